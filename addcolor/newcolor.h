@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "../table/colortable.h"
+
+namespace orvanel {
+
+// What is wrong with a new colour's name, tested in this order; the name itself, spaces
+// included, is what is compared.
+enum class NameProblem { None, Empty, NotOneWord, NotIdentifier, AlreadyDefined };
+[[nodiscard]] NameProblem CheckNewName(const ColorTable& table, const std::string& name);
+
+// The index values a component box stands for: its number rounded halves to even.
+struct IndexTriple {
+    long long red = 0;
+    long long green = 0;
+    long long blue = 0;
+};
+// No value when a box holds no number.
+[[nodiscard]] std::optional<IndexTriple> BoxIndexValues(std::string_view red,
+                                                        std::string_view green,
+                                                        std::string_view blue);
+// The first entry whose components give the same index values.
+[[nodiscard]] std::optional<int> FindSameIndexValues(const ColorTable& table, IndexTriple values);
+
+// The percent text of a box's number as typed; no value for a box that holds no number.
+[[nodiscard]] std::optional<std::string> BoxPercentText(std::string_view box);
+
+// "#declare N = color red R green G blue B;" with its CR LF.
+[[nodiscard]] std::string DeclarationLineFor(const std::string& name, const std::string& red,
+                                             const std::string& green, const std::string& blue);
+// The bytes to append after a file whose last byte is lastByte (-1 for none): a line that does
+// not end yet is ended first, so the declaration starts a line of its own.
+[[nodiscard]] std::string AppendedBytes(int lastByte, const std::string& declarationLine);
+
+} // namespace orvanel

@@ -1,0 +1,59 @@
+#include "controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace orvanel {
+
+void EventLabel::SetCaption(const QString& text) {
+    if (text == QLabel::text())
+        return;
+    setText(text);
+    emit textChanged();
+}
+
+void EventLabel::mousePressEvent(QMouseEvent* event) {
+    emit pressed(event->modifiers());
+    QLabel::mousePressEvent(event);
+}
+
+void EventLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+PaletteImage::PaletteImage(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setScaledContents(false);
+}
+
+void PaletteImage::mousePressEvent(QMouseEvent* event) { emit pressed(event->position()); }
+
+OutlineShape::OutlineShape(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void OutlineShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::red, 1));
+    painter.setBrush(Qt::NoBrush);
+    QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (kind_ == Kind::Circle)
+        painter.drawEllipse(area);
+    else
+        painter.drawRoundedRect(area, 3, 3);
+}
+
+void NameList::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+} // namespace orvanel

@@ -1,0 +1,85 @@
+#include "copytext.h"
+
+#include <array>
+#include <optional>
+
+#include "../table/conversions.h"
+#include "../table/findcolor.h"
+
+namespace orvanel {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+using Components = std::array<std::string, 3>;
+
+std::array<const ColorTable::Column*, 3> ColumnsOf(const ColorTable& table) {
+    return {&table.ColorRed, &table.ColorGreen, &table.ColorBlue};
+}
+
+// Each component is its own step: a missing entry or a failed conversion fails that step only.
+Components MakeComponents(const ColorTable& table, std::optional<int> i, bool indexForm,
+                          int& failedSteps) {
+    Components parts;
+    auto columns = ColumnsOf(table);
+    for (std::size_t c = 0; c < parts.size(); ++c) {
+        if (!i) {
+            ++failedSteps;
+            continue;
+        }
+        const std::string& stored = (*columns[c])[*i];
+        if (!indexForm) {
+            parts[c] = stored;
+            continue;
+        }
+        std::optional<IndexValue> value = PercentToIndex(stored);
+        if (value)
+            parts[c] = std::to_string(*value);
+        else
+            ++failedSteps;
+    }
+    return parts;
+}
+
+} // namespace
+
+CopyText MakeCopyText(const ColorTable& table, const std::string& name, CopyForm form,
+                      bool declare) {
+    CopyText result;
+    std::string pigment = "pigment {color " + name + "}";
+    if (form == CopyForm::Name) {
+        result.text = declare ? pigment : name;
+        return result;
+    }
+    bool indexForm = form == CopyForm::Index;
+    Components p = MakeComponents(table, FindColor(table, name), indexForm, result.failedSteps);
+    if (indexForm) {
+        std::string vector = "<" + p[0] + ", " + p[1] + ", " + p[2] + ">/255";
+        result.text =
+            declare ? "#declare " + name + " = color " + vector + ";" + kCrLf + pigment : vector;
+    } else {
+        result.text = declare ? "#declare " + name + " = color red " + p[0] + " green " + p[1] +
+                                    " blue " + p[2] + ";" + kCrLf + pigment
+                              : p[0] + ", " + p[1] + ", " + p[2];
+    }
+    return result;
+}
+
+std::string ComponentText(const ColorTable& table, int index, bool indexForm) {
+    static constexpr const char* kLabels[] = {"r: ", "g: ", "b: "};
+    std::string text;
+    auto columns = ColumnsOf(table);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const std::string& stored = (*columns[c])[index];
+        std::string shown = stored;
+        if (indexForm) {
+            std::optional<IndexValue> value = PercentToIndex(stored);
+            shown = value ? std::to_string(*value) : std::string();
+        }
+        text += kLabels[c] + shown + "  ";
+    }
+    return text;
+}
+
+} // namespace orvanel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform.h"
+
+namespace orvanel {
+
+class DesktopPlatform final : public Platform {
+public:
+    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& workingFolder) override;
+    MessageAnswer ShowMessage(const MessageRequest& request) override;
+    void Beep() override;
+    void EndProgram() override;
+};
+
+} // namespace orvanel

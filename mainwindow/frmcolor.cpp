@@ -1,0 +1,121 @@
+#include "frmcolor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "../addcolor/frmaddcolor.h"
+#include "../render/sampleinclude.h"
+#include "../settings/paths.h"
+#include "localtext.h"
+
+namespace orvanel {
+
+namespace {
+
+#ifdef _WIN32
+constexpr const char* kEditorProgram = "C:\\WINDOWS\\NOTEPAD.EXE";
+#else
+constexpr const char* kEditorProgram = "xdg-open";
+#endif
+
+} // namespace
+
+FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* parent)
+    : QWidget(parent), programFolder_(std::move(programFolder)), platform_(platform) {
+    BuildControls();
+    ConnectHandlers();
+    // Key preview: the window sees every key press before the control that has the focus.
+    qApp->installEventFilter(this);
+    StartupSequence();
+}
+
+FrmColor::~FrmColor() { qApp->removeEventFilter(this); }
+
+FrmAddColor* FrmColor::AddColorDialog() const { return addColor_.get(); }
+
+void FrmColor::ConnectHandlers() {
+    connect(cmdEditIni, &QPushButton::clicked, this, &FrmColor::cmdEditIni_Click);
+    connect(cmdEditInc, &QPushButton::clicked, this, &FrmColor::cmdEditInc_Click);
+    connect(cmdEditSamples, &QPushButton::clicked, this, &FrmColor::cmdEditSamples_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &FrmColor::cmdCancel_Click);
+    connect(cmdCopy, &QPushButton::clicked, this, &FrmColor::cmdCopy_Click);
+    connect(cmdAddColor, &QPushButton::clicked, this, &FrmColor::cmdAddColor_Click);
+    connect(cmdUpdateSamples, &QPushButton::clicked, this, &FrmColor::cmdUpdateSamples_Click);
+    connect(cmdRenderSamples, &QPushButton::clicked, this, &FrmColor::cmdRenderSamples_Click);
+    connect(lstSortName, &QListWidget::itemSelectionChanged, this, &FrmColor::lstSortName_Click);
+    connect(lblPaletteNum, &EventLabel::textChanged, this, &FrmColor::lblPaletteNum_Change);
+    connect(lblPaletteNum, &EventLabel::pressed, this, &FrmColor::lblPaletteNum_MouseDown);
+    connect(lblRGB, &EventLabel::clicked, this, &FrmColor::lblRGB_Click);
+    connect(chkIndex, &QCheckBox::toggled, this, &FrmColor::chkIndex_Click);
+    connect(imgSamples[0], &PaletteImage::pressed, this, &FrmColor::imgSamples_MouseDown);
+}
+
+bool FrmColor::IsPreviewedKey(QObject* watched) const {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    // A key that no control takes travels up to its parents; preview it only once, at the first.
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus->window() == this ? widget == focus : widget == this;
+}
+
+bool FrmColor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && IsPreviewedKey(watched)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_C && key->modifiers().testFlag(Qt::ControlModifier))
+            CopyToClipboard();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmColor::showEvent(QShowEvent* event) {
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void FrmColor::closeEvent(QCloseEvent* event) {
+    // The title bar's close box ends the program as well, so an open dialog goes with it.
+    if (addColor_)
+        addColor_->close();
+    QWidget::closeEvent(event);
+}
+
+void FrmColor::OpenInEditor(const std::string& path) {
+    if (!platform_.StartProgram(kEditorProgram, {path}, ""))
+        platform_.ShowMessage({std::string("Cannot Start ") + kEditorProgram + "."});
+}
+
+void FrmColor::cmdEditIni_Click() { OpenInEditor(state_.settings.IniPath); }
+
+void FrmColor::cmdEditInc_Click() { OpenInEditor(state_.settings.ColorIncPath); }
+
+void FrmColor::cmdEditSamples_Click() {
+    OpenInEditor(InFolder(programFolder_, kSampleIncludeName));
+}
+
+void FrmColor::cmdAddColor_Click() {
+    if (!addColor_) {
+        addColor_ = std::make_unique<FrmAddColor>(*this);
+        // Closed through its title bar, the dialog is discarded: the next Add makes a new one.
+        connect(addColor_.get(), &FrmAddColor::discarded, this,
+                [this] { addColor_.release()->deleteLater(); });
+    }
+    addColor_->Open();
+}
+
+void FrmColor::cmdCancel_Click() {
+    WriteIniValue(state_.settings.IniPath, state_.settings.IniSection, "LastPalette",
+                  ToLocal(lblPaletteNum->text()));
+    platform_.EndProgram();
+}
+
+} // namespace orvanel

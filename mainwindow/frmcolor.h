@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPointF>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls.h"
+#include "platform.h"
+#include "sharedstate.h"
+
+namespace orvanel {
+
+class FrmAddColor;
+
+// The palette browser. Its constructor runs the start-up sequence, as the load event does.
+class FrmColor : public QWidget {
+    Q_OBJECT
+public:
+    FrmColor(std::string programFolder, Platform& platform, QWidget* parent = nullptr);
+    ~FrmColor() override;
+
+    SharedState& State() { return state_; }
+    const std::string& ProgramFolder() const { return programFolder_; }
+    Platform& Host() { return platform_; }
+    FrmAddColor* AddColorDialog() const;
+
+    void StartupSequence();
+    void ListColors();
+    void SelectCell(float x, float y);
+    void ShowSwatch(const std::string& name);
+    void ShowSelection(const std::string& name);
+    void CopyToClipboard();
+    void UpdateSamples();
+    // False when the renderer was not started; the reason has been shown.
+    bool StartRender();
+    // The bytes of the name that lblColorName shows.
+    const std::string& ShownColorName() const { return shownColorName_; }
+
+    // Controls, named as the program names them.
+    EventLabel* lblColorName = nullptr;
+    EventLabel* lblRGB = nullptr;
+    QLabel* Label2 = nullptr;
+    EventLabel* lblPaletteNum = nullptr;
+    std::vector<PaletteImage*> imgSamples;
+    QWidget* picColor = nullptr;
+    NameList* lstSortName = nullptr;
+    QGroupBox* Frame6 = nullptr;
+    QRadioButton* optCopyName = nullptr;
+    QRadioButton* optCopyIndex = nullptr;
+    QRadioButton* optCopyPercent = nullptr;
+    QCheckBox* chkDeclare = nullptr;
+    QPushButton* cmdCopy = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    QPushButton* cmdEditSamples = nullptr;
+    QPushButton* cmdUpdateSamples = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QPushButton* cmdEditInc = nullptr;
+    QPushButton* cmdAddColor = nullptr;
+    QPushButton* cmdEditIni = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdRenderSamples = nullptr;
+    QCheckBox* chkIndex = nullptr;
+    OutlineShape* shpBox = nullptr;
+    OutlineShape* shpCircle = nullptr;
+
+    void cmdEditIni_Click();
+    void cmdEditInc_Click();
+    void cmdEditSamples_Click();
+    void cmdCancel_Click();
+    void cmdCopy_Click();
+    void cmdAddColor_Click();
+    void cmdUpdateSamples_Click();
+    void cmdRenderSamples_Click();
+    void lstSortName_Click();
+    void lblPaletteNum_Change();
+    void lblPaletteNum_MouseDown(Qt::KeyboardModifiers modifiers);
+    void lblRGB_Click();
+    void chkIndex_Click();
+    void imgSamples_MouseDown(QPointF pixels);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildCopyFrame();
+    void BuildPaletteAndIncFrames();
+    void ConnectHandlers();
+    void LoadPaletteImages();
+    void ShowPaletteOfStartup();
+    void SetColorName(const std::string& name);
+    void OpenInEditor(const std::string& path);
+    bool IsPreviewedKey(QObject* watched) const;
+
+    std::string programFolder_;
+    Platform& platform_;
+    SharedState state_;
+    std::string shownColorName_;
+    std::unique_ptr<FrmAddColor> addColor_;
+    bool centred_ = false;
+};
+
+} // namespace orvanel

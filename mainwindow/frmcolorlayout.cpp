@@ -1,0 +1,108 @@
+// Builds the main window's controls at their places in twips.
+#include <QFont>
+
+#include "frmcolor.h"
+#include "twips.h"
+#include "windowicon.h"
+
+namespace orvanel {
+
+namespace {
+
+constexpr int kClientWidth = 6270;
+constexpr int kClientHeight = 6435;
+constexpr const char* kFontFamily = "Tahoma";
+
+QFont Tahoma(double points, bool bold) {
+    QFont font(kFontFamily);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+template <typename Control, typename... Args>
+Control* Place(QWidget* parent, QRect twipsPlace, Args&&... args) {
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setGeometry(twipsPlace);
+    control->setFont(Tahoma(8.25, false));
+    return control;
+}
+
+QPushButton* Button(QWidget* parent, const char* caption, const char* tip, QRect place) {
+    auto* button = Place<QPushButton>(parent, place, QString::fromLatin1(caption));
+    button->setToolTip(QString::fromLatin1(tip));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+void FrmColor::BuildControls() {
+    setWindowTitle(QStringLiteral("Orvanel"));
+    setWindowIcon(MakeWindowIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(ToPixels(kClientWidth), ToPixels(kClientHeight));
+    setFont(Tahoma(8.25, true));
+
+    lblColorName = Place<EventLabel>(this, TwipsRect(140, 75, 2175, 255));
+    lblColorName->setFont(Tahoma(9.75, true));
+    lblRGB = Place<EventLabel>(this, TwipsRect(140, 360, 2900, 195));
+    Label2 = Place<QLabel>(this, TwipsRect(3100, 105, 510, 195), QStringLiteral("Palette"));
+    Label2->adjustSize();
+    lblPaletteNum = Place<EventLabel>(this, TwipsRect(3200, 300, 320, 255));
+    lblPaletteNum->setFont(Tahoma(9.75, false));
+    lblPaletteNum->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    imgSamples.push_back(Place<PaletteImage>(this, TwipsRect(100, 640, 3600, 3600)));
+
+    picColor = Place<QWidget>(this, TwipsRect(3900, 120, 1215, 1215));
+    picColor->setAutoFillBackground(true);
+
+    lstSortName = Place<NameList>(this, TwipsRect(3900, 1500, 2145, 4320));
+    QPalette listColours = lstSortName->palette();
+    listColours.setColor(QPalette::Base, listColours.color(QPalette::Button));
+    lstSortName->setPalette(listColours);
+    lstSortName->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    BuildCopyFrame();
+    BuildPaletteAndIncFrames();
+
+    cmdEditIni = Button(this, "Edit Ini", "", TwipsRect(2520, 5580, 1095, 315));
+    cmdCancel = Button(this, "Close", "", TwipsRect(3900, 6000, 2140, 315));
+    // Below the client area: the program uses these two from code only.
+    cmdRenderSamples = Button(this, "Render", "Render POV Color Samples",
+                              TwipsRect(1800, 7050, 855, 315));
+    chkIndex = Place<QCheckBox>(this, TwipsRect(150, 7350, 1215, 465), QStringLiteral("chkIndex"));
+
+    shpBox = new OutlineShape(OutlineShape::Kind::RoundedSquare, this);
+    shpBox->setGeometry(TwipsRect(810, 6990, 300, 300));
+    shpCircle = new OutlineShape(OutlineShape::Kind::Circle, this);
+    shpCircle->setGeometry(TwipsRect(1230, 6990, 345, 345));
+}
+
+void FrmColor::BuildCopyFrame() {
+    Frame6 = Place<QGroupBox>(this, TwipsRect(120, 4380, 1095, 1940), QStringLiteral("Copy"));
+    optCopyName = Place<QRadioButton>(Frame6, TwipsRect(120, 240, 735, 255), QStringLiteral("Name"));
+    optCopyIndex =
+        Place<QRadioButton>(Frame6, TwipsRect(120, 530, 735, 255), QStringLiteral("Index"));
+    optCopyPercent =
+        Place<QRadioButton>(Frame6, TwipsRect(120, 820, 855, 255), QStringLiteral("Percent"));
+    optCopyName->setChecked(true);
+    chkDeclare = Place<QCheckBox>(Frame6, TwipsRect(130, 1170, 855, 195), QStringLiteral("Declare"));
+    cmdCopy = Button(Frame6, "Copy", "Copy Color to Clipboard", TwipsRect(120, 1480, 855, 315));
+}
+
+void FrmColor::BuildPaletteAndIncFrames() {
+    Frame7 = Place<QGroupBox>(this, TwipsRect(1320, 4380, 1095, 1095), QStringLiteral("Palette"));
+    cmdEditSamples = Button(Frame7, "Edit", "Edit POV Color Samples", TwipsRect(120, 300, 855, 315));
+    cmdUpdateSamples =
+        Button(Frame7, "Update", "Update POV Color Samples", TwipsRect(120, 660, 855, 315));
+    Frame5 = Place<QGroupBox>(this, TwipsRect(2520, 4380, 1095, 1095), QStringLiteral("Colors.Inc"));
+    cmdEditInc = Button(Frame5, "Edit", "Edit \"Colors.inc\"", TwipsRect(120, 300, 855, 315));
+    cmdAddColor =
+        Button(Frame5, "Add", "Add a Color to \"Colors.inc\"", TwipsRect(120, 660, 855, 315));
+}
+
+} // namespace orvanel

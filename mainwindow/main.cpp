@@ -1,0 +1,17 @@
+#include <QApplication>
+
+#include <filesystem>
+
+#include "desktopplatform.h"
+#include "frmcolor.h"
+#include "localtext.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // Everything the program reads and writes lies in the folder that holds the executable.
+    const std::string programFolder = orvanel::ToLocal(QCoreApplication::applicationDirPath());
+    orvanel::DesktopPlatform platform;
+    orvanel::FrmColor window(programFolder, platform);
+    window.show();
+    return QApplication::exec();
+}

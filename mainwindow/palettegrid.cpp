@@ -1,0 +1,64 @@
+#include "palettegrid.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "../table/colortable.h"
+#include "../table/numbertext.h"
+
+namespace orvanel {
+
+namespace {
+constexpr float kGridPixels = 240;
+constexpr float kCellPixels = 20;
+} // namespace
+
+std::optional<Cell> HitCell(float x, float y, float twipsPerPixel) {
+    float end = kGridPixels * twipsPerPixel;
+    if (x >= end || y >= end)
+        return std::nullopt;
+    float cell = kCellPixels * twipsPerPixel;
+    int column = static_cast<int>(std::floor((x + cell) / cell));
+    int row = static_cast<int>(std::floor((y + cell) / cell));
+    // Negative positions come only from presses left of or above the image.
+    if (column < 1 || row < 1)
+        return std::nullopt;
+    return Cell{row, column};
+}
+
+int EntryAt(Cell cell, int palette) {
+    return (cell.row - 1) * kPaletteColumns + cell.column + kPaletteSize * (palette - 1);
+}
+
+int PaletteOf(int index) { return (index - 1) / kPaletteSize + 1; }
+
+Cell CellOf(int index) {
+    int d = index - kPaletteSize * (PaletteOf(index) - 1);
+    return Cell{(d - 1) / kPaletteColumns + 1, (d - 1) % kPaletteColumns + 1};
+}
+
+std::string PaletteBitmapName(int palette, int paletteCount) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Colors%0*d.bmp", paletteCount < 10 ? 2 : 3, palette);
+    return name;
+}
+
+int ChoosePalette(std::string_view lastPalette, int paletteCount) {
+    std::optional<double> value = ParseNumber(lastPalette);
+    if (!value)
+        return 1;
+    double palette = RoundHalfEven(*value);
+    return palette >= 1 && palette <= paletteCount ? static_cast<int>(palette) : 1;
+}
+
+bool IsWordIn(std::string_view text, std::string_view word) {
+    std::size_t pos = text.find(word);
+    if (pos == std::string_view::npos || text.empty())
+        return false;
+    bool before = pos == 0 || text[pos - 1] == ' ';
+    std::size_t end = pos + word.size();
+    bool after = end >= text.size() || text[end] == ' ' || text[end] == '.';
+    return before && after;
+}
+
+} // namespace orvanel

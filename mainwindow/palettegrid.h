@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvanel {
+
+struct Cell {
+    int row = 1;
+    int column = 1;
+};
+
+// The cell of the 12 x 12 hit grid under a press at (x, y) twips, for a screen of
+// twipsPerPixel; no value outside the top-left 240 x 240 pixels.
+[[nodiscard]] std::optional<Cell> HitCell(float x, float y, float twipsPerPixel);
+
+// Table index shown by a cell of the palette.
+[[nodiscard]] int EntryAt(Cell cell, int palette);
+
+// The palette that holds table entry i, and the cell of i in it.
+[[nodiscard]] int PaletteOf(int index);
+[[nodiscard]] Cell CellOf(int index);
+
+// "Colors" + the palette number in two digits (fewer than 10 palettes) or three + ".bmp".
+[[nodiscard]] std::string PaletteBitmapName(int palette, int paletteCount);
+
+// The palette to show for the LastPalette text: its number rounded halves to even when it lies
+// in 1..paletteCount, else 1.
+[[nodiscard]] int ChoosePalette(std::string_view lastPalette, int paletteCount);
+
+// True when word's first occurrence in text has the text's start or a space before it and the
+// text's end, a space or a point after it.
+[[nodiscard]] bool IsWordIn(std::string_view text, std::string_view word);
+
+} // namespace orvanel

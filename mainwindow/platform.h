@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orvanel {
+
+enum class MessageButtons { Ok, OkCancel };
+enum class MessageIcon { None, Exclamation };
+enum class MessageAnswer { Ok, Cancel };
+
+inline constexpr const char* kProgramTitle = "ORVANEL";
+
+struct MessageRequest {
+    std::string text;
+    std::string title = kProgramTitle;
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+};
+
+// The outside world the windows touch: starting programs, message boxes, the beep and ending
+// the program. Tests put a recording stand-in here.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Starts the program as a process of its own and does not wait; false when it cannot start.
+    virtual bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::string& workingFolder) = 0;
+    // An application-modal box; a CR in the text is a line break.
+    virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;
+    virtual void Beep() = 0;
+    virtual void EndProgram() = 0;
+};
+
+} // namespace orvanel

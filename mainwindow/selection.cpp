@@ -1,0 +1,133 @@
+// Selection by swatch, by name and by paging; keeps every sign of the selection in step.
+#include <QPalette>
+
+#include <algorithm>
+
+#include "../table/conversions.h"
+#include "../table/findcolor.h"
+#include "copytext.h"
+#include "frmcolor.h"
+#include "localtext.h"
+#include "palettegrid.h"
+#include "twips.h"
+
+namespace orvanel {
+
+namespace {
+
+constexpr int kImageLeft = 100;
+constexpr int kImageTop = 640;
+constexpr int kBoxStep = 300;
+
+// Index values outside 0..255 come from components outside 0..1; the swatch paints them at the
+// nearest end.
+int Channel(const std::string& component) {
+    std::optional<IndexValue> value = PercentToIndex(component);
+    return value ? static_cast<int>(std::clamp<IndexValue>(*value, 0, 255)) : 0;
+}
+
+} // namespace
+
+void FrmColor::SetColorName(const std::string& name) {
+    shownColorName_ = name;
+    lblColorName->setText(FromLocal(name));
+}
+
+void FrmColor::SelectCell(float x, float y) {
+    if (!state_.CurrentPalette)
+        return;
+    std::optional<Cell> cell = HitCell(x, y, TwipsPerPixel());
+    if (!cell)
+        return;
+    const ColorTable& table = *state_.table;
+    int index = EntryAt(*cell, *state_.CurrentPalette);
+    if (index > table.ColorCount || table.ColorName[index].empty())
+        return;
+    std::string name = table.ColorName[index];
+    ShowSwatch(name);
+    ShowSelection(name);
+    // The whole list is walked: of several matching entries the last one stays selected.
+    for (int i = 0; i < lstSortName->count(); ++i) {
+        std::string entry = lstSortName->item(i)->data(Qt::UserRole).toByteArray().toStdString();
+        if (entry.find(name) != std::string::npos && IsWordIn(entry, name))
+            lstSortName->setCurrentRow(i);
+    }
+}
+
+void FrmColor::ShowSwatch(const std::string& name) {
+    if (name.empty())
+        return;
+    std::optional<int> i = FindColor(*state_.table, name);
+    if (!i)
+        return;
+    const ColorTable& table = *state_.table;
+    QPalette colours = picColor->palette();
+    colours.setColor(QPalette::Window,
+                     QColor(Channel(table.ColorRed[*i]), Channel(table.ColorGreen[*i]),
+                            Channel(table.ColorBlue[*i])));
+    picColor->setPalette(colours);
+}
+
+void FrmColor::ShowSelection(const std::string& name) {
+    std::optional<int> i = FindColor(*state_.table, name);
+    if (!i)
+        return;
+    state_.CurrentIndex = *i;
+    state_.CurrentPalette = PaletteOf(*i);
+    lblPaletteNum->SetCaption(QString::number(*state_.CurrentPalette));
+    SetColorName(state_.table->ColorName[*i]);
+    lblRGB->setText(FromLocal(ComponentText(*state_.table, *i, chkIndex->isChecked())));
+    Cell cell = CellOf(*i);
+    shpBox->move(ToPixels(kImageLeft + kBoxStep * (cell.column - 1)),
+                 ToPixels(kImageTop + kBoxStep * (cell.row - 1)));
+}
+
+void FrmColor::lstSortName_Click() {
+    QList<QListWidgetItem*> selected = lstSortName->selectedItems();
+    if (selected.isEmpty())
+        return;
+    std::string name = selected.front()->data(Qt::UserRole).toByteArray().toStdString();
+    ShowSwatch(name);
+    ShowSelection(name);
+}
+
+void FrmColor::lblPaletteNum_Change() {
+    if (!state_.CurrentPalette || !state_.PaletteCount)
+        return;
+    int shown = *state_.CurrentPalette;
+    int last = std::min<int>(*state_.PaletteCount, static_cast<int>(imgSamples.size()) - 1);
+    if (shown <= last)
+        imgSamples[shown]->setVisible(true);
+    for (int i = 1; i <= last; ++i) {
+        if (i != shown)
+            imgSamples[i]->setVisible(false);
+    }
+}
+
+void FrmColor::lblPaletteNum_MouseDown(Qt::KeyboardModifiers modifiers) {
+    if (!state_.CurrentPalette || !state_.PaletteCount)
+        return;
+    int& palette = *state_.CurrentPalette;
+    int count = *state_.PaletteCount;
+    if (modifiers.testFlag(Qt::ShiftModifier))
+        palette = palette == 1 ? count : palette - 1;
+    else
+        palette = palette == count ? 1 : palette + 1;
+    SelectCell(1, 1);
+}
+
+void FrmColor::lblRGB_Click() { chkIndex->setChecked(!chkIndex->isChecked()); }
+
+void FrmColor::chkIndex_Click() {
+    if (!state_.CurrentIndex)
+        return;
+    lblRGB->setText(
+        FromLocal(ComponentText(*state_.table, *state_.CurrentIndex, chkIndex->isChecked())));
+}
+
+void FrmColor::imgSamples_MouseDown(QPointF pixels) {
+    float f = TwipsPerPixel();
+    SelectCell(static_cast<float>(pixels.x()) * f, static_cast<float>(pixels.y()) * f);
+}
+
+} // namespace orvanel

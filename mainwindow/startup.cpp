@@ -1,0 +1,85 @@
+// The start-up sequence: settings, colour table, palette bitmaps and name list.
+#include <QPixmap>
+
+#include <algorithm>
+#include <numeric>
+
+#include "../settings/paths.h"
+#include "../table/colorloader.h"
+#include "../table/normalize.h"
+#include "busycursor.h"
+#include "frmcolor.h"
+#include "localtext.h"
+#include "palettegrid.h"
+
+namespace orvanel {
+
+void FrmColor::StartupSequence() {
+    BusyCursor busy;
+    state_.settings = ReadSettings(programFolder_);
+    const SettingsValues& settings = state_.settings;
+    if (LoadColorTable(*state_.table, settings.ColorIncPath) == LoadResult::Abandoned)
+        return;
+    state_.PaletteCount = ComputePaletteCount(state_.table->ColorCount);
+    state_.CurrentPalette = ChoosePalette(
+        ReadIniValue(settings.IniPath, settings.IniSection, "LastPalette"), *state_.PaletteCount);
+    NormalizeComponents(*state_.table);
+    LoadPaletteImages();
+    ShowPaletteOfStartup();
+    ListColors();
+    SelectCell(1, 1);
+}
+
+void FrmColor::LoadPaletteImages() {
+    int count = *state_.PaletteCount;
+    for (int i = 1; i <= count; ++i) {
+        if (i >= static_cast<int>(imgSamples.size())) {
+            auto* element = new PaletteImage(this);
+            element->setGeometry(imgSamples[0]->geometry());
+            element->setFont(imgSamples[0]->font());
+            element->hide();
+            connect(element, &PaletteImage::pressed, this, &FrmColor::imgSamples_MouseDown);
+            imgSamples.push_back(element);
+        }
+        std::string name = PaletteBitmapName(i, count);
+        std::optional<std::string> path = ShortPathOf(InFolder(programFolder_, name));
+        if (!path) {
+            imgSamples[i]->clear();
+            continue;
+        }
+        QPixmap picture;
+        // A file that holds no loadable image leaves the element's earlier picture.
+        if (picture.load(FromLocal(*path))) {
+            imgSamples[i]->setPixmap(picture);
+            imgSamples[i]->resize(picture.size());
+        }
+    }
+    // The selection box is drawn above every palette image.
+    shpBox->raise();
+}
+
+void FrmColor::ShowPaletteOfStartup() {
+    imgSamples[*state_.CurrentPalette]->setVisible(true);
+    for (std::size_t i = *state_.PaletteCount + 1; i < imgSamples.size(); ++i)
+        imgSamples[i]->setVisible(false);
+}
+
+void FrmColor::ListColors() {
+    lstSortName->clear();
+    const ColorTable& table = *state_.table;
+    std::vector<QString> shown(table.ColorCount + 1);
+    std::vector<int> order(table.ColorCount);
+    for (int i = 1; i <= table.ColorCount; ++i)
+        shown[i] = FromLocal(table.ColorName[i]);
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return QString::compare(shown[a], shown[b], Qt::CaseInsensitive) < 0;
+    });
+    for (int i : order) {
+        auto* item = new QListWidgetItem(shown[i]);
+        item->setData(Qt::UserRole, QByteArray::fromStdString(table.ColorName[i]));
+        lstSortName->addItem(item);
+    }
+}
+
+} // namespace orvanel

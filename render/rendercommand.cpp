@@ -1,0 +1,41 @@
+#include "rendercommand.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "../settings/paths.h"
+#include "renderini.h"
+
+namespace orvanel {
+
+namespace {
+
+// The renderer parses its options itself: a path with spaces goes in quotes inside the option.
+std::string HeaderIncludeOption(const std::string& colorIncPath) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(colorIncPath, error);
+    return "+HI\"" + (error ? colorIncPath : absolute.string()) + "\"";
+}
+
+} // namespace
+
+std::optional<RenderCommand> MakeRenderCommand(const std::string& povExePath,
+                                               const std::string& colorIncPath,
+                                               const std::string& programFolder) {
+    std::optional<std::string> program = ShortPathOf(povExePath);
+    std::optional<std::string> settings = ShortPathOf(InFolder(programFolder, kRenderIniName));
+    if (!program || !settings)
+        return std::nullopt;
+    RenderCommand command{*program, {}, programFolder};
+#ifdef _WIN32
+    command.arguments.push_back("/RENDER");
+#endif
+    command.arguments.push_back(HeaderIncludeOption(colorIncPath));
+    // Pixels hold the colours' own values, and no preview window opens.
+    command.arguments.push_back("File_Gamma=1.0");
+    command.arguments.push_back("-D");
+    command.arguments.push_back(*settings);
+    return command;
+}
+
+} // namespace orvanel

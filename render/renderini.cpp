@@ -1,0 +1,50 @@
+#include "renderini.h"
+
+#include <algorithm>
+
+#include "../settings/filewrite.h"
+#include "../settings/paths.h"
+#include "../table/colortable.h"
+
+namespace orvanel {
+
+namespace {
+
+#ifdef _WIN32
+constexpr const char* kOutputFileType = "S"; // the system's bitmap type, BMP
+#else
+constexpr const char* kOutputFileType = "B"; // BMP where there is no system bitmap type
+#endif
+
+} // namespace
+
+int FrameCount(int colorCount) {
+    int palettes = (colorCount + kPaletteSize - 1) / kPaletteSize;
+    return std::max(2, palettes);
+}
+
+std::string RenderIniText(int frameCount) {
+    const std::string frames = std::to_string(frameCount);
+    return "Input_File_Name = Orvanel.pov\r\n"
+           "Output_File_Name = Colors0\r\n"
+           "\r\n"
+           "Width = 245\r\n"
+           "Height = 245\r\n"
+           "\r\n"
+           "Initial_Frame = 1\r\n"
+           "Final_Frame = " + frames + "\r\n"
+           "Initial_Clock = 1\r\n"
+           "Final_Clock = " + frames + "\r\n"
+           "\r\n"
+           "Antialias = On\r\n"
+           "Antialias_Threshold = 0.2\r\n"
+           "Antialias_Depth = 3\r\n"
+           "\r\n"
+           "Output_File_Type = " + kOutputFileType + "\r\n";
+}
+
+bool WriteRenderIni(const std::string& programFolder, int frameCount) {
+    return ReplaceFile(InFolder(programFolder, kRenderIniName), RenderIniText(frameCount));
+}
+
+} // namespace orvanel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "../table/colortable.h"
+
+namespace orvanel {
+
+inline constexpr const char* kSampleIncludeName = "Orvanel.inc";
+
+// The sample include: nColors and the array Color of one pigment per table entry, by name.
+[[nodiscard]] std::string SampleIncludeText(const ColorTable& table);
+// Replaces the program folder's sample include; false when it cannot be written.
+[[nodiscard]] bool WriteSampleInclude(const ColorTable& table, const std::string& programFolder);
+
+} // namespace orvanel

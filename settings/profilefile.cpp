@@ -1,0 +1,194 @@
+#include "profilefile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "../table/readfile.h"
+#include "filewrite.h"
+#include "paths.h"
+
+namespace orvanel {
+
+namespace {
+
+constexpr std::string_view kWhitespace = " \t";
+
+std::string_view Trim(std::string_view text) {
+    std::size_t first = text.find_first_not_of(kWhitespace);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kWhitespace) - first + 1);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+// One line of the file with the offsets of its text and of the byte after its line end.
+struct Line {
+    std::string_view text;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t next = 0;
+};
+
+std::vector<Line> LinesOf(std::string_view file) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (start < file.size()) {
+        std::size_t stop = file.find_first_of("\r\n", start);
+        Line line;
+        line.begin = start;
+        line.end = stop == std::string_view::npos ? file.size() : stop;
+        line.text = file.substr(start, line.end - start);
+        if (stop == std::string_view::npos)
+            line.next = file.size();
+        else
+            line.next = stop + ((file[stop] == '\r' && stop + 1 < file.size() &&
+                                 file[stop + 1] == '\n')
+                                    ? 2
+                                    : 1);
+        lines.push_back(line);
+        start = line.next;
+    }
+    return lines;
+}
+
+std::optional<std::string_view> SectionName(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
+    std::size_t close = line.rfind(']');
+    if (close == std::string_view::npos)
+        return Trim(line.substr(1));
+    return Trim(line.substr(1, close - 1));
+}
+
+struct Entry {
+    std::string_view key;
+    std::string_view value;
+};
+
+std::optional<Entry> EntryOf(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() == ';')
+        return std::nullopt;
+    std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    return Entry{Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))};
+}
+
+std::string_view Unquoted(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+std::string_view WithoutBom(std::string_view file) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    return file.substr(0, kBom.size()) == kBom ? file.substr(kBom.size()) : file;
+}
+
+// Index range [first, last) of the lines of the first section of that name, the header at
+// first - 1.
+struct SectionSpan {
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+
+std::optional<SectionSpan> FindSection(const std::vector<Line>& lines, std::string_view section) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::optional<std::string_view> name = SectionName(lines[i].text);
+        if (!name || !SameName(*name, section))
+            continue;
+        std::size_t last = i + 1;
+        while (last < lines.size() && !SectionName(lines[last].text))
+            ++last;
+        return SectionSpan{i + 1, last};
+    }
+    return std::nullopt;
+}
+
+std::string_view LineEndOf(std::string_view file, const Line& line) {
+    return file.substr(line.end, line.next - line.end);
+}
+
+} // namespace
+
+std::optional<std::string> ProfileValue(std::string_view fileText, std::string_view section,
+                                        std::string_view key) {
+    std::vector<Line> lines = LinesOf(WithoutBom(fileText));
+    std::optional<SectionSpan> span = FindSection(lines, section);
+    if (!span)
+        return std::nullopt;
+    for (std::size_t i = span->first; i < span->last; ++i) {
+        std::optional<Entry> entry = EntryOf(lines[i].text);
+        if (entry && SameName(entry->key, key))
+            return std::string(Unquoted(entry->value));
+    }
+    return std::nullopt;
+}
+
+std::string WithProfileValue(std::string_view fileText, std::string_view section,
+                             std::string_view key, std::string_view value) {
+    std::string_view body = WithoutBom(fileText);
+    std::size_t offset = fileText.size() - body.size();
+    std::vector<Line> lines = LinesOf(body);
+    std::string entryLine = std::string(key) + "=" + std::string(value);
+    std::string result(fileText);
+    std::optional<SectionSpan> span = FindSection(lines, section);
+    if (!span) {
+        bool needsBreak = !result.empty() && result.back() != '\n' && result.back() != '\r';
+        return result + (needsBreak ? "\r\n" : "") + "[" + std::string(section) + "]\r\n" +
+               entryLine + "\r\n";
+    }
+    std::size_t lastEntry = span->first - 1;
+    for (std::size_t i = span->first; i < span->last; ++i) {
+        std::optional<Entry> entry = EntryOf(lines[i].text);
+        if (entry && SameName(entry->key, key)) {
+            result.replace(offset + lines[i].begin, lines[i].end - lines[i].begin, entryLine);
+            return result;
+        }
+        if (!Trim(lines[i].text).empty())
+            lastEntry = i;
+    }
+    const Line& after = lines[lastEntry];
+    std::string_view ending = LineEndOf(body, after);
+    if (ending.empty()) {
+        result.insert(offset + after.next, "\r\n" + entryLine);
+        return result;
+    }
+    result.insert(offset + after.next, entryLine + std::string(ending));
+    return result;
+}
+
+int GetPrivateProfileString(const std::string& section, const std::string& key,
+                            const std::string& defaultValue, std::string& buffer, int size,
+                            const std::string& file) {
+    if (size <= 0 || buffer.size() < static_cast<std::size_t>(size))
+        return 0;
+    std::optional<std::string> text = ReadWholeFile(file);
+    std::optional<std::string> value =
+        text ? ProfileValue(*text, section, key) : std::optional<std::string>();
+    std::string copied = value.value_or(defaultValue).substr(0, size - 1);
+    buffer.replace(0, copied.size(), copied);
+    buffer[copied.size()] = '\0';
+    return static_cast<int>(copied.size());
+}
+
+void WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& file) {
+    std::optional<std::string> text = ReadWholeFile(file);
+    // A settings file that exists but cannot be read is left alone rather than replaced.
+    if (!text && FileExists(file))
+        return;
+    (void)ReplaceFile(file, WithProfileValue(text.value_or(std::string()), section, key, value));
+}
+
+} // namespace orvanel

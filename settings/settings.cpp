@@ -1,0 +1,34 @@
+#include "settings.h"
+
+#include "paths.h"
+#include "profilefile.h"
+
+namespace orvanel {
+
+std::string ReadIniValue(const std::string& file, const std::string& section,
+                         const std::string& key) {
+    constexpr int kBufferSize = 255;
+    std::string buffer(kBufferSize, ' ');
+    int n = GetPrivateProfileString(section, key, "", buffer, kBufferSize, file);
+    if (n <= 0)
+        return {};
+    std::string value = CutAtNul(buffer);
+    value.erase(value.find_last_not_of(' ') + 1);
+    return value;
+}
+
+void WriteIniValue(const std::string& file, const std::string& section, const std::string& key,
+                   const std::string& value) {
+    WritePrivateProfileString(section, key, value, file);
+}
+
+SettingsValues ReadSettings(const std::string& programFolder) {
+    SettingsValues values;
+    values.IniPath = InFolder(programFolder, kIniFileName);
+    values.IniSection = kIniSectionName;
+    values.PovExePath = ReadIniValue(values.IniPath, values.IniSection, "POVExe");
+    values.ColorIncPath = ReadIniValue(values.IniPath, values.IniSection, "PovColorInc");
+    return values;
+}
+
+} // namespace orvanel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace orvanel {
+
+inline constexpr const char* kIniFileName = "Orvanel.ini";
+inline constexpr const char* kIniSectionName = "ORVANEL";
+
+// Read afresh by every run of the start-up sequence.
+struct SettingsValues {
+    std::string IniPath;
+    std::string IniSection;
+    std::string PovExePath;
+    std::string ColorIncPath;
+};
+
+// The value, at most 254 characters, without trailing spaces; empty when missing.
+[[nodiscard]] std::string ReadIniValue(const std::string& file, const std::string& section,
+                                       const std::string& key);
+
+void WriteIniValue(const std::string& file, const std::string& section, const std::string& key,
+                   const std::string& value);
+
+[[nodiscard]] SettingsValues ReadSettings(const std::string& programFolder);
+
+} // namespace orvanel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace orvanel {
+
+inline constexpr int kCapacity = 1728;
+inline constexpr int kPaletteSize = 144;
+inline constexpr int kPaletteColumns = 12;
+inline constexpr int kBuiltInCount = 28;
+inline constexpr int kMaxDeclarations = kCapacity - kBuiltInCount;
+
+// Parallel columns indexed 1..kCapacity; index 0 is never used. Components hold the raw word
+// while loading and a percent text once the table is normalised.
+struct ColorTable {
+    using Column = std::array<std::string, kCapacity + 1>;
+    Column ColorName;
+    Column ColorRed;
+    Column ColorGreen;
+    Column ColorBlue;
+    std::int16_t ColorCount = 0;
+};
+
+} // namespace orvanel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvanel {
+
+struct Declaration {
+    std::string name;
+    std::string red;
+    std::string green;
+    std::string blue;
+};
+
+[[nodiscard]] std::string_view TrimSpaces(std::string_view text);
+
+// The word after the first occurrence of keyword; without one, the word read from position
+// (length of keyword) on.
+[[nodiscard]] std::string WordAfter(std::string_view keyword, std::string_view line);
+
+[[nodiscard]] bool IsDeclarationLine(std::string_view line);
+
+// No value when the line has no ";".
+[[nodiscard]] std::optional<Declaration> ReadDeclarationLine(std::string_view line);
+
+} // namespace orvanel

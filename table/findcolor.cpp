@@ -1,0 +1,29 @@
+#include "findcolor.h"
+
+namespace orvanel {
+
+namespace {
+
+bool IsNameEdge(std::string_view text, std::size_t pos) {
+    return pos >= text.size() || text[pos] == ' ' || text[pos] == '.';
+}
+
+} // namespace
+
+std::optional<int> FindColor(const ColorTable& table, std::string_view text) {
+    // Nothing occurs in an empty text, not even an empty name.
+    if (text.empty())
+        return std::nullopt;
+    for (int i = 1; i <= table.ColorCount; ++i) {
+        std::string_view name = table.ColorName[i];
+        std::size_t p = text.find(name);
+        if (p == std::string_view::npos)
+            continue;
+        bool before = p == 0 || IsNameEdge(text, p - 1);
+        if (before && IsNameEdge(text, p + name.size()))
+            return i;
+    }
+    return std::nullopt;
+}
+
+} // namespace orvanel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "colortable.h"
+
+namespace orvanel {
+
+// A component word or number as its percent text; a word that is no number becomes 0.0, a value
+// that cannot be written stays as it was.
+[[nodiscard]] std::string NormalizedComponent(const std::string& component);
+
+// Turns the components of entries 1..ColorCount into percent texts.
+void NormalizeComponents(ColorTable& table);
+
+// ColorCount / 144 rounded up.
+[[nodiscard]] int ComputePaletteCount(int colorCount);
+
+} // namespace orvanel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace orvanel {
+
+// The form "0.0#####": rounded to six decimals, at least one integer digit and one decimal.
+// A single-precision value is written from its seven significant digits, a double from fifteen.
+[[nodiscard]] std::string PercentText(float value);
+[[nodiscard]] std::optional<std::string> PercentText(double value);
+
+} // namespace orvanel

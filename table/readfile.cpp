@@ -1,0 +1,25 @@
+#include "readfile.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace orvanel {
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    if (path.empty())
+        return std::nullopt;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                          &std::fclose);
+    if (!file)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        bytes.append(buffer, n);
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace orvanel
