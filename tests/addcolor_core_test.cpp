@@ -1,0 +1,86 @@
+// The checks and the bytes of a new colour, before any window is involved.
+#include <gtest/gtest.h>
+
+#include "addcolor/identifier.h"
+#include "addcolor/newcolor.h"
+#include "table/colorloader.h"
+#include "table/normalize.h"
+
+namespace orvanel {
+namespace {
+
+ColorTable BuiltIns() {
+    ColorTable table;
+    EXPECT_EQ(LoadColorTableFromText(table, ""), LoadResult::Completed);
+    NormalizeComponents(table);
+    return table;
+}
+
+TEST(CheckNewName, ProblemsInTheirOrder) {
+    ColorTable table = BuiltIns();
+    struct Case {
+        const char* name;
+        NameProblem problem;
+    };
+    for (Case c : {Case{"", NameProblem::Empty}, Case{"   ", NameProblem::Empty},
+                   Case{"Sky Blue", NameProblem::NotOneWord},
+                   Case{" Sky", NameProblem::None}, Case{"Sky ", NameProblem::None},
+                   Case{"red", NameProblem::NotIdentifier}, Case{"Red", NameProblem::AlreadyDefined},
+                   Case{" Red", NameProblem::None}, Case{"RED", NameProblem::None},
+                   Case{"9Lives", NameProblem::NotIdentifier}, Case{"A-B", NameProblem::NotIdentifier},
+                   Case{"Sky;", NameProblem::NotIdentifier}, Case{"_Sky_2", NameProblem::None},
+                   Case{"Gr\xC3\xBCn", NameProblem::NotIdentifier},
+                   Case{"Sky\tBlue", NameProblem::NotIdentifier}}) {
+        EXPECT_EQ(CheckNewName(table, c.name), c.problem) << c.name;
+    }
+}
+
+TEST(IsSceneIdentifier, ReservedWordsAreRefused) {
+    for (const char* word : {"aa_level", "declare", "pigment", "color", "colour", "rgb", "srgb",
+                             "x", "pi", "clock", "version", "yes", "z", "include"})
+        EXPECT_FALSE(IsSceneIdentifier(word)) << word;
+    for (const char* word : {"Pigment", "X", "Clock", "colors", "_", "pigment_"})
+        EXPECT_TRUE(IsSceneIdentifier(word)) << word;
+}
+
+TEST(FindSameIndexValues, FirstEntryInTableOrder) {
+    ColorTable table = BuiltIns();
+    EXPECT_EQ(FindSameIndexValues(table, {255, 0, 0}), 1);
+    EXPECT_EQ(FindSameIndexValues(table, {255, 255, 255}), 7);
+    EXPECT_EQ(FindSameIndexValues(table, {128, 128, 128}), 19);
+    EXPECT_EQ(FindSameIndexValues(table, {1, 2, 3}), std::nullopt);
+}
+
+TEST(BoxIndexValues, RoundHalvesToEvenAndNeedNumbers) {
+    std::optional<IndexTriple> values = BoxIndexValues("12.5", "13.5", "255");
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->red, 12);
+    EXPECT_EQ(values->green, 14);
+    EXPECT_EQ(values->blue, 255);
+    EXPECT_FALSE(BoxIndexValues("1", "", "3"));
+    EXPECT_FALSE(BoxIndexValues("1", "2", "1e2"));
+}
+
+TEST(BoxPercentText, TheNumberAsTyped) {
+    struct Case {
+        const char* box;
+        const char* percent;
+    };
+    for (Case c : {Case{"128", "0.501961"}, Case{"64", "0.25098"}, Case{"255", "1.0"},
+                   Case{"0", "0.0"}, Case{"12.5", "0.04902"}})
+        EXPECT_EQ(BoxPercentText(c.box).value_or("none"), c.percent) << c.box;
+    EXPECT_FALSE(BoxPercentText("abc"));
+}
+
+TEST(DeclarationLine, OwnLineWhateverTheFileEndsWith) {
+    std::string line = DeclarationLineFor("Sky", "0.501961", "0.25098", "1.0");
+    EXPECT_EQ(line, "#declare Sky = color red 0.501961 green 0.25098 blue 1.0;\r\n");
+    EXPECT_EQ(AppendedBytes(-1, line), line);
+    EXPECT_EQ(AppendedBytes('\n', line), line);
+    EXPECT_EQ(AppendedBytes('\r', line), line);
+    EXPECT_EQ(AppendedBytes('/', line), "\r\n" + line);
+    EXPECT_EQ(AppendedBytes(0, line), "\r\n" + line);
+}
+
+} // namespace
+} // namespace orvanel

@@ -1,0 +1,154 @@
+// The settings file, the profile routines and the file and path helpers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "settings/filewrite.h"
+#include "settings/paths.h"
+#include "settings/profilefile.h"
+#include "settings/settings.h"
+#include "support/tempfolder.h"
+
+namespace orvanel {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+TEST(ProfileValue, ReadsAsTheWindowsRoutinesDo) {
+    struct Case {
+        const char* file;
+        const char* key;
+        std::optional<std::string> value;
+    };
+    const Case cases[] = {
+        {"[ORVANEL]\r\nPOVExe=/usr/bin/povray\r\n", "POVExe", "/usr/bin/povray"},
+        {"[orvanel]\r\n  povexe  =  a b  \r\n", "POVExe", "a b"},
+        {"[ORVANEL]\r\nPOVExe=\"quoted\"\r\n", "POVExe", "quoted"},
+        {"[ORVANEL]\r\nPOVExe=\"half\r\n", "POVExe", "\"half"},
+        {"[ORVANEL]\r\n;POVExe=commented\r\n", "POVExe", std::nullopt},
+        {"[ORVANEL]\r\nPOVExe\r\nPOVExe=second\r\n", "POVExe", "second"},
+        {"[ORVANEL]\r\nPOVExe=first\r\nPOVExe=second\r\n", "POVExe", "first"},
+        {"[OTHER]\r\nPOVExe=other\r\n[ORVANEL]\r\nX=1\r\n", "POVExe", std::nullopt},
+        {"[ORVANEL]\r\nX=1\r\n[ORVANEL]\r\nPOVExe=in second\r\n", "POVExe", std::nullopt},
+        {"\xEF\xBB\xBF[ORVANEL]\nPOVExe=bom\n", "POVExe", "bom"},
+        {"[ORVANEL]\nPOVExe=\n", "POVExe", ""},
+        {"", "POVExe", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProfileValue(c.file, "ORVANEL", c.key), c.value) << c.file;
+}
+
+TEST(WithProfileValue, TouchesOnlyTheKeysLine) {
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", "[ORVANEL]\r\nLastPalette=3\r\n"},
+        {"; mine\n[ORVANEL]\nPOVExe=p\nlastpalette = 1\n\n[X]\na=b\n",
+         "; mine\n[ORVANEL]\nPOVExe=p\nLastPalette=3\n\n[X]\na=b\n"},
+        {"[ORVANEL]\r\nPOVExe=p\r\n\r\n[X]\r\na=b", "[ORVANEL]\r\nPOVExe=p\r\nLastPalette=3\r\n\r\n[X]\r\na=b"},
+        {"[X]\r\na=b", "[X]\r\na=b\r\n[ORVANEL]\r\nLastPalette=3\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithProfileValue(c.before, "ORVANEL", "LastPalette", "3"), c.after) << c.before;
+}
+
+TEST(ReadIniValue, CutsAt254CharactersAndDropsTrailingSpaces) {
+    TempFolder folder;
+    std::string long300(300, 'x');
+    std::string file = folder.Write("Orvanel.ini", "[ORVANEL]\r\nPovColorInc=" + long300 +
+                                                       "\r\nPOVExe=\"a b   \"\r\n");
+    EXPECT_EQ(ReadIniValue(file, "ORVANEL", "PovColorInc"), std::string(254, 'x'));
+    EXPECT_EQ(ReadIniValue(file, "ORVANEL", "POVExe"), "a b");
+    EXPECT_EQ(ReadIniValue(file, "ORVANEL", "LastPalette"), "");
+    EXPECT_EQ(ReadIniValue(folder.File("none.ini"), "ORVANEL", "POVExe"), "");
+}
+
+TEST(ReadSettings, NamesTheFilesOfTheProgramFolder) {
+    TempFolder folder;
+    folder.Write("Orvanel.ini", testing::SettingsText("/c/colors.inc", "/usr/bin/povray"));
+    SettingsValues values = ReadSettings(folder.Path());
+    EXPECT_EQ(values.IniPath, folder.File("Orvanel.ini"));
+    EXPECT_EQ(values.IniSection, "ORVANEL");
+    EXPECT_EQ(values.PovExePath, "/usr/bin/povray");
+    EXPECT_EQ(values.ColorIncPath, "/c/colors.inc");
+}
+
+TEST(WriteIniValue, CreatesTheFileAndKeepsEveryOtherByte) {
+    TempFolder folder;
+    std::string file = folder.File("Orvanel.ini");
+    WriteIniValue(file, "ORVANEL", "LastPalette", "");
+    EXPECT_EQ(ReadBytes(file), "[ORVANEL]\r\nLastPalette=\r\n");
+    std::string mine = "; my settings\n[ORVANEL]\nPOVExe = /opt/pov\nLastPalette=1\n";
+    WriteBytes(file, mine);
+    WriteIniValue(file, "ORVANEL", "LastPalette", "3");
+    EXPECT_EQ(ReadBytes(file), "; my settings\n[ORVANEL]\nPOVExe = /opt/pov\nLastPalette=3\n");
+}
+
+TEST(WriteIniValue, LeavesAnUnreadableFileAlone) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    TempFolder folder;
+    std::string file = folder.Write("Orvanel.ini", "[ORVANEL]\r\nPOVExe=x\r\n");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    WriteIniValue(file, "ORVANEL", "LastPalette", "3");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    EXPECT_EQ(ReadBytes(file), "[ORVANEL]\r\nPOVExe=x\r\n");
+}
+
+TEST(ShortPathOf, CreatesAMissingFileEmptyAndGivesItsAbsolutePath) {
+    TempFolder folder;
+    std::string missing = folder.File("Colors02.bmp");
+    EXPECT_EQ(ShortPathOf(missing), missing);
+    EXPECT_TRUE(FileExists(missing));
+    EXPECT_EQ(std::filesystem::file_size(missing), 0u);
+
+    std::string existing = folder.Write("kept.bmp", "bytes");
+    EXPECT_EQ(ShortPathOf(folder.Path() + "/./kept.bmp"), existing);
+    EXPECT_EQ(ReadBytes(existing), "bytes");
+
+    EXPECT_FALSE(ShortPathOf(folder.File("no/such/file.bmp")));
+    EXPECT_FALSE(FileExists(folder.File("no/such/file.bmp")));
+    EXPECT_FALSE(FileExists(existing + "/below"));
+    EXPECT_TRUE(FileExists(folder.Path()));
+}
+
+TEST(CutAtNul, EndsAtTheFirstNul) {
+    EXPECT_EQ(CutAtNul(std::string("ab\0cd", 5)), "ab");
+    EXPECT_EQ(CutAtNul("abc"), "abc");
+}
+
+TEST(AppendToFile, AppendsAfterTheLastByteOrSaysWhy) {
+    TempFolder folder;
+    std::string file = folder.Write("colors.inc", "keep");
+    EXPECT_EQ(AppendToFile(file, "+more"), AppendResult::Written);
+    EXPECT_EQ(ReadBytes(file), "keep+more");
+    EXPECT_EQ(LastByteOf(file), 'e');
+    EXPECT_EQ(AppendToFile(folder.File("new.inc"), "x"), AppendResult::Written);
+    EXPECT_EQ(AppendToFile(folder.File("none/x.inc"), "x"), AppendResult::FolderNotFound);
+    EXPECT_EQ(AppendToFile(folder.Path(), "x"), AppendResult::Failed);
+    EXPECT_EQ(AppendToFile("", "x"), AppendResult::Failed);
+    EXPECT_EQ(LastByteOf(folder.File("none.inc")), -1);
+}
+
+TEST(ReplaceFile, ReplacesTheWholeFileAndKeepsItsPermissions) {
+    TempFolder folder;
+    std::string file = folder.Write("Orvanel.inc", "a much longer old content");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    ASSERT_TRUE(ReplaceFile(file, "new"));
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+    EXPECT_FALSE(ReplaceFile(folder.Path(), "x"));
+    EXPECT_FALSE(ReplaceFile(folder.File("none/x"), "x"));
+    EXPECT_FALSE(folder.Exists("Orvanel.inc.tmp~"));
+}
+
+} // namespace
+} // namespace orvanel

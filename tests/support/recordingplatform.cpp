@@ -1,0 +1,38 @@
+#include "recordingplatform.h"
+
+#include <QApplication>
+
+#include "mainwindow/desktopplatform.h"
+
+namespace orvanel::testing {
+
+bool RecordingPlatform::StartProgram(const std::string& program,
+                                     const std::vector<std::string>& arguments,
+                                     const std::string& workingFolder) {
+    started.push_back({program, arguments, workingFolder});
+    if (startReally)
+        return DesktopPlatform().StartProgram(program, arguments, workingFolder);
+    return startSucceeds;
+}
+
+MessageAnswer RecordingPlatform::ShowMessage(const MessageRequest& request) {
+    messages.push_back(request);
+    beepsBeforeMessage.push_back(beeps);
+    busyDuringMessage.push_back(QApplication::overrideCursor() != nullptr);
+    if (onMessage)
+        onMessage(request);
+    if (answers.empty())
+        return MessageAnswer::Ok;
+    MessageAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::vector<std::string> RecordingPlatform::MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const MessageRequest& request : messages)
+        texts.push_back(request.text);
+    return texts;
+}
+
+} // namespace orvanel::testing

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "mainwindow/platform.h"
+
+namespace orvanel::testing {
+
+struct StartedProgram {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string workingFolder;
+};
+
+// Records what the windows ask of the outside world and answers message boxes from a script.
+class RecordingPlatform final : public Platform {
+public:
+    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& workingFolder) override;
+    MessageAnswer ShowMessage(const MessageRequest& request) override;
+    void Beep() override { ++beeps; }
+    void EndProgram() override { ++endings; }
+
+    std::vector<std::string> MessageTexts() const;
+
+    std::vector<MessageRequest> messages;
+    std::vector<StartedProgram> started;
+    // Answers for the coming boxes, first to last; OK once the script runs out.
+    std::deque<MessageAnswer> answers;
+    // Runs while a box is open, as a person would act before answering it.
+    std::function<void(const MessageRequest&)> onMessage;
+    // Whether a start succeeds; startReally hands it to the desktop.
+    bool startSucceeds = true;
+    bool startReally = false;
+    int beeps = 0;
+    int endings = 0;
+    // Beeps counted when each box opened, to check a beep comes before its box.
+    std::vector<int> beepsBeforeMessage;
+    // Whether the busy cursor was set when each box opened.
+    std::vector<bool> busyDuringMessage;
+};
+
+} // namespace orvanel::testing

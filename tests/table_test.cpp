@@ -1,0 +1,171 @@
+// The colour table: loader, percent texts, conversions and lookup.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/tempfolder.h"
+#include "table/colorloader.h"
+#include "table/conversions.h"
+#include "table/declarationline.h"
+#include "table/findcolor.h"
+#include "table/normalize.h"
+#include "table/percenttext.h"
+
+namespace orvanel {
+namespace {
+
+ColorTable Loaded(std::string_view text) {
+    ColorTable table;
+    EXPECT_EQ(LoadColorTableFromText(table, text), LoadResult::Completed);
+    NormalizeComponents(table);
+    return table;
+}
+
+std::string Lines(int count) { return testing::GeneratedColorFile(count); }
+
+TEST(ColorLoader, BuiltInEntriesComeFirstAsPercentTexts) {
+    ColorTable table = Loaded("");
+    ASSERT_EQ(table.ColorCount, 28);
+    struct Entry {
+        int index;
+        const char* name;
+        const char* red;
+        const char* green;
+        const char* blue;
+    };
+    for (Entry e : {Entry{1, "Red", "1.0", "0.0", "0.0"}, Entry{7, "Clear", "1.0", "1.0", "1.0"},
+                    Entry{9, "Black", "0.0", "0.0", "0.0"}, Entry{10, "Gray05", "0.05", "0.05", "0.05"},
+                    Entry{28, "Gray95", "0.95", "0.95", "0.95"}}) {
+        EXPECT_EQ(table.ColorName[e.index], e.name);
+        EXPECT_EQ(table.ColorRed[e.index], e.red) << e.name;
+        EXPECT_EQ(table.ColorGreen[e.index], e.green) << e.name;
+        EXPECT_EQ(table.ColorBlue[e.index], e.blue) << e.name;
+    }
+}
+
+TEST(ColorLoader, CountsAndPalettesFollowTheDeclarationLines) {
+    struct Case {
+        int lines;
+        int count;
+        int palettes;
+    };
+    for (Case c : {Case{0, 28, 1}, Case{116, 144, 1}, Case{117, 145, 2}, Case{1700, 1728, 12}}) {
+        ColorTable table = Loaded(Lines(c.lines));
+        EXPECT_EQ(table.ColorCount, c.count) << c.lines;
+        EXPECT_EQ(ComputePaletteCount(table.ColorCount), c.palettes) << c.lines;
+    }
+}
+
+TEST(ColorLoader, AbandonedLoadLeavesTheTableAsItWas) {
+    ColorTable table = Loaded("#declare Keep = color red 0.5 green 0.5 blue 0.5;\n");
+    for (std::string bad : {Lines(1701), std::string("#declare A = color red 1 green 0 blue 0;\r\n"
+                                          "#declare B = color red 1 green 0 blue 0\r\n")}) {
+        EXPECT_EQ(LoadColorTableFromText(table, bad), LoadResult::Abandoned);
+        EXPECT_EQ(table.ColorCount, 29);
+        EXPECT_EQ(table.ColorName[29], "Keep");
+        EXPECT_EQ(table.ColorRed[29], "0.5");
+    }
+    testing::TempFolder folder;
+    EXPECT_EQ(LoadColorTable(table, folder.File("missing.inc")), LoadResult::Abandoned);
+    EXPECT_EQ(LoadColorTable(table, folder.Path()), LoadResult::Abandoned);
+    EXPECT_EQ(LoadColorTable(table, ""), LoadResult::Abandoned);
+    EXPECT_EQ(table.ColorCount, 29);
+}
+
+TEST(ColorLoader, EveryLineEndCountsAndOnlyExactDeclarationsLoad) {
+    ColorTable table = Loaded("#declare A = color red 1 green 0 blue 0;\r\n"
+                              "#declare B = color red 0 green 1 blue 0;\r"
+                              "#declare C = color red 0 green 0 blue 1;\n"
+                              "#declare D =color red 1 green 1 blue 1;\n"
+                              "#declare E = color  red 1 green 1 blue 1;\n"
+                              "#declare F = Color red 1 green 1 blue 1;\n"
+                              "#declare G = color blue 1;\n"
+                              "// #declare H = color red .5 green 0.858824 blue 0.1234567;\n"
+                              "#declare I = color red 1.5 green -0.2 blue x;");
+    ASSERT_EQ(table.ColorCount, 33);
+    const char* names[] = {"A", "B", "C", "H", "I"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(table.ColorName[29 + i], names[i]);
+    EXPECT_EQ(table.ColorRed[32], "0.5");
+    EXPECT_EQ(table.ColorGreen[32], "0.858824");
+    EXPECT_EQ(table.ColorBlue[32], "0.123457");
+    EXPECT_EQ(table.ColorRed[33], "1.5");
+    EXPECT_EQ(table.ColorGreen[33], "-0.2");
+    EXPECT_EQ(table.ColorBlue[33], "0.0");
+}
+
+TEST(DeclarationLine, KeywordsAreFoundWhereverTheyFirstStand) {
+    struct Case {
+        const char* line;
+        Declaration expected;
+    };
+    const Case cases[] = {
+        {"#declare Sky = color red 0.501961 green 0.25098 blue 1.0;",
+         {"Sky", "0.501961", "0.25098", "1.0"}},
+        {"  #declare Sky = color red 1 green 2 blue 3;  // note", {"Sky", "1", "2", "3"}},
+        // Without #declare, the name is read from position 8 on.
+        {"Declare Sky = color red 1 green 2 blue 3;", {"Sky", "1", "2", "3"}},
+        // A name ending in a keyword takes the equals sign as that component.
+        {"#declare Darkred = color red 1 green 0 blue 0;", {"Darkred", "=", "0", "0"}},
+        {"#declare DarkRed = color red 1 green 0 blue 0;", {"DarkRed", "1", "0", "0"}},
+        // No green or blue keyword: the line from position 5 or 4 on, a piece of "#declare".
+        {"#declare X = color red 1 blue 0;", {"X", "1", "lare", "0"}},
+        {"#declare X = color red 1 green 0;", {"X", "1", "0", "clare"}},
+    };
+    for (const Case& c : cases) {
+        std::optional<Declaration> read = ReadDeclarationLine(c.line);
+        ASSERT_TRUE(read) << c.line;
+        EXPECT_EQ(read->name, c.expected.name) << c.line;
+        EXPECT_EQ(read->red, c.expected.red) << c.line;
+        EXPECT_EQ(read->green, c.expected.green) << c.line;
+        EXPECT_EQ(read->blue, c.expected.blue) << c.line;
+    }
+}
+
+TEST(PercentText, SixDecimalsAtMostAndOneAtLeast) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (Case c : {Case{1, "1.0"}, Case{0, "0.0"}, Case{0.05, "0.05"}, Case{0.5019608, "0.501961"},
+                   Case{12, "12.0"}, Case{-0.2, "-0.2"}, Case{128 / 255.0, "0.501961"},
+                   Case{64 / 255.0, "0.25098"}, Case{12.5 / 255.0, "0.04902"},
+                   Case{-0.0000001, "0.0"}}) {
+        EXPECT_EQ(PercentText(c.value).value_or("none"), c.text) << c.value;
+    }
+    EXPECT_EQ(PercentText(0.1234567f), "0.123457");
+    EXPECT_EQ(PercentText(0.858824f), "0.858824");
+}
+
+TEST(Conversions, IndexValuesRoundHalvesUp) {
+    struct Case {
+        const char* percent;
+        std::optional<IndexValue> index;
+    };
+    for (Case c : {Case{"0.1", 26}, Case{"0.5", 128}, Case{"1.0", 255}, Case{"0.05", 13},
+                   Case{"1.5", 383}, Case{"-0.2", -51}, Case{"", std::nullopt},
+                   Case{"abc", std::nullopt}}) {
+        EXPECT_EQ(PercentToIndex(c.percent), c.index) << c.percent;
+    }
+    EXPECT_EQ(RoundHalfUp(25.5), 26);
+    EXPECT_EQ(RoundHalfUp(-2.5), -2);
+    EXPECT_EQ(IndexToPercent("255"), 1.0);
+    EXPECT_FALSE(IndexToPercent(""));
+}
+
+TEST(FindColor, NamesMatchBetweenSpacesPointsAndEdges) {
+    ColorTable table = Loaded("#declare Red.Dark = color red 0.5 green 0 blue 0;\n"
+                              "#declare Red = color red 0.9 green 0 blue 0;\n");
+    struct Case {
+        const char* text;
+        std::optional<int> index;
+    };
+    for (Case c : {Case{"Red", 1}, Case{"Red Green", 1}, Case{"Dark.Red", 1}, Case{"Red.Dark", 1},
+                   Case{"RedX", std::nullopt}, Case{"red", std::nullopt}, Case{"Gray5", std::nullopt},
+                   Case{"Gray50", 19}, Case{"", std::nullopt}}) {
+        EXPECT_EQ(FindColor(table, c.text), c.index) << c.text;
+    }
+}
+
+} // namespace
+} // namespace orvanel
