@@ -49,6 +49,7 @@ QScrollBar* ComponentBar(QWidget* parent, QRect place) {
     bar->setPageStep(10);
     // Only the released thumb changes the value, as a change of value is all that is handled.
     bar->setTracking(false);
+    bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
 }
 
@@ -119,9 +120,11 @@ void FrmAddColor::ConnectComponent(QLineEdit* box, QScrollBar* bar) {
 void FrmAddColor::PlaceBesideMainWindow() {
     const QRect mainFrame = main_.frameGeometry();
     const int offset = ToPixels(kPlacementOffset);
-    const QRect ownFrame = frameGeometry();
-    const int frameExtra = ownFrame.height() - geometry().height();
-    const int top = mainFrame.top() + mainFrame.height() - (height() + frameExtra) + offset;
+    // Not shown yet, the dialog has no frame of its own: it will get one like the main window's.
+    int ownFrameHeight = frameGeometry().height();
+    if (ownFrameHeight == height())
+        ownFrameHeight += mainFrame.height() - main_.height();
+    const int top = mainFrame.top() + mainFrame.height() - ownFrameHeight + offset;
     move(mainFrame.left() - offset, top);
 }
 

@@ -28,6 +28,13 @@ MessageAnswer RecordingPlatform::ShowMessage(const MessageRequest& request) {
     return answer;
 }
 
+void RecordingPlatform::ClearMessages() {
+    messages.clear();
+    beepsBeforeMessage.clear();
+    busyDuringMessage.clear();
+    beeps = 0;
+}
+
 std::vector<std::string> RecordingPlatform::MessageTexts() const {
     std::vector<std::string> texts;
     for (const MessageRequest& request : messages)

@@ -25,6 +25,8 @@ public:
     void EndProgram() override { ++endings; }
 
     std::vector<std::string> MessageTexts() const;
+    // Forgets the boxes and beeps recorded so far.
+    void ClearMessages();
 
     std::vector<MessageRequest> messages;
     std::vector<StartedProgram> started;

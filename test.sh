@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what the tests need, builds and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/packages.sh
+install_missing_packages cmake g++ make qt6-base-dev libgtest-dev povray povray-includes \
+    xvfb xauth xdotool xclip imagemagick
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORVANEL_TESTS=ON
+cmake --build build -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600

@@ -1,0 +1,184 @@
+// The add-colour dialog: opening, placement, and boxes, bars and preview kept in step.
+#include <QTest>
+
+#include "addcolor/frmaddcolor.h"
+#include "mainwindow/localtext.h"
+#include "mainwindow/twips.h"
+#include "support/windowfixture.h"
+
+namespace orvanel::testing {
+namespace {
+
+class AddColorTest : public WindowTest {
+protected:
+    FrmAddColor& Open() {
+        QTest::mouseClick(window->cmdAddColor, Qt::LeftButton);
+        FrmAddColor* dialog = window->AddColorDialog();
+        EXPECT_NE(dialog, nullptr);
+        return *dialog;
+    }
+    static QColor Preview(const FrmAddColor& d) {
+        return d.Picture1->palette().color(QPalette::Window);
+    }
+};
+
+TEST_F(AddColorTest, OpeningPrefillsTheIndexValuesOfTheSelection) {
+    WriteColorFile("#declare Over = color red 1.5 green -0.1 blue 0.05;\n");
+    Start();
+    struct Case {
+        QPoint pixel;
+        const char* name;
+        const char* r;
+        const char* g;
+        const char* b;
+    };
+    for (Case c : {Case{{0, 0}, "Red", "255", "0", "0"}, Case{{185, 0}, "Gray05", "13", "13", "13"},
+                   Case{{125, 25}, "Gray50", "128", "128", "128"},
+                   Case{{85, 45}, "Over", "255", "0", "13"}}) {
+        PressPalette(c.pixel);
+        ASSERT_EQ(Shown(), c.name);
+        FrmAddColor& d = Open();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.txtR->text(), c.r) << c.name;
+        EXPECT_EQ(d.txtG->text(), c.g) << c.name;
+        EXPECT_EQ(d.txtB->text(), c.b) << c.name;
+        EXPECT_EQ(d.HScrollR->value(), d.txtR->text().toInt());
+        EXPECT_EQ(d.HScrollB->value(), d.txtB->text().toInt());
+        EXPECT_EQ(Preview(d), QColor(d.txtR->text().toInt(), d.txtG->text().toInt(),
+                                     d.txtB->text().toInt()));
+    }
+}
+
+TEST_F(AddColorTest, NothingSelectedPrefillsZeroes) {
+    Start();
+    FrmAddColor& d = Open();
+    for (QLineEdit* box : {d.txtR, d.txtG, d.txtB})
+        EXPECT_EQ(box->text(), "0");
+    for (QScrollBar* bar : {d.HScrollR, d.HScrollG, d.HScrollB})
+        EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(Preview(d), QColor(0, 0, 0));
+    EXPECT_TRUE(d.txtColorName->text().isEmpty());
+    EXPECT_EQ(d.windowTitle(), "Add to Colors.Inc");
+    EXPECT_EQ(d.size(), QSize(226, 135));
+}
+
+// What a sequence of edits leaves in the red box, its bar and the preview's red.
+TEST_F(AddColorTest, TypingAndPastingKeepBoxBarAndPreviewInStep) {
+    Start();
+    FrmAddColor& d = Open();
+    struct Case {
+        const char* start;
+        const char* typed;  // typed key by key after selecting all, or
+        const char* pasted; // pasted over the whole text
+        const char* box;
+        int bar;
+    };
+    const Case cases[] = {
+        {"0", "12.5", nullptr, "12.5", 12}, {"0", "13.5", nullptr, "14", 14},
+        {"128", nullptr, "12.5", "12", 12}, {"0", "300", nullptr, "255", 255},
+        {"0", "256", nullptr, "255", 255},  {"0", "abc", nullptr, "255", 255},
+        {"0", "7-", nullptr, "0", 0},        {"0", nullptr, "1e2", "255", 255},
+        {"0", nullptr, " 12", "255", 255},   {"0", nullptr, "-5", "0", 0},
+        {"0", "45", nullptr, "45", 45},      {"45", nullptr, "200.25", "200", 200},
+    };
+    for (const Case& c : cases) {
+        d.txtR->setText(c.start);
+        d.txtR->setFocus();
+        d.txtR->selectAll();
+        if (c.typed) {
+            QTest::keyClicks(d.txtR, c.typed);
+        } else {
+            d.txtR->insert(c.pasted);
+        }
+        const std::string what = c.typed ? c.typed : c.pasted;
+        EXPECT_EQ(d.txtR->text(), c.box) << what;
+        EXPECT_EQ(d.HScrollR->value(), c.bar) << what;
+        EXPECT_EQ(Preview(d).red(), c.bar) << what;
+    }
+    d.txtG->setText("5");
+    d.txtG->setFocus();
+    d.txtG->end(false);
+    QTest::keyClick(d.txtG, Qt::Key_Backspace);
+    EXPECT_EQ(d.txtG->text(), "255");
+    EXPECT_EQ(d.HScrollG->value(), 255);
+}
+
+TEST_F(AddColorTest, BarStepsWriteTheirBoxes) {
+    Start();
+    FrmAddColor& d = Open();
+    d.HScrollB->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(d.txtB->text(), "1");
+    d.HScrollB->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(d.txtB->text(), "11");
+    EXPECT_EQ(Preview(d), QColor(0, 0, 11));
+    d.HScrollB->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(d.txtB->text(), "255");
+}
+
+TEST_F(AddColorTest, PlacedBesideTheMainWindowOnceAndKeptAfterCancel) {
+    WriteColorFile(GeneratedColorFile(3));
+    Start();
+    window->move(300, 300);
+    FrmAddColor& d = Open();
+    const int offset = ToPixels(400);
+    QRect main = window->frameGeometry();
+    EXPECT_EQ(d.frameGeometry().left(), main.left() - offset);
+    EXPECT_EQ(d.frameGeometry().bottom(), main.bottom() + offset);
+
+    d.txtColorName->setText("Kept");
+    d.move(50, 60);
+    QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    PressPalette({0, 0});
+    FrmAddColor& again = Open();
+    EXPECT_EQ(&again, &d);
+    EXPECT_EQ(again.pos(), QPoint(50, 60));
+    EXPECT_EQ(again.txtColorName->text(), "Kept");
+    EXPECT_EQ(again.txtR->text(), "255");
+
+    // Add while shown refills the boxes and keeps the name.
+    PressPalette({20, 0});
+    Open();
+    EXPECT_EQ(d.txtG->text(), "255");
+    EXPECT_EQ(d.txtColorName->text(), "Kept");
+}
+
+TEST_F(AddColorTest, ClosedThroughTheTitleBarItIsMadeAnew) {
+    Start();
+    window->move(300, 300);
+    FrmAddColor& d = Open();
+    d.txtColorName->setText("Gone");
+    d.move(10, 10);
+    d.close();
+    QApplication::processEvents();
+    FrmAddColor& fresh = Open();
+    EXPECT_TRUE(fresh.txtColorName->text().isEmpty());
+    EXPECT_EQ(fresh.frameGeometry().left(), window->frameGeometry().left() - ToPixels(400));
+}
+
+TEST_F(AddColorTest, TabOrderEnterAndEscape) {
+    Start();
+    FrmAddColor& d = Open();
+    d.activateWindow();
+    d.txtColorName->setFocus();
+    std::vector<QWidget*> order;
+    QWidget* w = d.txtColorName;
+    for (int i = 0; i < 10; ++i, w = w->nextInFocusChain()) {
+        while (!(w->focusPolicy() & Qt::TabFocus))
+            w = w->nextInFocusChain();
+        order.push_back(w);
+    }
+    const std::vector<QWidget*> expected = {d.txtColorName, d.txtR,     d.txtG,     d.txtB,
+                                            d.cmdOK,        d.cmdCancel, d.Picture1, d.HScrollR,
+                                            d.HScrollG,     d.HScrollB};
+    EXPECT_EQ(order, expected);
+
+    QTest::keyClick(d.txtColorName, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    QTest::keyClick(d.txtColorName, Qt::Key_Return);
+    EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{"Color Must Have a Name."});
+    EXPECT_TRUE(d.isVisible());
+}
+
+} // namespace
+} // namespace orvanel::testing

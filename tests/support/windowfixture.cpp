@@ -1,0 +1,69 @@
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "mainwindow/localtext.h"
+
+namespace orvanel::testing {
+
+void WindowTest::TearDown() {
+    window.reset();
+    // Windows closed through their title bar are deleted later; do it before the folder goes.
+    QApplication::processEvents();
+}
+
+void WindowTest::WriteColorFile(std::string_view text, const std::string& lastPalette) {
+    colorInc = folder.Write("colors.inc", text);
+    folder.Write("Orvanel.ini", SettingsText(colorInc, povExe, lastPalette));
+}
+
+void WindowTest::WriteBitmap(const std::string& name, QColor color) const {
+    QImage image(245, 245, QImage::Format_RGB32);
+    image.fill(color);
+    ASSERT_TRUE(image.save(FromLocal(folder.File(name)), "BMP"));
+}
+
+FrmColor& WindowTest::Start() {
+    window = std::make_unique<FrmColor>(folder.Path(), platform);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    return *window;
+}
+
+void WindowTest::PressPalette(QPoint pixel) {
+    int shown = VisiblePalette();
+    QWidget* image = window->imgSamples[shown];
+    // Sent directly: QTest reads the point (0, 0) as the widget's centre.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pixel), image->mapToGlobal(QPointF(pixel)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(image, &press);
+}
+
+void WindowTest::PressPaletteNumber(Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(window->lblPaletteNum, Qt::LeftButton, modifiers);
+}
+
+void WindowTest::ClickComponentText() { QTest::mouseClick(window->lblRGB, Qt::LeftButton); }
+
+std::string WindowTest::Shown() const { return ToLocal(window->lblColorName->text()); }
+
+std::string WindowTest::ListSelection() const {
+    QList<QListWidgetItem*> selected = window->lstSortName->selectedItems();
+    return selected.size() == 1 ? ToLocal(selected.front()->text()) : std::string("<none>");
+}
+
+int WindowTest::VisiblePalette() const {
+    int shown = 0;
+    for (std::size_t i = 1; i < window->imgSamples.size(); ++i) {
+        if (window->imgSamples[i]->isVisibleTo(window.get())) {
+            EXPECT_EQ(shown, 0) << "two palette images are visible";
+            shown = static_cast<int>(i);
+        }
+    }
+    return shown;
+}
+
+} // namespace orvanel::testing

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QPoint>
+
+#include <memory>
+#include <string>
+
+#include "mainwindow/frmcolor.h"
+#include "support/recordingplatform.h"
+#include "support/tempfolder.h"
+
+namespace orvanel::testing {
+
+// A program folder of its own, a recording platform and the real main window over them.
+class WindowTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    // Writes the colour file and settings that name it (and the renderer, and LastPalette).
+    void WriteColorFile(std::string_view text, const std::string& lastPalette = "");
+    // A palette bitmap of 245 x 245 pixels in one colour.
+    void WriteBitmap(const std::string& name, QColor color) const;
+    FrmColor& Start();
+
+    // A press at a pixel of the shown palette image, of the palette number label.
+    void PressPalette(QPoint pixel);
+    void PressPaletteNumber(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void ClickComponentText();
+
+    std::string Shown() const;
+    std::string ListSelection() const;
+    int VisiblePalette() const;
+
+    TempFolder folder;
+    RecordingPlatform platform;
+    std::string colorInc;
+    std::string povExe;
+    std::unique_ptr<FrmColor> window;
+};
+
+} // namespace orvanel::testing
