@@ -1,0 +1,121 @@
+// Bad input that must neither crash nor lose the user's data.
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+
+#include <filesystem>
+
+#include "addcolor/frmaddcolor.h"
+#include "mainwindow/desktopplatform.h"
+#include "support/windowfixture.h"
+
+namespace orvanel::testing {
+namespace {
+
+class HardeningTest : public WindowTest {};
+
+TEST_F(HardeningTest, OddColourFilesLoadWhatTheyDeclareAndStayAsTheyAre) {
+    std::string megaLine(1 << 20, 'x');
+    struct Case {
+        const char* what;
+        std::string text;
+        int count;
+    };
+    const Case cases[] = {
+        {"NUL bytes", std::string("#declare A\0B = color red 1 green 0 blue 0;\n\0\0\n", 48), 29},
+        {"a megabyte line", megaLine + "\n#declare Long = color red 0 green 1 blue 0;" + megaLine +
+                                "\n", 29},
+        {"a megabyte declaration", "#declare Big = color red 1 green 0 blue 0;" + megaLine, 29},
+        {"100 000 lines", std::string(100000, '\n') + "#declare Z = color red 0 green 0 blue 1;\n",
+         29},
+        {"binary", std::string("\xFF\xFE\x00\x01\r\r\n\x80= color red\x00;", 22), 29},
+    };
+    for (const Case& c : cases) {
+        WriteColorFile(c.text);
+        FrmColor& w = Start();
+        EXPECT_EQ(w.State().table->ColorCount, c.count) << c.what;
+        EXPECT_EQ(w.lstSortName->count(), c.count) << c.what;
+        PressPalette({85, 45});
+        EXPECT_EQ(ReadBytes(colorInc), c.text) << c.what;
+    }
+}
+
+TEST_F(HardeningTest, EightBitNamesAreKeptAsBytes) {
+    WriteColorFile("#declare Gr\xFCn = color red 0 green 0.5 blue 0;\n"
+                   "#declare Gr\xC3\xBCn = color red 0 green 0.6 blue 0;\n");
+    FrmColor& w = Start();
+    PressPalette({85, 45});
+    EXPECT_EQ(w.ShownColorName(), "Gr\xFCn");
+    EXPECT_EQ(w.State().CurrentIndex, 29);
+    PressPalette({105, 45});
+    EXPECT_EQ(w.ShownColorName(), "Gr\xC3\xBCn");
+    EXPECT_EQ(w.State().CurrentIndex, 30);
+    EXPECT_EQ(w.lstSortName->selectedItems().size(), 1);
+}
+
+TEST_F(HardeningTest, AFolderInTheColourFilesPlaceGivesAnEmptyWindow) {
+    std::filesystem::create_directory(folder.File("colors.inc"));
+    folder.Write("Orvanel.ini", SettingsText(folder.File("colors.inc")));
+    FrmColor& w = Start();
+    EXPECT_EQ(w.State().table->ColorCount, 0);
+    EXPECT_EQ(w.lstSortName->count(), 0);
+}
+
+TEST_F(HardeningTest, BinaryGarbageSettingsReadAsMissingAndSurviveClose) {
+    std::string garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage += static_cast<char>((i * 131 + 7) % 256);
+    folder.Write("Orvanel.ini", garbage);
+    FrmColor& w = Start();
+    EXPECT_EQ(w.State().table->ColorCount, 0);
+    QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+    std::string after = folder.Read("Orvanel.ini");
+    EXPECT_EQ(after.substr(0, garbage.size()), garbage);
+    EXPECT_NE(after.find("[ORVANEL]\r\nLastPalette=\r\n"), std::string::npos);
+}
+
+TEST_F(HardeningTest, SettingsWithTheColourFileInQuotesAndOddSpacing) {
+    colorInc = folder.Write("my colors.inc", GeneratedColorFile(2));
+    folder.Write("Orvanel.ini", "; mine\n\n[ orvanel ]\n  PovColorInc = \"" + colorInc +
+                                    "\"  \n");
+    FrmColor& w = Start();
+    EXPECT_EQ(w.State().table->ColorCount, 30);
+}
+
+TEST_F(HardeningTest, AReadOnlyProgramFolderLeavesTheWindowUsable) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    WriteColorFile(GeneratedColorFile(3));
+    povExe = folder.Write("povray", "");
+    WriteColorFile(GeneratedColorFile(3));
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::owner_exec);
+    FrmColor& w = Start();
+    EXPECT_EQ(w.State().table->ColorCount, 31);
+    w.cmdUpdateSamples->click();
+    EXPECT_EQ(platform.MessageTexts(),
+              std::vector<std::string>{"Cannot Write to " + folder.File("Orvanel.inc") + "."});
+    QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+}
+
+TEST(DesktopPlatform, StartsOnlyRealPrograms) {
+    TempFolder folder;
+    DesktopPlatform platform;
+    std::string empty = folder.Write("povray", "");
+    EXPECT_FALSE(platform.StartProgram(empty, {}, folder.Path()));
+    EXPECT_FALSE(platform.StartProgram(folder.File("none/povray"), {}, folder.Path()));
+    EXPECT_FALSE(platform.StartProgram("", {}, ""));
+    // Arguments reach the program as they stand, shell characters and spaces included.
+    std::string marker = folder.File("args.txt");
+    ASSERT_TRUE(platform.StartProgram("/bin/sh", {"-c", "printf '%s|' \"$@\" > args.txt", "sh",
+                                                  "a b", "$(touch pwned)", ";"},
+                                      folder.Path()));
+    for (int i = 0; i < 100 && ReadBytes(marker).empty(); ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(ReadBytes(marker), "a b|$(touch pwned)|;|");
+    EXPECT_FALSE(folder.Exists("pwned"));
+}
+
+} // namespace
+} // namespace orvanel::testing
