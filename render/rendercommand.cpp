@@ -10,11 +10,22 @@ namespace orvanel {
 
 namespace {
 
-// The renderer parses its options itself: a path with spaces goes in quotes inside the option.
+// The renderer splits every argument into options itself, so a path with spaces goes in quotes
+// inside its argument.
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
 std::string HeaderIncludeOption(const std::string& colorIncPath) {
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(colorIncPath, error);
-    return "+HI\"" + (error ? colorIncPath : absolute.string()) + "\"";
+    return "+HI" + Quoted(error ? colorIncPath : absolute.string());
+}
+
+std::string SettingsArgument(const std::string& settingsPath) {
+#ifdef _WIN32
+    return settingsPath; // a short path, which holds no spaces
+#else
+    return Quoted(settingsPath);
+#endif
 }
 
 } // namespace
@@ -34,7 +45,7 @@ std::optional<RenderCommand> MakeRenderCommand(const std::string& povExePath,
     // Pixels hold the colours' own values, and no preview window opens.
     command.arguments.push_back("File_Gamma=1.0");
     command.arguments.push_back("-D");
-    command.arguments.push_back(*settings);
+    command.arguments.push_back(SettingsArgument(*settings));
     return command;
 }
 

@@ -88,8 +88,8 @@ TEST(RenderCommand, ArgumentListWithQuotedHeaderInclude) {
     std::optional<RenderCommand> command = MakeRenderCommand(program, colors, folder.Path());
     ASSERT_TRUE(command);
     EXPECT_EQ(command->program, program);
-    const std::vector<std::string> arguments = {"+HI\"" + colors + "\"", "File_Gamma=1.0", "-D",
-                                                folder.File("Render.ini")};
+    const std::vector<std::string> arguments = {"+HI" + testing::Quoted(colors), "File_Gamma=1.0",
+                                                "-D", testing::Quoted(folder.File("Render.ini"))};
     EXPECT_EQ(command->arguments, arguments);
     EXPECT_EQ(command->workingFolder, folder.Path());
 }

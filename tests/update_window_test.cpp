@@ -45,8 +45,8 @@ TEST_F(UpdateTest, WritesBothFilesStartsTheRendererWaitsAndReloadsTwice) {
     ASSERT_EQ(platform.started.size(), 1u);
     const StartedProgram& started = platform.started[0];
     EXPECT_EQ(started.program, povExe);
-    EXPECT_EQ(started.arguments.back(), folder.File("Render.ini"));
-    EXPECT_EQ(started.arguments.front(), "+HI\"" + colorInc + "\"");
+    EXPECT_EQ(started.arguments.back(), Quoted(folder.File("Render.ini")));
+    EXPECT_EQ(started.arguments.front(), "+HI" + Quoted(colorInc));
     EXPECT_EQ(started.workingFolder, folder.Path());
     EXPECT_EQ(folder.Read("Render.ini"), RenderIniText(2));
     const std::string include = folder.Read("Orvanel.inc");
@@ -125,7 +125,7 @@ TEST_F(UpdateTest, SettingsChangedBeforeAnUpdateTakeEffect) {
     Update();
     ASSERT_EQ(platform.started.size(), 1u);
     EXPECT_EQ(platform.started[0].program, povExe);
-    EXPECT_EQ(platform.started[0].arguments.front(), "+HI\"" + other + "\"");
+    EXPECT_EQ(platform.started[0].arguments.front(), "+HI" + Quoted(other));
     EXPECT_EQ(window->State().table->ColorCount, 78);
 }
 

@@ -12,7 +12,8 @@ TempFolder::TempFolder() {
     std::random_device random;
     fs::path base = fs::temp_directory_path();
     for (;;) {
-        fs::path candidate = base / ("orvanel-test-" + std::to_string(random()));
+        // A space in every path, as users' folders often have.
+        fs::path candidate = base / ("orvanel test-" + std::to_string(random()));
         if (fs::create_directory(candidate)) {
             path_ = candidate.string();
             break;
@@ -50,6 +51,13 @@ std::string ReadBytes(const std::string& path) {
 void WriteBytes(const std::string& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Quoted(const std::string& path) {
+    std::string quoted = "\"";
+    quoted += path;
+    quoted += '"';
+    return quoted;
 }
 
 std::string GeneratedColorFile(int count) {

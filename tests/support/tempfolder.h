@@ -28,6 +28,9 @@ private:
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, std::string_view bytes);
 
+// The path in double quotes, as the renderer takes it.
+std::string Quoted(const std::string& path);
+
 // A colour file of count declaration lines named C1, C2, ... with distinct components.
 std::string GeneratedColorFile(int count);
 // The settings file naming a colour file, in the program's own CR LF form.

@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# Drives the real program on an Xvfb display as a person does: mouse presses at the controls'
+# places, key presses, then reads the clipboard, the screen and the program folder.
+# Usage: e2e.sh <orvanel executable> <sample scene> <stock colour file> [picture to write]
+set -uo pipefail
+
+exe=$1 scene=$2 stock=$3 picture=${4:-}
+skip() { echo "SKIPPED: $*"; exit 77; }
+for tool in Xvfb xdotool xclip import convert; do
+    command -v "$tool" > /dev/null || skip "$tool is not installed"
+done
+povray=$(command -v povray) || skip "POV-Ray is not installed"
+
+work=$(mktemp -d /tmp/orvanel-e2e.XXXXXX)
+app="$work/program folder"
+mkdir -p "$app" "$work/bin"
+cp "$exe" "$app/orvanel"
+cp "$scene" "$app/Orvanel.pov"
+
+# A display of our own, at the design resolution of 96 dots per inch.
+display=""
+for n in $(seq 120 160); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+        Xvfb ":$n" -screen 0 1024x768x24 -dpi 96 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+        xvfb=$!
+        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+        if kill -0 "$xvfb" 2> /dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+    fi
+done
+[ -n "$display" ] || skip "no display server could be started"
+export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_FONT_DPI=96
+program=""
+cleanup() {
+    [ -n "$program" ] && kill "$program" 2> /dev/null
+    kill "$xvfb" 2> /dev/null
+    [ -n "${E2E_KEEP:-}" ] && echo "kept $work" || rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+check() { # check <what> <expected> <actual>
+    if [ "$2" == "$3" ]; then echo "ok   - $1"; else
+        echo "FAIL - $1"; printf '  expected: %q\n  actual:   %q\n' "$2" "$3"; failures=$((failures + 1))
+    fi
+}
+wait_until() { # wait_until <seconds> <command...>
+    local end=$((SECONDS + $1)); shift
+    until "$@"; do [ $SECONDS -ge $end ] && return 1; sleep 0.05; done
+}
+# xdotool matches titles without regard to case: a box titled ORVANEL is any such window but
+# the main one.
+window_of() {
+    xdotool search --onlyvisible --name "$1" 2> /dev/null | grep -vx "${main:-none}" | head -1
+}
+has_window() { [ -n "$(window_of "$1")" ]; }
+start_program() {
+    (cd "$app" && exec ./orvanel > "$work/program.log" 2>&1) &
+    program=$!
+    main=""
+    wait_until 20 has_window '^Orvanel$'
+    main=$(window_of '^Orvanel$')
+    [ -n "$main" ] || { echo "FAIL - the window never showed"; exit 1; }
+    xdotool windowfocus --sync "$main"
+}
+# A press at a pixel of the main window's client area.
+press() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.2; }
+shift_press() {
+    xdotool mousemove --window "$main" "$1" "$2" keydown shift click 1 keyup shift; sleep 0.2
+}
+keys() { xdotool key --clearmodifiers "$@"; sleep 0.2; }
+clipboard() { xclip -o -selection clipboard 2> /dev/null; }
+shot() { import -window "$main" "$work/shot.png"; }
+pixel() { convert "$work/shot.png" -format "%[pixel:p{$1,$2}]" info: | sed 's/srgb(\(.*\))/\1/'; }
+answer_box() { # answer_box <title>: waits for a message box and presses Enter on it
+    wait_until 20 has_window "^$1\$" || { echo "FAIL - no box titled $1"; failures=$((failures + 1)); return; }
+    local box; box=$(window_of "^$1\$")
+    xdotool windowfocus --sync "$box"; sleep 0.2; xdotool key Return; sleep 0.3
+}
+same_pixels() { # same_pixels <crop> <crop>: compares what two crops show
+    local differing
+    differing=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)
+    [ "$differing" == "0" ] && echo same || echo different
+}
+ended() { ! kill -0 "$program" 2> /dev/null; }
+
+# Places of the controls in pixels at 96 dpi (twips / 15).
+swatch_top_left=(17 53) palette_number=(224 28) component_text=(40 30) name_list=(330 110)
+opt_percent=(26 355) chk_declare=(26 377) cmd_copy=(44 401) cmd_update=(124 346)
+cmd_edit_inc=(204 322) cmd_add=(204 346) cmd_close=(331 410) swatch_shown=(300 48)
+
+echo "# first start without settings"
+start_program
+press "${cmd_close[@]}"
+wait_until 10 ended
+check "Close ends the program" "yes" "$(ended && echo yes)"
+check "Close writes an empty LastPalette" $'[ORVANEL]\r\nLastPalette=\r' "$(cat "$app/Orvanel.ini")"
+
+echo "# a start with the stock colour file and two more palettes"
+cp "$stock" "$app/colors.inc"
+for i in $(seq 1 200); do
+    printf '#declare Extra%d = color red %s green 0.5 blue %s;\n' "$i" \
+        "$(printf '0.%03d' $((i * 4)))" "$(printf '0.%03d' $((999 - i * 4)))"
+done >> "$app/colors.inc"
+printf '[ORVANEL]\r\nPOVExe=%s\r\nPovColorInc=%s\r\n' "$povray" "$app/colors.inc" > "$app/Orvanel.ini"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/editor.log"\n' "$work" > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+PATH="$work/bin:$PATH" start_program
+
+echo "# the typical road"
+press "${swatch_top_left[@]}"
+keys ctrl+c
+check "Ctrl+C after a press on the top-left swatch" "Red" "$(clipboard)"
+press "${opt_percent[@]}"
+press "${chk_declare[@]}"
+press "${name_list[@]}"
+keys Home
+keys ctrl+c
+first=$(grep -o '#declare Aquamarine *= color red [0-9.]* green [0-9.]* blue [0-9.]*' "$stock" | head -1)
+check "Ctrl+C on the name list, Percent with Declare" \
+    $'#declare Aquamarine = color red 0.439216 green 0.858824 blue 0.576471;\r\npigment {color Aquamarine}' \
+    "$(clipboard)"
+[ -n "$first" ] || echo "note: the stock file's first colour was not found"
+
+echo "# update with the real renderer"
+press "${cmd_update[@]}"
+if wait_until 60 test -s "$app/Colors03.bmp"; then sleep 1; else
+    echo "FAIL - the renderer wrote no bitmaps"; failures=$((failures + 1))
+fi
+answer_box ORVANEL
+check "the sample include declares every entry" "#declare nColors = 324;" \
+    "$(head -1 "$app/Orvanel.inc" | tr -d '\r')"
+check "the render settings ask for three frames" "Final_Frame = 3" \
+    "$(sed -n 8p "$app/Render.ini" | tr -d '\r')"
+press "$((17 + 20))" 53
+shot
+check "the first palette is shown: Red at the top left" "255,0,0" "$(pixel 17 53)"
+check "and Green beside it" "0,255,0" "$(pixel 37 53)"
+check "the selected colour's swatch" "0,255,0" "$(pixel "${swatch_shown[@]}")"
+[ -n "$picture" ] && cp "$work/shot.png" "$picture"
+
+echo "# paging and the component text"
+press "${palette_number[@]}"
+shot
+second=$(pixel 17 53)
+check "paging shows palette 2, whose first cell is selected" "$second" "$(pixel "${swatch_shown[@]}")"
+shift_press "${palette_number[@]}"
+shot
+check "Shift pages back to palette 1" "255,0,0" "$(pixel 17 53)"
+convert "$work/shot.png" -crop 190x13+9+24 "$work/percent.png"
+press "${component_text[@]}"
+shot; convert "$work/shot.png" -crop 190x13+9+24 "$work/index.png"
+press "${component_text[@]}"
+shot; convert "$work/shot.png" -crop 190x13+9+24 "$work/again.png"
+check "a click switches the component text" "different" "$(same_pixels percent index)"
+check "a second click switches it back" "same" "$(same_pixels percent again)"
+
+echo "# adding a colour with the keyboard"
+press "${cmd_add[@]}"
+wait_until 10 has_window '^Add to Colors.Inc$'
+dialog=$(window_of '^Add to Colors.Inc$')
+xdotool windowfocus --sync "$dialog"; sleep 0.2
+xdotool type --delay 30 "E2eSky"
+keys Tab; xdotool type --delay 30 "128"
+keys Tab; xdotool type --delay 30 "64"
+keys Tab; xdotool type --delay 30 "255"
+keys Return
+answer_box ORVANEL
+check "the line appended to the colour file" \
+    "#declare E2eSky = color red 0.501961 green 0.25098 blue 1.0;" "$(tail -1 "$app/colors.inc" | tr -d '\r')"
+xdotool windowfocus --sync "$main"
+press 16 320 # the Name option, 120 + 120, 4380 + 240 twips; Declare is still ticked
+press "${name_list[@]}"
+xdotool type --delay 30 "E2eSky"; sleep 0.3
+keys ctrl+c
+check "the new name is in the list" "pigment {color E2eSky}" "$(clipboard)"
+
+echo "# an Edit button starts the editor"
+press "${cmd_edit_inc[@]}"
+wait_until 10 test -s "$work/editor.log"
+check "the editor is started with the colour file" "$app/colors.inc" "$(cat "$work/editor.log" 2> /dev/null)"
+
+echo "# Close saves the palette shown"
+# E2eSky, entry 325, lies on palette 3: one step back shows palette 2.
+shift_press "${palette_number[@]}"
+press "${cmd_close[@]}"
+wait_until 10 ended
+check "LastPalette" "LastPalette=2" "$(grep LastPalette "$app/Orvanel.ini" | tr -d '\r')"
+
+[ $failures -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+echo "all checks passed"
