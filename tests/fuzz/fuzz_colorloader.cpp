@@ -1,0 +1,28 @@
+// Any bytes as a colour file: the load completes or is abandoned, and lookups stay in range.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "mainwindow/copytext.h"
+#include "table/colorloader.h"
+#include "table/findcolor.h"
+#include "table/normalize.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace orvanel;
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    auto table = std::make_unique<ColorTable>();
+    if (LoadColorTableFromText(*table, text) == LoadResult::Abandoned)
+        return 0;
+    if (table->ColorCount < kBuiltInCount || table->ColorCount > kCapacity)
+        __builtin_trap();
+    NormalizeComponents(*table);
+    int last = table->ColorCount;
+    std::optional<int> found = FindColor(*table, table->ColorName[last]);
+    if (!found || *found < 1 || *found > last)
+        __builtin_trap();
+    for (CopyForm form : {CopyForm::Name, CopyForm::Index, CopyForm::Percent})
+        (void)MakeCopyText(*table, table->ColorName[last], form, true);
+    return 0;
+}
