@@ -65,6 +65,8 @@ void FrmColor::BuildControls() {
     listColours.setColor(QPalette::Base, listColours.color(QPalette::Button));
     lstSortName->setPalette(listColours);
     lstSortName->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every entry is one line of the same font: no need to measure 1728 of them.
+    lstSortName->setUniformItemSizes(true);
 
     BuildCopyFrame();
     BuildPaletteAndIncFrames();

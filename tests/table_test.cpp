@@ -1,6 +1,7 @@
 // The colour table: loader, percent texts, conversions and lookup.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/tempfolder.h"
@@ -92,6 +93,21 @@ TEST(ColorLoader, EveryLineEndCountsAndOnlyExactDeclarationsLoad) {
     EXPECT_EQ(table.ColorRed[33], "1.5");
     EXPECT_EQ(table.ColorGreen[33], "-0.2");
     EXPECT_EQ(table.ColorBlue[33], "0.0");
+}
+
+TEST(ColorLoader, TheStockColourFile) {
+    const std::string stock = "/usr/share/povray-3.7/include/colors.inc";
+    if (!std::filesystem::exists(stock))
+        GTEST_SKIP() << "povray-includes is not installed";
+    ColorTable table;
+    ASSERT_EQ(LoadColorTable(table, stock), LoadResult::Completed);
+    NormalizeComponents(table);
+    EXPECT_EQ(table.ColorCount, 124);
+    EXPECT_EQ(table.ColorName[29], "DimGray");
+    EXPECT_EQ(table.ColorRed[29], "0.329412");
+    EXPECT_EQ(table.ColorName[124], "Very_Light_Purple");
+    EXPECT_EQ(table.ColorBlue[124], "0.99");
+    EXPECT_EQ(ComputePaletteCount(table.ColorCount), 1);
 }
 
 TEST(DeclarationLine, KeywordsAreFoundWhereverTheyFirstStand) {

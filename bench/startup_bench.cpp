@@ -1,0 +1,88 @@
+// The whole start-up sequence on the real window with a full table and 12 palette bitmaps.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "benchfiles.h"
+#include "mainwindow/frmcolor.h"
+
+namespace orvanel::bench {
+namespace {
+
+class SilentPlatform final : public Platform {
+public:
+    bool StartProgram(const std::string&, const std::vector<std::string>&,
+                      const std::string&) override {
+        return true;
+    }
+    MessageAnswer ShowMessage(const MessageRequest&) override { return MessageAnswer::Ok; }
+    void Beep() override {}
+    void EndProgram() override {}
+};
+
+void StartupSequence(benchmark::State& state) {
+    SilentPlatform platform;
+    FrmColor window(FullProgramFolder(), platform);
+    if (window.State().table->ColorCount != 1728)
+        state.SkipWithError("the table is not full");
+    for (auto _ : state)
+        window.StartupSequence();
+}
+BENCHMARK(StartupSequence)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+std::string ColorFileText(int count) {
+    std::string text;
+    char line[160];
+    for (int i = 1; i <= count; ++i) {
+        std::snprintf(line, sizeof line,
+                      "#declare Bench%d = color red %.6f green %.6f blue %.6f;\r\n", i,
+                      (i % 256) / 255.0, (i * 7 % 256) / 255.0, (i * 13 % 256) / 255.0);
+        text += line;
+    }
+    return text;
+}
+
+const std::string& FullProgramFolder() {
+    static const std::string folder = [] {
+        namespace fs = std::filesystem;
+        fs::path path = fs::temp_directory_path() / ("orvanel-bench-" + std::to_string(getpid()));
+        fs::create_directories(path);
+        std::FILE* colors = std::fopen((path / "colors.inc").c_str(), "wb");
+        std::string text = ColorFileText(1700);
+        std::fwrite(text.data(), 1, text.size(), colors);
+        std::fclose(colors);
+        std::string ini = "[ORVANEL]\r\nPovColorInc=" + (path / "colors.inc").string() + "\r\n";
+        std::FILE* settings = std::fopen((path / "Orvanel.ini").c_str(), "wb");
+        std::fwrite(ini.data(), 1, ini.size(), settings);
+        std::fclose(settings);
+        QImage image(245, 245, QImage::Format_RGB888);
+        for (int p = 1; p <= 12; ++p) {
+            image.fill(QColor(p * 20, 255 - p * 20, 128));
+            char name[32];
+            std::snprintf(name, sizeof name, "Colors0%02d.bmp", p);
+            image.save(QString::fromStdString((path / name).string()), "BMP");
+        }
+        std::atexit([] { fs::remove_all(FullProgramFolder()); });
+        return path.string();
+    }();
+    return folder;
+}
+
+} // namespace orvanel::bench
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
