@@ -24,9 +24,25 @@ void EventLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
 }
 
-PaletteImage::PaletteImage(QWidget* parent) : QLabel(parent) {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setScaledContents(false);
+void PaletteImage::SetPicture(const QImage& picture) {
+    picture_ = picture.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither);
+    // More colours than a colour table holds: keep them all.
+    if (picture_.isNull() || picture_.colorCount() >= 256)
+        picture_ = picture.convertToFormat(QImage::Format_RGB888);
+    resize(picture_.size());
+    update();
+}
+
+void PaletteImage::ClearPicture() {
+    picture_ = QImage();
+    update();
+}
+
+void PaletteImage::paintEvent(QPaintEvent*) {
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
 }
 
 void PaletteImage::mousePressEvent(QMouseEvent* event) { emit pressed(event->position()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointF>
@@ -27,16 +28,25 @@ protected:
 
 // An image control: draws its bitmap unscaled from the top-left corner and reports presses in
 // pixels relative to itself.
-class PaletteImage : public QLabel {
+class PaletteImage : public QWidget {
     Q_OBJECT
 public:
-    explicit PaletteImage(QWidget* parent);
+    using QWidget::QWidget;
+    // Kept with a colour table where the bitmap has few colours, as palettes do: a quarter of
+    // the memory of a screen pixmap, for twelve pictures of which one is shown.
+    void SetPicture(const QImage& picture);
+    void ClearPicture();
+    const QImage& Picture() const { return picture_; }
 
 signals:
     void pressed(QPointF position);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
 };
 
 // An outline shape with a red border that lets presses through to what lies below.

@@ -1,5 +1,5 @@
 // The start-up sequence: settings, colour table, palette bitmaps and name list.
-#include <QPixmap>
+#include <QImage>
 
 #include <algorithm>
 #include <numeric>
@@ -44,15 +44,13 @@ void FrmColor::LoadPaletteImages() {
         std::string name = PaletteBitmapName(i, count);
         std::optional<std::string> path = ShortPathOf(InFolder(programFolder_, name));
         if (!path) {
-            imgSamples[i]->clear();
+            imgSamples[i]->ClearPicture();
             continue;
         }
-        QPixmap picture;
+        QImage picture;
         // A file that holds no loadable image leaves the element's earlier picture.
-        if (picture.load(FromLocal(*path))) {
-            imgSamples[i]->setPixmap(picture);
-            imgSamples[i]->resize(picture.size());
-        }
+        if (picture.load(FromLocal(*path)))
+            imgSamples[i]->SetPicture(picture);
     }
     // The selection box is drawn above every palette image.
     shpBox->raise();

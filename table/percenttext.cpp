@@ -1,7 +1,7 @@
 #include "percenttext.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace orvanel {
@@ -20,7 +20,10 @@ struct Decimal {
 
 Decimal ToDecimal(double value, int significant) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, value);
+    std::to_chars_result end =
+        std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific,
+                      significant - 1);
+    *end.ptr = '\0';
     Decimal result;
     const char* p = buffer;
     if (*p == '-') {

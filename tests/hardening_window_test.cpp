@@ -14,6 +14,8 @@ namespace {
 
 class HardeningTest : public WindowTest {};
 
+using namespace std::string_literals;
+
 TEST_F(HardeningTest, OddColourFilesLoadWhatTheyDeclareAndStayAsTheyAre) {
     std::string megaLine(1 << 20, 'x');
     struct Case {
@@ -22,13 +24,13 @@ TEST_F(HardeningTest, OddColourFilesLoadWhatTheyDeclareAndStayAsTheyAre) {
         int count;
     };
     const Case cases[] = {
-        {"NUL bytes", std::string("#declare A\0B = color red 1 green 0 blue 0;\n\0\0\n", 48), 29},
+        {"NUL bytes", "#declare A\0B = color red 1 green 0 blue 0;\n\0\0\n"s, 29},
         {"a megabyte line", megaLine + "\n#declare Long = color red 0 green 1 blue 0;" + megaLine +
                                 "\n", 29},
         {"a megabyte declaration", "#declare Big = color red 1 green 0 blue 0;" + megaLine, 29},
         {"100 000 lines", std::string(100000, '\n') + "#declare Z = color red 0 green 0 blue 1;\n",
          29},
-        {"binary", std::string("\xFF\xFE\x00\x01\r\r\n\x80= color red\x00;", 22), 29},
+        {"binary", "\xFF\xFE\x00\x01\r\r\n\x80= color red\x00;"s, 29},
     };
     for (const Case& c : cases) {
         WriteColorFile(c.text);

@@ -39,8 +39,9 @@ TEST_F(StartupTest, TwoPalettesFirstShownRedSelectedMissingBitmapCreatedEmpty) {
     EXPECT_EQ(w.State().PaletteCount, 2);
     ASSERT_EQ(w.imgSamples.size(), 3u);
     EXPECT_EQ(VisiblePalette(), 1);
-    EXPECT_EQ(w.imgSamples[1]->pixmap().size(), QSize(245, 245));
-    EXPECT_TRUE(w.imgSamples[2]->pixmap().isNull());
+    EXPECT_EQ(w.imgSamples[1]->Picture().size(), QSize(245, 245));
+    EXPECT_EQ(w.imgSamples[1]->Picture().pixelColor(244, 244), QColor(Qt::red));
+    EXPECT_TRUE(w.imgSamples[2]->Picture().isNull());
     EXPECT_TRUE(folder.Exists("Colors02.bmp"));
     EXPECT_EQ(folder.Read("Colors02.bmp"), "");
     for (PaletteImage* image : w.imgSamples)
@@ -84,7 +85,7 @@ TEST_F(StartupTest, BadBitmapsLoadNothingAndKeepTheirBytes) {
     std::string whole = folder.Read("Colors02.bmp");
     folder.Write("Colors02.bmp", whole.substr(0, whole.size() / 2));
     FrmColor& w = Start();
-    EXPECT_TRUE(w.imgSamples[1]->pixmap().isNull());
+    EXPECT_TRUE(w.imgSamples[1]->Picture().isNull());
     EXPECT_EQ(folder.Read("Colors01.bmp"), "BM not really a bitmap");
     EXPECT_EQ(Shown(), "Red");
 }

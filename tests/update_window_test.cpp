@@ -58,7 +58,7 @@ TEST_F(UpdateTest, WritesBothFilesStartsTheRendererWaitsAndReloadsTwice) {
     EXPECT_EQ(w.State().PaletteCount, 3);
     EXPECT_EQ(VisiblePalette(), 2);
     EXPECT_EQ(w.State().CurrentIndex, 145);
-    EXPECT_EQ(w.imgSamples[2]->pixmap().toImage().pixelColor(5, 5), QColor(10, 20, 30));
+    EXPECT_EQ(w.imgSamples[2]->Picture().pixelColor(5, 5), QColor(10, 20, 30));
     EXPECT_EQ(w.lstSortName->count(), 328);
 }
 
@@ -170,7 +170,7 @@ protected:
         const ColorTable& table = *window->State().table;
         ASSERT_EQ(window->State().PaletteCount, expectedPalettes);
         for (int p = 1; p <= expectedPalettes; ++p) {
-            QImage image = window->imgSamples[p]->pixmap().toImage();
+            const QImage& image = window->imgSamples[p]->Picture();
             ASSERT_EQ(image.size(), QSize(245, 245)) << p;
             for (int n = 0; n < 144; ++n) {
                 int i = 144 * (p - 1) + n + 1;
