@@ -5,6 +5,7 @@
 
 #include "../mainwindow/frmcolor.h"
 #include "../mainwindow/localtext.h"
+#include "../mainwindow/placecontrol.h"
 #include "../mainwindow/twips.h"
 #include "../table/conversions.h"
 #include "../table/findcolor.h"
@@ -19,19 +20,11 @@ constexpr int kClientHeight = 2025;
 // The dialog's bottom edge lies this far below the main window's, its left edge this far left.
 constexpr int kPlacementOffset = 400;
 
-QFont SansSerif(bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
+QFont SansSerif(bool bold) { return LayoutFont("MS Sans Serif", 8.25, bold); }
 
 template <typename Control, typename... Args>
 Control* Place(QWidget* parent, QRect twipsPlace, Args&&... args) {
-    auto* control = new Control(std::forward<Args>(args)..., parent);
-    control->setGeometry(twipsPlace);
-    control->setFont(SansSerif(false));
-    return control;
+    return PlaceControl<Control>(parent, twipsPlace, SansSerif(false), std::forward<Args>(args)...);
 }
 
 QLineEdit* ComponentBox(QWidget* parent, QRect place, QColor background) {

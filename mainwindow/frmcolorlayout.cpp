@@ -2,6 +2,7 @@
 #include <QFont>
 
 #include "frmcolor.h"
+#include "placecontrol.h"
 #include "twips.h"
 #include "windowicon.h"
 
@@ -11,21 +12,12 @@ namespace {
 
 constexpr int kClientWidth = 6270;
 constexpr int kClientHeight = 6435;
-constexpr const char* kFontFamily = "Tahoma";
-
-QFont Tahoma(double points, bool bold) {
-    QFont font(kFontFamily);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
+QFont Tahoma(double points, bool bold) { return LayoutFont("Tahoma", points, bold); }
 
 template <typename Control, typename... Args>
 Control* Place(QWidget* parent, QRect twipsPlace, Args&&... args) {
-    auto* control = new Control(std::forward<Args>(args)..., parent);
-    control->setGeometry(twipsPlace);
-    control->setFont(Tahoma(8.25, false));
-    return control;
+    return PlaceControl<Control>(parent, twipsPlace, Tahoma(8.25, false),
+                                 std::forward<Args>(args)...);
 }
 
 QPushButton* Button(QWidget* parent, const char* caption, const char* tip, QRect place) {
