@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "indexedpicture.h"
+
 namespace orvanel {
 
 void EventLabel::SetCaption(const QString& text) {
@@ -25,9 +27,9 @@ void EventLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PaletteImage::SetPicture(const QImage& picture) {
-    picture_ = picture.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither);
+    picture_ = WithColorTable(picture);
     // More colours than a colour table holds: keep them all.
-    if (picture_.isNull() || picture_.colorCount() >= 256)
+    if (picture_.isNull())
         picture_ = picture.convertToFormat(QImage::Format_RGB888);
     resize(picture_.size());
     update();

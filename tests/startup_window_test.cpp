@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "mainwindow/indexedpicture.h"
 #include "mainwindow/localtext.h"
 #include "mainwindow/twips.h"
 #include "support/windowfixture.h"
@@ -167,6 +168,21 @@ TEST_F(StartupTest, LayoutInTwipsAtTheDesignResolution) {
     EXPECT_GE(w.chkIndex->y(), w.height());
     EXPECT_TRUE(w.optCopyName->isChecked());
     EXPECT_FALSE(w.chkDeclare->isChecked());
+}
+
+TEST(WithColorTable, KeepsEveryPixelOrGivesUpBeyond256Colours) {
+    QImage cells(245, 245, QImage::Format_RGB32);
+    for (int y = 0; y < 245; ++y)
+        for (int x = 0; x < 245; ++x)
+            cells.setPixel(x, y, qRgb(x / 20 * 20, y / 20 * 20, (x / 20 + y / 20) % 2 * 255));
+    QImage indexed = WithColorTable(cells);
+    ASSERT_EQ(indexed.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(indexed.convertToFormat(QImage::Format_RGB32), cells);
+
+    QImage ramp(300, 1, QImage::Format_RGB32);
+    for (int x = 0; x < 300; ++x)
+        ramp.setPixel(x, 0, qRgb(x % 256, x / 256, 0));
+    EXPECT_TRUE(WithColorTable(ramp).isNull());
 }
 
 } // namespace
