@@ -29,10 +29,10 @@ for p in $(seq 1 12); do
 done
 
 # One start: prints milliseconds until the titled window is visible, and the peak memory in kB.
-start_once() { # start_once <program> <title>
+start_once() { # start_once <program> <title> [arguments]
     local begin pid ms hwm
     begin=$(date +%s%N)
-    "$1" > /dev/null 2>&1 &
+    "$1" "${@:3}" > /dev/null 2>&1 &
     pid=$!
     until xdotool search --onlyvisible --name "^$2\$" > /dev/null 2>&1; do sleep 0.005; done
     ms=$((($(date +%s%N) - begin) / 1000000))
@@ -43,13 +43,16 @@ start_once() { # start_once <program> <title>
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-: > "$work/program.txt"; : > "$work/bare.txt"
+: > "$work/program.txt"; : > "$work/bare.txt"; : > "$work/named.txt"
 for _ in $(seq "$runs"); do
     (cd "$app" && start_once ./orvanel Orvanel) >> "$work/program.txt"
     start_once "$build/bench/bare_window" Bare >> "$work/bare.txt"
+    start_once "$build/bench/bare_window" Bare 1728 >> "$work/named.txt"
 done
 p_ms=$(cut -d' ' -f1 "$work/program.txt" | median); b_ms=$(cut -d' ' -f1 "$work/bare.txt" | median)
 p_kb=$(cut -d' ' -f2 "$work/program.txt" | median); b_kb=$(cut -d' ' -f2 "$work/bare.txt" | median)
 echo "runs: $runs, medians"
 echo "start until visible: program $p_ms ms, bare window $b_ms ms, ratio $(awk "BEGIN { printf \"%.2f\", $p_ms / $b_ms }")"
 echo "peak memory:         program $p_kb kB, bare window $b_kb kB, ratio $(awk "BEGIN { printf \"%.2f\", $p_kb / $b_kb }")"
+n_ms=$(cut -d' ' -f1 "$work/named.txt" | median); n_kb=$(cut -d' ' -f2 "$work/named.txt" | median)
+echo "bare window whose list holds 1728 names: $n_ms ms, $n_kb kB; program against it: $(awk "BEGIN { printf \"%.2f and %.2f\", $p_ms / $n_ms, $p_kb / $n_kb }")"
