@@ -207,7 +207,7 @@ TEST_F(CommitTest, AMissingFileInAnExistingFolderIsCreated) {
 
 TEST_F(CommitTest, AFileThatCannotBeWrittenKeepsNothing) {
     std::vector<std::string> unwritable = {folder.Path(), ""};
-    if (geteuid() != 0) {
+    if (!PermissionsAreIgnored()) {
         std::filesystem::permissions(colorInc, std::filesystem::perms::owner_read);
         unwritable.push_back(colorInc);
     }

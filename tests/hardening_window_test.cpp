@@ -85,7 +85,7 @@ TEST_F(HardeningTest, SettingsWithTheColourFileInQuotesAndOddSpacing) {
 }
 
 TEST_F(HardeningTest, AReadOnlyProgramFolderLeavesTheWindowUsable) {
-    if (geteuid() == 0)
+    if (PermissionsAreIgnored())
         GTEST_SKIP() << "root writes into read-only folders";
     WriteColorFile(GeneratedColorFile(3));
     povExe = folder.Write("povray", "");
@@ -108,6 +108,7 @@ TEST(DesktopPlatform, StartsOnlyRealPrograms) {
     EXPECT_FALSE(platform.StartProgram(empty, {}, folder.Path()));
     EXPECT_FALSE(platform.StartProgram(folder.File("none/povray"), {}, folder.Path()));
     EXPECT_FALSE(platform.StartProgram("", {}, ""));
+#ifndef _WIN32
     // Arguments reach the program as they stand, shell characters and spaces included.
     std::string marker = folder.File("args.txt");
     ASSERT_TRUE(platform.StartProgram("/bin/sh", {"-c", "printf '%s|' \"$@\" > args.txt", "sh",
@@ -117,6 +118,7 @@ TEST(DesktopPlatform, StartsOnlyRealPrograms) {
         QTest::qWait(20);
     EXPECT_EQ(ReadBytes(marker), "a b|$(touch pwned)|;|");
     EXPECT_FALSE(folder.Exists("pwned"));
+#endif
 }
 
 } // namespace

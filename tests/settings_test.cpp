@@ -89,7 +89,7 @@ TEST(WriteIniValue, CreatesTheFileAndKeepsEveryOtherByte) {
 }
 
 TEST(WriteIniValue, LeavesAnUnreadableFileAlone) {
-    if (geteuid() == 0)
+    if (testing::PermissionsAreIgnored())
         GTEST_SKIP() << "root reads every file";
     TempFolder folder;
     std::string file = folder.Write("Orvanel.ini", "[ORVANEL]\r\nPOVExe=x\r\n");

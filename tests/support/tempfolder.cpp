@@ -4,6 +4,10 @@
 #include <random>
 #include <sstream>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace orvanel::testing {
 
 namespace fs = std::filesystem;
@@ -51,6 +55,14 @@ std::string ReadBytes(const std::string& path) {
 void WriteBytes(const std::string& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool PermissionsAreIgnored() {
+#ifdef _WIN32
+    return false;
+#else
+    return geteuid() == 0;
+#endif
 }
 
 std::string Quoted(const std::string& path) {

@@ -28,6 +28,9 @@ private:
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, std::string_view bytes);
 
+// True where file permissions do not hold the user back (root on Linux).
+bool PermissionsAreIgnored();
+
 // The path in double quotes, as the renderer takes it.
 std::string Quoted(const std::string& path);
 
