@@ -78,9 +78,10 @@ bool FrmAddColor::AcceptSameIndexValues(const std::string& red, const std::strin
     if (!same)
         return true;
     host.Beep();
-    MessageAnswer answer = host.ShowMessage(
-        {"Color Has Already Been Defined As " + table.ColorName[*same] + ".\rOK To Use Duplicate Name?",
-         "DUPLICATE NAME", MessageButtons::OkCancel});
+    MessageAnswer answer =
+        host.ShowMessage({"Color Has Already Been Defined As " + table.ColorName[*same] +
+                              ".\rOK To Use Duplicate Name?",
+                          "DUPLICATE NAME", MessageButtons::OkCancel});
     return answer == MessageAnswer::Ok;
 }
 

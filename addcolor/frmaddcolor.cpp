@@ -92,12 +92,11 @@ void FrmAddColor::BuildControls() {
     Picture1->setAutoFillBackground(true);
     cmdOK = Place<QPushButton>(this, TwipsRect(2280, 1200, 975, 315), QStringLiteral("OK"));
     cmdOK->setDefault(true);
-    cmdCancel =
-        Place<QPushButton>(this, TwipsRect(2280, 1590, 975, 315), QStringLiteral("Cancel"));
+    cmdCancel = Place<QPushButton>(this, TwipsRect(2280, 1590, 975, 315), QStringLiteral("Cancel"));
 
     Label1->setFocusPolicy(Qt::NoFocus);
     Picture1->setFocusPolicy(Qt::TabFocus);
-    QWidget* order[] = {txtColorName, txtR,     txtG,     txtB,    cmdOK,
+    QWidget* order[] = {txtColorName, txtR,     txtG,     txtB,     cmdOK,
                         cmdCancel,    Picture1, HScrollR, HScrollG, HScrollB};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);

@@ -7,6 +7,7 @@ namespace orvanel {
 namespace {
 
 // The reserved words of the scene language of POV-Ray 3.7, in sorted order.
+// clang-format off
 constexpr std::string_view kReservedWords[] = {
     "aa_level", "aa_threshold", "abs", "absorption", "accuracy", "acos", "acosh", "adaptive",
     "adc_bailout", "agate", "agate_turb", "albedo", "all", "all_intersections", "alpha",
@@ -76,6 +77,7 @@ constexpr std::string_view kReservedWords[] = {
     "vnormalize", "vrotate", "vstr", "vturbulence", "warning", "warp", "water_level", "waves",
     "while", "width", "wood", "wrinkles", "write", "x", "y", "yes", "z",
 };
+// clang-format on
 
 bool IsLetterOrUnderscore(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';

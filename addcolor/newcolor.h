@@ -20,9 +20,8 @@ struct IndexTriple {
     long long blue = 0;
 };
 // No value when a box holds no number.
-[[nodiscard]] std::optional<IndexTriple> BoxIndexValues(std::string_view red,
-                                                        std::string_view green,
-                                                        std::string_view blue);
+[[nodiscard]] std::optional<IndexTriple>
+BoxIndexValues(std::string_view red, std::string_view green, std::string_view blue);
 // The first entry whose components give the same index values.
 [[nodiscard]] std::optional<int> FindSameIndexValues(const ColorTable& table, IndexTriple values);
 

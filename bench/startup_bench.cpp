@@ -52,7 +52,8 @@ std::string ColorFileText(int count) {
 const std::string& FullProgramFolder() {
     static const std::string folder = [] {
         namespace fs = std::filesystem;
-        fs::path path = fs::temp_directory_path() / ("orvanel-bench-" + std::to_string(QCoreApplication::applicationPid()));
+        fs::path path = fs::temp_directory_path() /
+                        ("orvanel-bench-" + std::to_string(QCoreApplication::applicationPid()));
         fs::create_directories(path);
         std::FILE* colors = std::fopen((path / "colors.inc").c_str(), "wb");
         std::string text = ColorFileText(1700);

@@ -16,8 +16,8 @@ struct CopyText {
 
 // The clipboard text for the name N shown for the selection; a component that cannot be made
 // stays empty and counts as one failed step.
-[[nodiscard]] CopyText MakeCopyText(const ColorTable& table, const std::string& name,
-                                    CopyForm form, bool declare);
+[[nodiscard]] CopyText MakeCopyText(const ColorTable& table, const std::string& name, CopyForm form,
+                                    bool declare);
 
 // "r: " + R + "  g: " + G + "  b: " + B + "  ", in index or percent form.
 [[nodiscard]] std::string ComponentText(const ColorTable& table, int index, bool indexForm);

@@ -66,8 +66,8 @@ void FrmColor::BuildControls() {
     cmdEditIni = Button(this, "Edit Ini", "", TwipsRect(2520, 5580, 1095, 315));
     cmdCancel = Button(this, "Close", "", TwipsRect(3900, 6000, 2140, 315));
     // Below the client area: the program uses these two from code only.
-    cmdRenderSamples = Button(this, "Render", "Render POV Color Samples",
-                              TwipsRect(1800, 7050, 855, 315));
+    cmdRenderSamples =
+        Button(this, "Render", "Render POV Color Samples", TwipsRect(1800, 7050, 855, 315));
     chkIndex = Place<QCheckBox>(this, TwipsRect(150, 7350, 1215, 465), QStringLiteral("chkIndex"));
 
     shpBox = new OutlineShape(OutlineShape::Kind::RoundedSquare, this);
@@ -78,22 +78,26 @@ void FrmColor::BuildControls() {
 
 void FrmColor::BuildCopyFrame() {
     Frame6 = Place<QGroupBox>(this, TwipsRect(120, 4380, 1095, 1940), QStringLiteral("Copy"));
-    optCopyName = Place<QRadioButton>(Frame6, TwipsRect(120, 240, 735, 255), QStringLiteral("Name"));
+    optCopyName =
+        Place<QRadioButton>(Frame6, TwipsRect(120, 240, 735, 255), QStringLiteral("Name"));
     optCopyIndex =
         Place<QRadioButton>(Frame6, TwipsRect(120, 530, 735, 255), QStringLiteral("Index"));
     optCopyPercent =
         Place<QRadioButton>(Frame6, TwipsRect(120, 820, 855, 255), QStringLiteral("Percent"));
     optCopyName->setChecked(true);
-    chkDeclare = Place<QCheckBox>(Frame6, TwipsRect(130, 1170, 855, 195), QStringLiteral("Declare"));
+    chkDeclare =
+        Place<QCheckBox>(Frame6, TwipsRect(130, 1170, 855, 195), QStringLiteral("Declare"));
     cmdCopy = Button(Frame6, "Copy", "Copy Color to Clipboard", TwipsRect(120, 1480, 855, 315));
 }
 
 void FrmColor::BuildPaletteAndIncFrames() {
     Frame7 = Place<QGroupBox>(this, TwipsRect(1320, 4380, 1095, 1095), QStringLiteral("Palette"));
-    cmdEditSamples = Button(Frame7, "Edit", "Edit POV Color Samples", TwipsRect(120, 300, 855, 315));
+    cmdEditSamples =
+        Button(Frame7, "Edit", "Edit POV Color Samples", TwipsRect(120, 300, 855, 315));
     cmdUpdateSamples =
         Button(Frame7, "Update", "Update POV Color Samples", TwipsRect(120, 660, 855, 315));
-    Frame5 = Place<QGroupBox>(this, TwipsRect(2520, 4380, 1095, 1095), QStringLiteral("Colors.Inc"));
+    Frame5 =
+        Place<QGroupBox>(this, TwipsRect(2520, 4380, 1095, 1095), QStringLiteral("Colors.Inc"));
     cmdEditInc = Button(Frame5, "Edit", "Edit \"Colors.inc\"", TwipsRect(120, 300, 855, 315));
     cmdAddColor =
         Button(Frame5, "Add", "Add a Color to \"Colors.inc\"", TwipsRect(120, 660, 855, 315));

@@ -9,8 +9,8 @@ namespace {
 
 QPixmap SwatchGrid(int size) {
     static const QColor kSwatches[9] = {
-        QColor(220, 40, 40),  QColor(240, 200, 40), QColor(60, 170, 70),
-        QColor(40, 170, 200), QColor(50, 80, 200),  QColor(150, 60, 180),
+        QColor(220, 40, 40),   QColor(240, 200, 40),  QColor(60, 170, 70),
+        QColor(40, 170, 200),  QColor(50, 80, 200),   QColor(150, 60, 180),
         QColor(245, 245, 245), QColor(128, 128, 128), QColor(25, 25, 25),
     };
     QPixmap pixmap(size, size);

@@ -32,15 +32,20 @@ std::string RenderIniText(int frameCount) {
            "Height = 245\r\n"
            "\r\n"
            "Initial_Frame = 1\r\n"
-           "Final_Frame = " + frames + "\r\n"
+           "Final_Frame = " +
+           frames +
+           "\r\n"
            "Initial_Clock = 1\r\n"
-           "Final_Clock = " + frames + "\r\n"
+           "Final_Clock = " +
+           frames +
+           "\r\n"
            "\r\n"
            "Antialias = On\r\n"
            "Antialias_Threshold = 0.2\r\n"
            "Antialias_Depth = 3\r\n"
            "\r\n"
-           "Output_File_Type = " + kOutputFileType + "\r\n";
+           "Output_File_Type = " +
+           kOutputFileType + "\r\n";
 }
 
 bool WriteRenderIni(const std::string& programFolder, int frameCount) {

@@ -48,10 +48,9 @@ std::vector<Line> LinesOf(std::string_view file) {
         if (stop == std::string_view::npos)
             line.next = file.size();
         else
-            line.next = stop + ((file[stop] == '\r' && stop + 1 < file.size() &&
-                                 file[stop + 1] == '\n')
-                                    ? 2
-                                    : 1);
+            line.next =
+                stop +
+                ((file[stop] == '\r' && stop + 1 < file.size() && file[stop + 1] == '\n') ? 2 : 1);
         lines.push_back(line);
         start = line.next;
     }

@@ -9,9 +9,8 @@ namespace orvanel {
 // The profile-file format as the Windows profile routines read and write it: section and key
 // names without regard to case, spaces around names and values dropped, the first matching
 // section and key counting, ';' lines as comments, a value in matching quotes unquoted.
-[[nodiscard]] std::optional<std::string> ProfileValue(std::string_view fileText,
-                                                      std::string_view section,
-                                                      std::string_view key);
+[[nodiscard]] std::optional<std::string>
+ProfileValue(std::string_view fileText, std::string_view section, std::string_view key);
 
 // fileText with key=value stored in the section: only the key's line is replaced, or the key
 // is added after the section's last entry, or the section is added at the end; every other

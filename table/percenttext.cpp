@@ -20,9 +20,8 @@ struct Decimal {
 
 Decimal ToDecimal(double value, int significant) {
     char buffer[64];
-    std::to_chars_result end =
-        std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific,
-                      significant - 1);
+    std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer - 1, value,
+                                             std::chars_format::scientific, significant - 1);
     *end.ptr = '\0';
     Decimal result;
     const char* p = buffer;

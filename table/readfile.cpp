@@ -9,7 +9,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     if (path.empty())
         return std::nullopt;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                          &std::fclose);
+                                                         &std::fclose);
     if (!file)
         return std::nullopt;
     std::string bytes;

@@ -44,8 +44,8 @@ TEST_F(AddColorTest, OpeningPrefillsTheIndexValuesOfTheSelection) {
         EXPECT_EQ(d.txtB->text(), c.b) << c.name;
         EXPECT_EQ(d.HScrollR->value(), d.txtR->text().toInt());
         EXPECT_EQ(d.HScrollB->value(), d.txtB->text().toInt());
-        EXPECT_EQ(Preview(d), QColor(d.txtR->text().toInt(), d.txtG->text().toInt(),
-                                     d.txtB->text().toInt()));
+        EXPECT_EQ(Preview(d),
+                  QColor(d.txtR->text().toInt(), d.txtG->text().toInt(), d.txtB->text().toInt()));
     }
 }
 
@@ -77,9 +77,9 @@ TEST_F(AddColorTest, TypingAndPastingKeepBoxBarAndPreviewInStep) {
         {"0", "12.5", nullptr, "12.5", 12}, {"0", "13.5", nullptr, "14", 14},
         {"128", nullptr, "12.5", "12", 12}, {"0", "300", nullptr, "255", 255},
         {"0", "256", nullptr, "255", 255},  {"0", "abc", nullptr, "255", 255},
-        {"0", "7-", nullptr, "0", 0},        {"0", nullptr, "1e2", "255", 255},
-        {"0", nullptr, " 12", "255", 255},   {"0", nullptr, "-5", "0", 0},
-        {"0", "45", nullptr, "45", 45},      {"45", nullptr, "200.25", "200", 200},
+        {"0", "7-", nullptr, "0", 0},       {"0", nullptr, "1e2", "255", 255},
+        {"0", nullptr, " 12", "255", 255},  {"0", nullptr, "-5", "0", 0},
+        {"0", "45", nullptr, "45", 45},     {"45", nullptr, "200.25", "200", 200},
     };
     for (const Case& c : cases) {
         d.txtR->setText(c.start);
@@ -168,7 +168,7 @@ TEST_F(AddColorTest, TabOrderEnterAndEscape) {
             w = w->nextInFocusChain();
         order.push_back(w);
     }
-    const std::vector<QWidget*> expected = {d.txtColorName, d.txtR,     d.txtG,     d.txtB,
+    const std::vector<QWidget*> expected = {d.txtColorName, d.txtR,      d.txtG,     d.txtB,
                                             d.cmdOK,        d.cmdCancel, d.Picture1, d.HScrollR,
                                             d.HScrollG,     d.HScrollB};
     EXPECT_EQ(order, expected);

@@ -14,7 +14,8 @@
 namespace orvanel::testing {
 namespace {
 
-const char* const kFileStart = "// my colours\r\n#declare Mine = color red 0.1 green 0.2 blue 0.3;\r\n";
+const char* const kFileStart =
+    "// my colours\r\n#declare Mine = color red 0.1 green 0.2 blue 0.3;\r\n";
 
 class CommitTest : public WindowTest {
 protected:
@@ -78,8 +79,9 @@ TEST_F(CommitTest, ANewColourIsAppendedConfirmedAndListed) {
     const std::string message =
         "New Color: Sky\rWritten to " + colorInc + "\rUpdate samples to refresh colors.";
     EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{message});
-    EXPECT_EQ(ReadBytes(colorInc), std::string(kFileStart) +
-                                       "#declare Sky = color red 0.501961 green 0.25098 blue 1.0;\r\n");
+    EXPECT_EQ(ReadBytes(colorInc),
+              std::string(kFileStart) +
+                  "#declare Sky = color red 0.501961 green 0.25098 blue 1.0;\r\n");
     ASSERT_EQ(Count(), 30);
     const ColorTable& table = *window->State().table;
     EXPECT_EQ(table.ColorName[30], "Sky");
@@ -202,7 +204,8 @@ TEST_F(CommitTest, AMissingFileInAnExistingFolderIsCreated) {
     window->State().settings.ColorIncPath = folder.File("new.inc");
     Compose("Sky", "1", "2", "3");
     PressOK();
-    EXPECT_EQ(folder.Read("new.inc"), "#declare Sky = color red 0.003922 green 0.007843 blue 0.011765;\r\n");
+    EXPECT_EQ(folder.Read("new.inc"),
+              "#declare Sky = color red 0.003922 green 0.007843 blue 0.011765;\r\n");
 }
 
 TEST_F(CommitTest, AFileThatCannotBeWrittenKeepsNothing) {
@@ -216,7 +219,8 @@ TEST_F(CommitTest, AFileThatCannotBeWrittenKeepsNothing) {
         window->State().settings.ColorIncPath = path;
         Compose("Sky", "1", "2", "3");
         PressOK();
-        EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{"Cannot Write to " + path + "."});
+        EXPECT_EQ(platform.MessageTexts(),
+                  std::vector<std::string>{"Cannot Write to " + path + "."});
         EXPECT_EQ(Count(), 29);
         EXPECT_EQ(ListCount(), 29);
     }
@@ -257,8 +261,8 @@ TEST_F(CommitTest, TheRendererParsesTheAppendedLine) {
                  "plane { z, 1 pigment { Sky_2 } finish { ambient 0 diffuse 0 emission 1 } }\n");
     QProcess render;
     render.setWorkingDirectory(FromLocal(folder.Path()));
-    render.start(FromLocal(povray), {"-D", "+W8", "+H8", "File_Gamma=1.0", "+FN",
-                                      "+Oout.png", "+Iscene.pov"});
+    render.start(FromLocal(povray),
+                 {"-D", "+W8", "+H8", "File_Gamma=1.0", "+FN", "+Oout.png", "+Iscene.pov"});
     ASSERT_TRUE(render.waitForFinished(60000));
     ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
     QImage image(FromLocal(folder.File("out.png")));

@@ -34,7 +34,8 @@ TEST_F(CopyTest, TheButtonCopiesEachForm) {
         {&FrmColor::optCopyName, false, "Sky"},
         {&FrmColor::optCopyName, true, "pigment {color Sky}"},
         {&FrmColor::optCopyIndex, false, "<128, 64, 255>/255"},
-        {&FrmColor::optCopyIndex, true, "#declare Sky = color <128, 64, 255>/255;\r\npigment {color Sky}"},
+        {&FrmColor::optCopyIndex, true,
+         "#declare Sky = color <128, 64, 255>/255;\r\npigment {color Sky}"},
         {&FrmColor::optCopyPercent, false, "0.501961, 0.25098, 1.0"},
         {&FrmColor::optCopyPercent, true,
          "#declare Sky = color red 0.501961 green 0.25098 blue 1.0;\r\npigment {color Sky}"},
@@ -62,8 +63,8 @@ TEST_F(CopyTest, CtrlCCopiesWhicheverControlHasTheFocus) {
         if (target == window->optCopyIndex)
             Choose(window->optCopyPercent, true);
     }
-    for (Qt::KeyboardModifiers modifiers : {Qt::ControlModifier | Qt::ShiftModifier,
-                                            Qt::ControlModifier | Qt::AltModifier}) {
+    for (Qt::KeyboardModifiers modifiers :
+         {Qt::ControlModifier | Qt::ShiftModifier, Qt::ControlModifier | Qt::AltModifier}) {
         QGuiApplication::clipboard()->setText("before");
         window->cmdCopy->setFocus();
         QTest::keyClick(window->cmdCopy, Qt::Key_C, modifiers);

@@ -15,11 +15,16 @@ TEST(HitCell, TwentyPixelCellsAndAnIgnoredStrip) {
         std::optional<Cell> cell;
     };
     const Case cases[] = {
-        {1, 1, 15, Cell{1, 1}},          {299, 299, 15, Cell{1, 1}},
-        {300, 1, 15, Cell{1, 2}},        {1, 300, 15, Cell{2, 1}},
-        {3599, 3599, 15, Cell{12, 12}}, {3600, 1, 15, std::nullopt},
-        {1, 3600, 15, std::nullopt},     {3674, 3674, 15, std::nullopt},
-        {239.9f * 12, 1, 12, Cell{1, 12}}, {240 * 12, 1, 12, std::nullopt},
+        {1, 1, 15, Cell{1, 1}},
+        {299, 299, 15, Cell{1, 1}},
+        {300, 1, 15, Cell{1, 2}},
+        {1, 300, 15, Cell{2, 1}},
+        {3599, 3599, 15, Cell{12, 12}},
+        {3600, 1, 15, std::nullopt},
+        {1, 3600, 15, std::nullopt},
+        {3674, 3674, 15, std::nullopt},
+        {239.9f * 12, 1, 12, Cell{1, 12}},
+        {240 * 12, 1, 12, std::nullopt},
     };
     for (const Case& c : cases) {
         std::optional<Cell> cell = HitCell(c.x, c.y, c.f);
@@ -51,9 +56,9 @@ TEST(ChoosePalette, LastPaletteRoundsHalvesToEvenAndFallsBackToOne) {
         int palettes;
         int chosen;
     };
-    for (Case c : {Case{"3", 2, 1}, Case{"0", 2, 1}, Case{"-1", 2, 1}, Case{"", 2, 1},
-                   Case{"word", 2, 1}, Case{"2", 2, 2}, Case{"2.5", 4, 2}, Case{"3.5", 4, 4},
-                   Case{"1e400", 4, 1}}) {
+    for (Case c :
+         {Case{"3", 2, 1}, Case{"0", 2, 1}, Case{"-1", 2, 1}, Case{"", 2, 1}, Case{"word", 2, 1},
+          Case{"2", 2, 2}, Case{"2.5", 4, 2}, Case{"3.5", 4, 4}, Case{"1e400", 4, 1}}) {
         EXPECT_EQ(ChoosePalette(c.text, c.palettes), c.chosen) << c.text;
     }
 }
@@ -82,7 +87,8 @@ TEST_F(CopyTextTest, SixFormsExactly) {
         {"Red", CopyForm::Name, false, "Red"},
         {"Red", CopyForm::Name, true, "pigment {color Red}"},
         {"D1", CopyForm::Index, false, "<26, 31, 31>/255"},
-        {"D1", CopyForm::Index, true, "#declare D1 = color <26, 31, 31>/255;\r\npigment {color D1}"},
+        {"D1", CopyForm::Index, true,
+         "#declare D1 = color <26, 31, 31>/255;\r\npigment {color D1}"},
         {"D1", CopyForm::Percent, false, "0.1, 0.12, 0.123"},
         {"D4", CopyForm::Percent, true,
          "#declare D4 = color red 0.1234 green 0.12345 blue 0.123456;\r\npigment {color D4}"},

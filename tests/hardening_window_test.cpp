@@ -25,8 +25,8 @@ TEST_F(HardeningTest, OddColourFilesLoadWhatTheyDeclareAndStayAsTheyAre) {
     };
     const Case cases[] = {
         {"NUL bytes", "#declare A\0B = color red 1 green 0 blue 0;\n\0\0\n"s, 29},
-        {"a megabyte line", megaLine + "\n#declare Long = color red 0 green 1 blue 0;" + megaLine +
-                                "\n", 29},
+        {"a megabyte line",
+         megaLine + "\n#declare Long = color red 0 green 1 blue 0;" + megaLine + "\n", 29},
         {"a megabyte declaration", "#declare Big = color red 1 green 0 blue 0;" + megaLine, 29},
         {"100 000 lines", std::string(100000, '\n') + "#declare Z = color red 0 green 0 blue 1;\n",
          29},
@@ -78,8 +78,7 @@ TEST_F(HardeningTest, BinaryGarbageSettingsReadAsMissingAndSurviveClose) {
 
 TEST_F(HardeningTest, SettingsWithTheColourFileInQuotesAndOddSpacing) {
     colorInc = folder.Write("my colors.inc", GeneratedColorFile(2));
-    folder.Write("Orvanel.ini", "; mine\n\n[ orvanel ]\n  PovColorInc = \"" + colorInc +
-                                    "\"  \n");
+    folder.Write("Orvanel.ini", "; mine\n\n[ orvanel ]\n  PovColorInc = \"" + colorInc + "\"  \n");
     FrmColor& w = Start();
     EXPECT_EQ(w.State().table->ColorCount, 30);
 }
@@ -111,9 +110,9 @@ TEST(DesktopPlatform, StartsOnlyRealPrograms) {
 #ifndef _WIN32
     // Arguments reach the program as they stand, shell characters and spaces included.
     std::string marker = folder.File("args.txt");
-    ASSERT_TRUE(platform.StartProgram("/bin/sh", {"-c", "printf '%s|' \"$@\" > args.txt", "sh",
-                                                  "a b", "$(touch pwned)", ";"},
-                                      folder.Path()));
+    ASSERT_TRUE(platform.StartProgram(
+        "/bin/sh", {"-c", "printf '%s|' \"$@\" > args.txt", "sh", "a b", "$(touch pwned)", ";"},
+        folder.Path()));
     for (int i = 0; i < 100 && ReadBytes(marker).empty(); ++i)
         QTest::qWait(20);
     EXPECT_EQ(ReadBytes(marker), "a b|$(touch pwned)|;|");

@@ -44,8 +44,9 @@ TEST(SampleInclude, OneLinePerEntryInTableOrder) {
             ASSERT_EQ(lines[2 + i], "  pigment {" + table.ColorName[i] + "},") << i;
         EXPECT_EQ(lines.back(), "}");
     }
-    EXPECT_EQ(SampleIncludeText(TableOf(28)).find("  pigment {Red},\r\n  pigment {Green},"),
-              std::string("#declare nColors = 28;\r\n#declare Color = array[nColors]\r\n{\r\n").size());
+    EXPECT_EQ(
+        SampleIncludeText(TableOf(28)).find("  pigment {Red},\r\n  pigment {Green},"),
+        std::string("#declare nColors = 28;\r\n#declare Color = array[nColors]\r\n{\r\n").size());
 }
 
 TEST(SampleInclude, AShorterTableReplacesALongerOne) {
@@ -63,16 +64,27 @@ TEST(RenderIni, SixteenLinesWithTheFrameCount) {
         int count;
         int frames;
     };
-    for (Case c : {Case{0, 2}, Case{28, 2}, Case{143, 2}, Case{144, 2}, Case{173, 2},
-                   Case{1296, 9}, Case{1297, 10}, Case{1728, 12}}) {
+    for (Case c : {Case{0, 2}, Case{28, 2}, Case{143, 2}, Case{144, 2}, Case{173, 2}, Case{1296, 9},
+                   Case{1297, 10}, Case{1728, 12}}) {
         EXPECT_EQ(FrameCount(c.count), c.frames) << c.count;
     }
     std::vector<std::string> lines = CrLfLines(RenderIniText(9));
-    const std::vector<std::string> expected = {
-        "Input_File_Name = Orvanel.pov", "Output_File_Name = Colors0", "", "Width = 245",
-        "Height = 245", "", "Initial_Frame = 1", "Final_Frame = 9", "Initial_Clock = 1",
-        "Final_Clock = 9", "", "Antialias = On", "Antialias_Threshold = 0.2",
-        "Antialias_Depth = 3", "", "Output_File_Type = B"};
+    const std::vector<std::string> expected = {"Input_File_Name = Orvanel.pov",
+                                               "Output_File_Name = Colors0",
+                                               "",
+                                               "Width = 245",
+                                               "Height = 245",
+                                               "",
+                                               "Initial_Frame = 1",
+                                               "Final_Frame = 9",
+                                               "Initial_Clock = 1",
+                                               "Final_Clock = 9",
+                                               "",
+                                               "Antialias = On",
+                                               "Antialias_Threshold = 0.2",
+                                               "Antialias_Depth = 3",
+                                               "",
+                                               "Output_File_Type = B"};
     EXPECT_EQ(lines, expected);
     TempFolder folder;
     ASSERT_TRUE(WriteRenderIni(folder.Path(), 12));

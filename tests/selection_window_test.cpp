@@ -26,11 +26,19 @@ TEST_F(SelectionTest, PressPositionsSelectTheirCells) {
         int index;
     };
     const Case cases[] = {
-        {{0, 0}, 1, 1},      {{19, 19}, 1, 1},    {{20, 0}, 1, 2},     {{239, 0}, 1, 12},
-        {{0, 20}, 1, 13},    {{239, 239}, 1, 144}, {{240, 5}, 1, 144}, {{5, 244}, 1, 144},
-        {{100, 100}, 2, 144 + 5 * 12 + 6}, {{119, 19}, 2, 144 + 6},
+        {{0, 0}, 1, 1},
+        {{19, 19}, 1, 1},
+        {{20, 0}, 1, 2},
+        {{239, 0}, 1, 12},
+        {{0, 20}, 1, 13},
+        {{239, 239}, 1, 144},
+        {{240, 5}, 1, 144},
+        {{5, 244}, 1, 144},
+        {{100, 100}, 2, 144 + 5 * 12 + 6},
+        {{119, 19}, 2, 144 + 6},
         // Entry 228 is the last: later cells of palette 2 do nothing.
-        {{60, 120}, 2, 144 + 6 * 12 + 4}, {{80, 140}, 2, 144 + 6 * 12 + 4},
+        {{60, 120}, 2, 144 + 6 * 12 + 4},
+        {{80, 140}, 2, 144 + 6 * 12 + 4},
     };
     for (const Case& c : cases) {
         if (c.palette != VisiblePalette())
@@ -66,10 +74,10 @@ TEST_F(SelectionTest, PagingWrapsBothWaysAndSelectsTheFirstCell) {
         Qt::KeyboardModifiers modifiers;
         int palette;
     };
-    for (Step s : {Step{Qt::NoModifier, 2}, Step{Qt::NoModifier, 3}, Step{Qt::NoModifier, 1},
-                   Step{Qt::ShiftModifier, 3}, Step{Qt::ShiftModifier, 2},
-                   Step{Qt::ShiftModifier | Qt::ControlModifier, 1},
-                   Step{Qt::ControlModifier, 2}}) {
+    for (Step s :
+         {Step{Qt::NoModifier, 2}, Step{Qt::NoModifier, 3}, Step{Qt::NoModifier, 1},
+          Step{Qt::ShiftModifier, 3}, Step{Qt::ShiftModifier, 2},
+          Step{Qt::ShiftModifier | Qt::ControlModifier, 1}, Step{Qt::ControlModifier, 2}}) {
         PressPalette({100, 100});
         PressPaletteNumber(s.modifiers);
         EXPECT_EQ(VisiblePalette(), s.palette);

@@ -49,7 +49,8 @@ TEST(WithProfileValue, TouchesOnlyTheKeysLine) {
         {"", "[ORVANEL]\r\nLastPalette=3\r\n"},
         {"; mine\n[ORVANEL]\nPOVExe=p\nlastpalette = 1\n\n[X]\na=b\n",
          "; mine\n[ORVANEL]\nPOVExe=p\nLastPalette=3\n\n[X]\na=b\n"},
-        {"[ORVANEL]\r\nPOVExe=p\r\n\r\n[X]\r\na=b", "[ORVANEL]\r\nPOVExe=p\r\nLastPalette=3\r\n\r\n[X]\r\na=b"},
+        {"[ORVANEL]\r\nPOVExe=p\r\n\r\n[X]\r\na=b",
+         "[ORVANEL]\r\nPOVExe=p\r\nLastPalette=3\r\n\r\n[X]\r\na=b"},
         {"[X]\r\na=b", "[X]\r\na=b\r\n[ORVANEL]\r\nLastPalette=3\r\n"},
     };
     for (const Case& c : cases)

@@ -34,9 +34,10 @@ TEST(ColorLoader, BuiltInEntriesComeFirstAsPercentTexts) {
         const char* green;
         const char* blue;
     };
-    for (Entry e : {Entry{1, "Red", "1.0", "0.0", "0.0"}, Entry{7, "Clear", "1.0", "1.0", "1.0"},
-                    Entry{9, "Black", "0.0", "0.0", "0.0"}, Entry{10, "Gray05", "0.05", "0.05", "0.05"},
-                    Entry{28, "Gray95", "0.95", "0.95", "0.95"}}) {
+    for (Entry e :
+         {Entry{1, "Red", "1.0", "0.0", "0.0"}, Entry{7, "Clear", "1.0", "1.0", "1.0"},
+          Entry{9, "Black", "0.0", "0.0", "0.0"}, Entry{10, "Gray05", "0.05", "0.05", "0.05"},
+          Entry{28, "Gray95", "0.95", "0.95", "0.95"}}) {
         EXPECT_EQ(table.ColorName[e.index], e.name);
         EXPECT_EQ(table.ColorRed[e.index], e.red) << e.name;
         EXPECT_EQ(table.ColorGreen[e.index], e.green) << e.name;
@@ -59,8 +60,9 @@ TEST(ColorLoader, CountsAndPalettesFollowTheDeclarationLines) {
 
 TEST(ColorLoader, AbandonedLoadLeavesTheTableAsItWas) {
     ColorTable table = Loaded("#declare Keep = color red 0.5 green 0.5 blue 0.5;\n");
-    for (std::string bad : {Lines(1701), std::string("#declare A = color red 1 green 0 blue 0;\r\n"
-                                          "#declare B = color red 1 green 0 blue 0\r\n")}) {
+    for (std::string bad :
+         {Lines(1701), std::string("#declare A = color red 1 green 0 blue 0;\r\n"
+                                   "#declare B = color red 1 green 0 blue 0\r\n")}) {
         EXPECT_EQ(LoadColorTableFromText(table, bad), LoadResult::Abandoned);
         EXPECT_EQ(table.ColorCount, 29);
         EXPECT_EQ(table.ColorName[29], "Keep");
@@ -143,10 +145,10 @@ TEST(PercentText, SixDecimalsAtMostAndOneAtLeast) {
         double value;
         const char* text;
     };
-    for (Case c : {Case{1, "1.0"}, Case{0, "0.0"}, Case{0.05, "0.05"}, Case{0.5019608, "0.501961"},
-                   Case{12, "12.0"}, Case{-0.2, "-0.2"}, Case{128 / 255.0, "0.501961"},
-                   Case{64 / 255.0, "0.25098"}, Case{12.5 / 255.0, "0.04902"},
-                   Case{-0.0000001, "0.0"}}) {
+    for (Case c :
+         {Case{1, "1.0"}, Case{0, "0.0"}, Case{0.05, "0.05"}, Case{0.5019608, "0.501961"},
+          Case{12, "12.0"}, Case{-0.2, "-0.2"}, Case{128 / 255.0, "0.501961"},
+          Case{64 / 255.0, "0.25098"}, Case{12.5 / 255.0, "0.04902"}, Case{-0.0000001, "0.0"}}) {
         EXPECT_EQ(PercentText(c.value).value_or("none"), c.text) << c.value;
     }
     EXPECT_EQ(PercentText(0.1234567f), "0.123457");
@@ -158,9 +160,9 @@ TEST(Conversions, IndexValuesRoundHalvesUp) {
         const char* percent;
         std::optional<IndexValue> index;
     };
-    for (Case c : {Case{"0.1", 26}, Case{"0.5", 128}, Case{"1.0", 255}, Case{"0.05", 13},
-                   Case{"1.5", 383}, Case{"-0.2", -51}, Case{"", std::nullopt},
-                   Case{"abc", std::nullopt}}) {
+    for (Case c :
+         {Case{"0.1", 26}, Case{"0.5", 128}, Case{"1.0", 255}, Case{"0.05", 13}, Case{"1.5", 383},
+          Case{"-0.2", -51}, Case{"", std::nullopt}, Case{"abc", std::nullopt}}) {
         EXPECT_EQ(PercentToIndex(c.percent), c.index) << c.percent;
     }
     EXPECT_EQ(RoundHalfUp(25.5), 26);
@@ -177,8 +179,8 @@ TEST(FindColor, NamesMatchBetweenSpacesPointsAndEdges) {
         std::optional<int> index;
     };
     for (Case c : {Case{"Red", 1}, Case{"Red Green", 1}, Case{"Dark.Red", 1}, Case{"Red.Dark", 1},
-                   Case{"RedX", std::nullopt}, Case{"red", std::nullopt}, Case{"Gray5", std::nullopt},
-                   Case{"Gray50", 19}, Case{"", std::nullopt}}) {
+                   Case{"RedX", std::nullopt}, Case{"red", std::nullopt},
+                   Case{"Gray5", std::nullopt}, Case{"Gray50", 19}, Case{"", std::nullopt}}) {
         EXPECT_EQ(FindColor(table, c.text), c.index) << c.text;
     }
 }

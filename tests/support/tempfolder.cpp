@@ -33,7 +33,9 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, error);
 }
 
-std::string TempFolder::File(std::string_view name) const { return path_ + "/" + std::string(name); }
+std::string TempFolder::File(std::string_view name) const {
+    return path_ + "/" + std::string(name);
+}
 
 std::string TempFolder::Write(std::string_view name, std::string_view bytes) const {
     std::string path = File(name);
@@ -86,8 +88,8 @@ std::string GeneratedColorFile(int count) {
 
 std::string SettingsText(const std::string& colorIncPath, const std::string& povExePath,
                          const std::string& lastPalette) {
-    std::string text = "[ORVANEL]\r\nPOVExe=" + povExePath + "\r\nPovColorInc=" + colorIncPath +
-                       "\r\n";
+    std::string text =
+        "[ORVANEL]\r\nPOVExe=" + povExePath + "\r\nPovColorInc=" + colorIncPath + "\r\n";
     if (!lastPalette.empty())
         text += "LastPalette=" + lastPalette + "\r\n";
     return text;
