@@ -33,6 +33,8 @@ std::string SettingsArgument(const std::string& settingsPath) {
 std::optional<RenderCommand> MakeRenderCommand(const std::string& povExePath,
                                                const std::string& colorIncPath,
                                                const std::string& programFolder) {
+    if (colorIncPath.find('"') != std::string::npos || programFolder.find('"') != std::string::npos)
+        return std::nullopt;
     std::optional<std::string> program = ShortPathOf(povExePath);
     std::optional<std::string> settings = ShortPathOf(InFolder(programFolder, kRenderIniName));
     if (!program || !settings)

@@ -115,5 +115,15 @@ TEST(RenderCommand, AMissingProgramIsCreatedEmptyAnEmptyPathGivesNone) {
     EXPECT_FALSE(MakeRenderCommand(folder.File("none/povray"), "", folder.Path()));
 }
 
+TEST(RenderCommand, APathWithAQuoteIsNotHandedToTheRenderer) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteRenderIni(folder.Path(), 2));
+    std::string program = folder.Write("povray", "");
+    EXPECT_FALSE(
+        MakeRenderCommand(program, folder.File("a\" Pre_Scene_Command=\"x.inc"), folder.Path()));
+    std::filesystem::create_directory(folder.File("q\"uote"));
+    EXPECT_FALSE(MakeRenderCommand(program, "", folder.File("q\"uote")));
+}
+
 } // namespace
 } // namespace orvanel
