@@ -29,6 +29,12 @@ TEST_F(UpdateTest, WritesBothFilesStartsTheRendererWaitsAndReloadsTwice) {
     Start();
     PressPaletteNumber(); // only one palette: stays 1
     WriteColorFile(GeneratedColorFile(200), "2");
+    std::string includeAtStart;
+    std::string settingsAtStart;
+    platform.onStart = [&](const StartedProgram&) {
+        includeAtStart = folder.Read("Orvanel.inc");
+        settingsAtStart = folder.Read("Render.ini");
+    };
     int countAtWait = 0;
     platform.onMessage = [&](const MessageRequest& message) {
         if (message.text != kWait)
@@ -50,6 +56,9 @@ TEST_F(UpdateTest, WritesBothFilesStartsTheRendererWaitsAndReloadsTwice) {
     EXPECT_EQ(started.workingFolder, folder.Path());
     EXPECT_EQ(folder.Read("Render.ini"), RenderIniText(2));
     const std::string include = folder.Read("Orvanel.inc");
+    // Both files were in place before the renderer was started.
+    EXPECT_EQ(settingsAtStart, RenderIniText(2));
+    EXPECT_EQ(includeAtStart, include);
     EXPECT_EQ(include.rfind("#declare nColors = 228;\r\n", 0), 0u);
     EXPECT_NE(include.find("  pigment {C200},\r\n}\r\n"), std::string::npos);
 

@@ -10,6 +10,8 @@ bool RecordingPlatform::StartProgram(const std::string& program,
                                      const std::vector<std::string>& arguments,
                                      const std::string& workingFolder) {
     started.push_back({program, arguments, workingFolder});
+    if (onStart)
+        onStart(started.back());
     if (startReally)
         return DesktopPlatform().StartProgram(program, arguments, workingFolder);
     return startSucceeds;

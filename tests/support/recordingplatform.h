@@ -34,6 +34,8 @@ public:
     std::deque<MessageAnswer> answers;
     // Runs while a box is open, as a person would act before answering it.
     std::function<void(const MessageRequest&)> onMessage;
+    // Runs as a program is started, before the start is answered.
+    std::function<void(const StartedProgram&)> onStart;
     // Whether a start succeeds; startReally hands it to the desktop.
     bool startSucceeds = true;
     bool startReally = false;
