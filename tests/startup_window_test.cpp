@@ -1,5 +1,6 @@
 // Start-up of the main window: settings, table, palette images, name list, Edit and Close.
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -168,6 +169,8 @@ TEST_F(StartupTest, LayoutInTwipsAtTheDesignResolution) {
     EXPECT_GE(w.chkIndex->y(), w.height());
     EXPECT_TRUE(w.optCopyName->isChecked());
     EXPECT_FALSE(w.chkDeclare->isChecked());
+    QPoint offCentre = w.frameGeometry().center() - w.screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2);
 }
 
 TEST(WithColorTable, KeepsEveryPixelOrGivesUpBeyond256Colours) {
