@@ -95,18 +95,10 @@ wait_until 10 ended
 check "Close ends the program" "yes" "$(ended && echo yes)"
 check "Close writes an empty LastPalette" $'[ORVANEL]\r\nLastPalette=\r' "$(cat "$app/Orvanel.ini")"
 
-echo "# a start with the stock colour file and two more palettes"
+echo "# a start with the stock colour file: the typical road"
 cp "$stock" "$app/colors.inc"
-for i in $(seq 1 200); do
-    printf '#declare Extra%d = color red %s green 0.5 blue %s;\n' "$i" \
-        "$(printf '0.%03d' $((i * 4)))" "$(printf '0.%03d' $((999 - i * 4)))"
-done >> "$app/colors.inc"
 printf '[ORVANEL]\r\nPOVExe=%s\r\nPovColorInc=%s\r\n' "$povray" "$app/colors.inc" > "$app/Orvanel.ini"
-printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/editor.log"\n' "$work" > "$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
-PATH="$work/bin:$PATH" start_program
-
-echo "# the typical road"
+start_program
 press "${swatch_top_left[@]}"
 keys ctrl+c
 check "Ctrl+C after a press on the top-left swatch" "Red" "$(clipboard)"
@@ -115,11 +107,22 @@ press "${chk_declare[@]}"
 press "${name_list[@]}"
 keys Home
 keys ctrl+c
-first=$(grep -o '#declare Aquamarine *= color red [0-9.]* green [0-9.]* blue [0-9.]*' "$stock" | head -1)
 check "Ctrl+C on the name list, Percent with Declare" \
     $'#declare Aquamarine = color red 0.439216 green 0.858824 blue 0.576471;\r\npigment {color Aquamarine}' \
     "$(clipboard)"
-[ -n "$first" ] || echo "note: the stock file's first colour was not found"
+press "${cmd_close[@]}"
+wait_until 10 ended
+
+echo "# two more palettes of colours, and an editor that records what it opens"
+for i in $(seq 1 200); do
+    printf '#declare Extra%d = color red %s green 0.5 blue %s;\n' "$i" \
+        "$(printf '0.%03d' $((i * 4)))" "$(printf '0.%03d' $((999 - i * 4)))"
+done >> "$app/colors.inc"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/editor.log"\n' "$work" > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+PATH="$work/bin:$PATH" start_program
+press "${opt_percent[@]}"
+press "${chk_declare[@]}"
 
 echo "# update with the real renderer"
 press "${cmd_update[@]}"
