@@ -210,10 +210,9 @@ TEST_F(CommitTest, AMissingFileInAnExistingFolderIsCreated) {
 
 TEST_F(CommitTest, AFileThatCannotBeWrittenKeepsNothing) {
     std::vector<std::string> unwritable = {folder.Path(), ""};
-    if (!PermissionsAreIgnored()) {
-        std::filesystem::permissions(colorInc, std::filesystem::perms::owner_read);
+    ReadOnly readOnly(colorInc);
+    if (readOnly.Held())
         unwritable.push_back(colorInc);
-    }
     for (const std::string& path : unwritable) {
         platform.ClearMessages();
         window->State().settings.ColorIncPath = path;
@@ -224,7 +223,6 @@ TEST_F(CommitTest, AFileThatCannotBeWrittenKeepsNothing) {
         EXPECT_EQ(Count(), 29);
         EXPECT_EQ(ListCount(), 29);
     }
-    std::filesystem::permissions(colorInc, std::filesystem::perms::owner_all);
     EXPECT_EQ(ReadBytes(colorInc), kFileStart);
 }
 

@@ -84,20 +84,19 @@ TEST_F(HardeningTest, SettingsWithTheColourFileInQuotesAndOddSpacing) {
 }
 
 TEST_F(HardeningTest, AReadOnlyProgramFolderLeavesTheWindowUsable) {
-    if (PermissionsAreIgnored())
-        GTEST_SKIP() << "root writes into read-only folders";
-    WriteColorFile(GeneratedColorFile(3));
     povExe = folder.Write("povray", "");
     WriteColorFile(GeneratedColorFile(3));
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read |
-                                                    std::filesystem::perms::owner_exec);
+    ReadOnly readOnly(folder.Path());
+    if (!readOnly.Held())
+        GTEST_SKIP() << "the folder cannot be made read-only here";
     FrmColor& w = Start();
     EXPECT_EQ(w.State().table->ColorCount, 31);
     w.cmdUpdateSamples->click();
     EXPECT_EQ(platform.MessageTexts(),
               std::vector<std::string>{"Cannot Write to " + folder.File("Orvanel.inc") + "."});
+    EXPECT_FALSE(folder.Exists("Colors01.bmp"));
     QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(platform.endings, 1);
 }
 
 TEST(DesktopPlatform, StartsOnlyRealPrograms) {

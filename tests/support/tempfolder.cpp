@@ -1,5 +1,7 @@
 #include "tempfolder.h"
 
+#include <QProcess>
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -65,6 +67,38 @@ bool PermissionsAreIgnored() {
 #else
     return geteuid() == 0;
 #endif
+}
+
+namespace {
+
+bool SetImmutable(const std::string& path, bool on) {
+    QProcess chattr;
+    chattr.start(QStringLiteral("chattr"),
+                 {on ? QStringLiteral("+i") : QStringLiteral("-i"), QString::fromStdString(path)});
+    return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit &&
+           chattr.exitCode() == 0;
+}
+
+} // namespace
+
+ReadOnly::ReadOnly(std::string path) : path_(std::move(path)) {
+    std::error_code error;
+    before_ = fs::status(path_, error).permissions();
+    if (PermissionsAreIgnored()) {
+        immutable_ = held_ = SetImmutable(path_, true);
+        return;
+    }
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_exec, error);
+    held_ = !error;
+}
+
+ReadOnly::~ReadOnly() {
+    if (immutable_) {
+        SetImmutable(path_, false);
+        return;
+    }
+    std::error_code error;
+    fs::permissions(path_, before_, error);
 }
 
 std::string Quoted(const std::string& path) {

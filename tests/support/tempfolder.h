@@ -31,6 +31,24 @@ void WriteBytes(const std::string& path, std::string_view bytes);
 // True where file permissions do not hold the user back (root on Linux).
 bool PermissionsAreIgnored();
 
+// Makes a file or folder read-only for as long as it lives: by its permissions, or, for root,
+// whom permissions do not stop, by the immutable attribute where the file system has one.
+class ReadOnly {
+public:
+    explicit ReadOnly(std::string path);
+    ~ReadOnly();
+    ReadOnly(const ReadOnly&) = delete;
+    ReadOnly& operator=(const ReadOnly&) = delete;
+    // False when the path could not be made read-only here.
+    bool Held() const { return held_; }
+
+private:
+    std::string path_;
+    bool immutable_ = false;
+    bool held_ = false;
+    std::filesystem::perms before_{};
+};
+
 // The path in double quotes, as the renderer takes it.
 std::string Quoted(const std::string& path);
 
