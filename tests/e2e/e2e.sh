@@ -43,6 +43,14 @@ check() { # check <what> <expected> <actual>
         echo "FAIL - $1"; printf '  expected: %q\n  actual:   %q\n' "$2" "$3"; failures=$((failures + 1))
     fi
 }
+# check_soon <what> <expected> <command...>: the command's output must become the expected text
+# within a few seconds, however slowly the program under test runs.
+check_soon() {
+    local what=$1 expected=$2 actual; shift 2
+    local end=$((SECONDS + 10))
+    until actual=$("$@"); [ "$actual" == "$expected" ] || [ $SECONDS -ge $end ]; do sleep 0.1; done
+    check "$what" "$expected" "$actual"
+}
 wait_until() { # wait_until <seconds> <command...>
     local end=$((SECONDS + $1)); shift
     until "$@"; do [ $SECONDS -ge $end ] && return 1; sleep 0.05; done
@@ -71,6 +79,12 @@ keys() { xdotool key --clearmodifiers "$@"; sleep 0.2; }
 clipboard() { xclip -o -selection clipboard 2> /dev/null; }
 shot() { import -window "$main" "$work/shot.png"; }
 pixel() { convert "$work/shot.png" -format "%[pixel:p{$1,$2}]" info: | sed 's/srgb(\(.*\))/\1/'; }
+pixel_now() { shot; pixel "$@"; }
+# The component text as it is shown now, compared with an earlier crop of it.
+component_text_now() { shot; convert "$work/shot.png" -crop 190x13+9+24 "$work/$1.png"; }
+component_text_against() { component_text_now now; same_pixels "$1" now; }
+last_line() { tail -1 "$1" | tr -d '\r'; }
+file_text() { cat "$1" 2> /dev/null; }
 answer_box() { # answer_box <title>: waits for a message box and presses Enter on it
     wait_until 20 has_window "^$1\$" || { echo "FAIL - no box titled $1"; failures=$((failures + 1)); return; }
     local box; box=$(window_of "^$1\$")
@@ -101,15 +115,15 @@ printf '[ORVANEL]\r\nPOVExe=%s\r\nPovColorInc=%s\r\n' "$povray" "$app/colors.inc
 start_program
 press "${swatch_top_left[@]}"
 keys ctrl+c
-check "Ctrl+C after a press on the top-left swatch" "Red" "$(clipboard)"
+check_soon "Ctrl+C after a press on the top-left swatch" "Red" clipboard
 press "${opt_percent[@]}"
 press "${chk_declare[@]}"
 press "${name_list[@]}"
 keys Home
 keys ctrl+c
-check "Ctrl+C on the name list, Percent with Declare" \
+check_soon "Ctrl+C on the name list, Percent with Declare" \
     $'#declare Aquamarine = color red 0.439216 green 0.858824 blue 0.576471;\r\npigment {color Aquamarine}' \
-    "$(clipboard)"
+    clipboard
 press "${cmd_close[@]}"
 wait_until 10 ended
 
@@ -135,27 +149,25 @@ check "the sample include declares every entry" "#declare nColors = 324;" \
 check "the render settings ask for three frames" "Final_Frame = 3" \
     "$(sed -n 8p "$app/Render.ini" | tr -d '\r')"
 press "$((17 + 20))" 53
-shot
-check "the first palette is shown: Red at the top left" "255,0,0" "$(pixel 17 53)"
-check "and Green beside it" "0,255,0" "$(pixel 37 53)"
-check "the selected colour's swatch" "0,255,0" "$(pixel "${swatch_shown[@]}")"
+check_soon "the first palette is shown: Red at the top left" "255,0,0" pixel_now 17 53
+check_soon "and Green beside it" "0,255,0" pixel_now 37 53
+check_soon "the selected colour's swatch" "0,255,0" pixel_now "${swatch_shown[@]}"
 [ -n "$picture" ] && cp "$work/shot.png" "$picture"
 
 echo "# paging and the component text"
 press "${palette_number[@]}"
+not_red_at_top_left() { [ "$(pixel_now 17 53)" != "255,0,0" ]; }
+wait_until 10 not_red_at_top_left
 shot
 second=$(pixel 17 53)
 check "paging shows palette 2, whose first cell is selected" "$second" "$(pixel "${swatch_shown[@]}")"
 shift_press "${palette_number[@]}"
-shot
-check "Shift pages back to palette 1" "255,0,0" "$(pixel 17 53)"
-convert "$work/shot.png" -crop 190x13+9+24 "$work/percent.png"
+check_soon "Shift pages back to palette 1" "255,0,0" pixel_now 17 53
+component_text_now percent
 press "${component_text[@]}"
-shot; convert "$work/shot.png" -crop 190x13+9+24 "$work/index.png"
+check_soon "a click switches the component text" "different" component_text_against percent
 press "${component_text[@]}"
-shot; convert "$work/shot.png" -crop 190x13+9+24 "$work/again.png"
-check "a click switches the component text" "different" "$(same_pixels percent index)"
-check "a second click switches it back" "same" "$(same_pixels percent again)"
+check_soon "a second click switches it back" "same" component_text_against percent
 
 echo "# adding a colour with the keyboard"
 press "${cmd_add[@]}"
@@ -168,19 +180,18 @@ keys Tab; xdotool type --delay 30 "64"
 keys Tab; xdotool type --delay 30 "255"
 keys Return
 answer_box ORVANEL
-check "the line appended to the colour file" \
-    "#declare E2eSky = color red 0.501961 green 0.25098 blue 1.0;" "$(tail -1 "$app/colors.inc" | tr -d '\r')"
+check_soon "the line appended to the colour file" \
+    "#declare E2eSky = color red 0.501961 green 0.25098 blue 1.0;" last_line "$app/colors.inc"
 xdotool windowfocus --sync "$main"
 press 16 320 # the Name option, 120 + 120, 4380 + 240 twips; Declare is still ticked
 press "${name_list[@]}"
 xdotool type --delay 30 "E2eSky"; sleep 0.3
 keys ctrl+c
-check "the new name is in the list" "pigment {color E2eSky}" "$(clipboard)"
+check_soon "the new name is in the list" "pigment {color E2eSky}" clipboard
 
 echo "# an Edit button starts the editor"
 press "${cmd_edit_inc[@]}"
-wait_until 10 test -s "$work/editor.log"
-check "the editor is started with the colour file" "$app/colors.inc" "$(cat "$work/editor.log" 2> /dev/null)"
+check_soon "the editor is started with the colour file" "$app/colors.inc" file_text "$work/editor.log"
 
 echo "# Close saves the palette shown"
 # E2eSky, entry 325, lies on palette 3: one step back shows palette 2.
