@@ -19,8 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     NormalizeComponents(*table);
     int last = table->ColorCount;
-    std::optional<int> found = FindColor(*table, table->ColorName[last]);
-    if (!found || *found < 1 || *found > last)
+    const std::string& name = table->ColorName[last];
+    // A declaration may name nothing; any other name is found at its own entry or before.
+    std::optional<int> found = FindColor(*table, name);
+    if (!name.empty() && (!found || *found < 1 || *found > last))
         __builtin_trap();
     for (CopyForm form : {CopyForm::Name, CopyForm::Index, CopyForm::Percent})
         (void)MakeCopyText(*table, table->ColorName[last], form, true);
