@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <cstring>
 #include <unordered_map>
 
 namespace orvanel {
@@ -16,6 +17,11 @@ QImage WithColorTable(const QImage& picture) {
     for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* out = indexed.scanLine(y);
+        // A row of cells repeats for the cells' whole height.
+        if (y > 0 && std::memcmp(in, rgb.constScanLine(y - 1), width * sizeof(QRgb)) == 0) {
+            std::memcpy(out, indexed.constScanLine(y - 1), width);
+            continue;
+        }
         QRgb last = 0;
         uchar lastIndex = 0;
         for (int x = 0; x < width; ++x) {
