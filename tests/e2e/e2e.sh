@@ -6,10 +6,12 @@ set -uo pipefail
 
 exe=$1 scene=$2 stock=$3 picture=${4:-}
 skip() { echo "SKIPPED: $*"; exit 77; }
-for tool in Xvfb xdotool xclip import convert; do
-    command -v "$tool" > /dev/null || skip "$tool is not installed"
+# Only a missing display server skips the suite; every other tool it needs must be there.
+command -v Xvfb > /dev/null || skip "no display server: Xvfb is not installed"
+for tool in xdotool xclip import convert compare povray; do
+    command -v "$tool" > /dev/null || { echo "FAIL - $tool is not installed"; exit 1; }
 done
-povray=$(command -v povray) || skip "POV-Ray is not installed"
+povray=$(command -v povray)
 
 work=$(mktemp -d /tmp/orvanel-e2e.XXXXXX)
 app="$work/program folder"
