@@ -105,6 +105,8 @@ private:
     Platform& platform_;
     SharedState state_;
     std::string shownColorName_;
+    // The table entry behind each row of the name list, whose texts are the names shown.
+    std::vector<int> listEntries_;
     std::unique_ptr<FrmAddColor> addColor_;
     bool centred_ = false;
 };

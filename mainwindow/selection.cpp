@@ -48,7 +48,7 @@ void FrmColor::SelectCell(float x, float y) {
     ShowSelection(name);
     // The whole list is walked: of several matching entries the last one stays selected.
     for (int i = 0; i < lstSortName->count(); ++i) {
-        std::string entry = lstSortName->item(i)->data(Qt::UserRole).toByteArray().toStdString();
+        const std::string& entry = table.ColorName[listEntries_[i]];
         if (entry.find(name) != std::string::npos && IsWordIn(entry, name))
             lstSortName->setCurrentRow(i);
     }
@@ -86,7 +86,8 @@ void FrmColor::lstSortName_Click() {
     QList<QListWidgetItem*> selected = lstSortName->selectedItems();
     if (selected.isEmpty())
         return;
-    std::string name = selected.front()->data(Qt::UserRole).toByteArray().toStdString();
+    const std::string name =
+        state_.table->ColorName[listEntries_[lstSortName->row(selected.front())]];
     ShowSwatch(name);
     ShowSelection(name);
 }

@@ -73,11 +73,12 @@ void FrmColor::ListColors() {
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return QString::compare(shown[a], shown[b], Qt::CaseInsensitive) < 0;
     });
-    for (int i : order) {
-        auto* item = new QListWidgetItem(shown[i]);
-        item->setData(Qt::UserRole, QByteArray::fromStdString(table.ColorName[i]));
-        lstSortName->addItem(item);
-    }
+    QStringList rows;
+    rows.reserve(table.ColorCount);
+    for (int i : order)
+        rows.append(shown[i]);
+    listEntries_ = std::move(order);
+    lstSortName->addItems(rows);
 }
 
 } // namespace orvanel
