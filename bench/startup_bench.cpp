@@ -10,6 +10,8 @@
 
 #include "benchfiles.h"
 #include "mainwindow/frmcolor.h"
+#include "mainwindow/palettegrid.h"
+#include "settings/filewrite.h"
 
 namespace orvanel::bench {
 namespace {
@@ -55,20 +57,14 @@ const std::string& FullProgramFolder() {
         fs::path path = fs::temp_directory_path() /
                         ("orvanel-bench-" + std::to_string(QCoreApplication::applicationPid()));
         fs::create_directories(path);
-        std::FILE* colors = std::fopen((path / "colors.inc").c_str(), "wb");
-        std::string text = ColorFileText(1700);
-        std::fwrite(text.data(), 1, text.size(), colors);
-        std::fclose(colors);
-        std::string ini = "[ORVANEL]\r\nPovColorInc=" + (path / "colors.inc").string() + "\r\n";
-        std::FILE* settings = std::fopen((path / "Orvanel.ini").c_str(), "wb");
-        std::fwrite(ini.data(), 1, ini.size(), settings);
-        std::fclose(settings);
+        const std::string colors = (path / "colors.inc").string();
+        (void)ReplaceFile(colors, ColorFileText(1700));
+        (void)ReplaceFile((path / "Orvanel.ini").string(),
+                          "[ORVANEL]\r\nPovColorInc=" + colors + "\r\n");
         QImage image(245, 245, QImage::Format_RGB888);
         for (int p = 1; p <= 12; ++p) {
             image.fill(QColor(p * 20, 255 - p * 20, 128));
-            char name[32];
-            std::snprintf(name, sizeof name, "Colors0%02d.bmp", p);
-            image.save(QString::fromStdString((path / name).string()), "BMP");
+            image.save(QString::fromStdString((path / PaletteBitmapName(p, 12)).string()), "BMP");
         }
         std::atexit([] { fs::remove_all(FullProgramFolder()); });
         return path.string();
