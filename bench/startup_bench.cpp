@@ -5,7 +5,6 @@
 #include <QImage>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "benchfiles.h"
@@ -51,11 +50,19 @@ std::string ColorFileText(int count) {
     return text;
 }
 
+namespace {
+
+std::filesystem::path BenchFolder() {
+    return std::filesystem::temp_directory_path() /
+           ("orvanel-bench-" + std::to_string(QCoreApplication::applicationPid()));
+}
+
+} // namespace
+
 const std::string& FullProgramFolder() {
     static const std::string folder = [] {
         namespace fs = std::filesystem;
-        fs::path path = fs::temp_directory_path() /
-                        ("orvanel-bench-" + std::to_string(QCoreApplication::applicationPid()));
+        fs::path path = BenchFolder();
         fs::create_directories(path);
         const std::string colors = (path / "colors.inc").string();
         (void)ReplaceFile(colors, ColorFileText(1700));
@@ -66,7 +73,6 @@ const std::string& FullProgramFolder() {
             image.fill(QColor(p * 20, 255 - p * 20, 128));
             image.save(QString::fromStdString((path / PaletteBitmapName(p, 12)).string()), "BMP");
         }
-        std::atexit([] { fs::remove_all(FullProgramFolder()); });
         return path.string();
     }();
     return folder;
@@ -81,5 +87,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::error_code error;
+    std::filesystem::remove_all(orvanel::bench::BenchFolder(), error);
     return 0;
 }
