@@ -1,9 +1,9 @@
 #include "newcolor.h"
 
-#include "../table/conversions.h"
-#include "../table/declarationline.h"
-#include "../table/numbertext.h"
-#include "../table/percenttext.h"
+#include "table/conversions.h"
+#include "table/declarationline.h"
+#include "table/numbertext.h"
+#include "table/percenttext.h"
 #include "identifier.h"
 
 namespace orvanel {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "../table/colortable.h"
+#include "table/colortable.h"
 
 namespace orvanel {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "benchfiles.h"
-#include "mainwindow/frmcolor.h"
+#include "mainwindow/ui/frmcolor.h"
 #include "mainwindow/palettegrid.h"
 #include "settings/filewrite.h"
 

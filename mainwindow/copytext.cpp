@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "../table/conversions.h"
-#include "../table/findcolor.h"
+#include "table/conversions.h"
+#include "table/findcolor.h"
 
 namespace orvanel {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../table/colortable.h"
+#include "table/colortable.h"
 
 namespace orvanel {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "../table/colortable.h"
-#include "../table/numbertext.h"
+#include "table/colortable.h"
+#include "table/numbertext.h"
 
 namespace orvanel {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "../settings/settings.h"
-#include "../table/colortable.h"
+#include "settings/settings.h"
+#include "table/colortable.h"
 
 namespace orvanel {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "../settings/paths.h"
+#include "settings/paths.h"
 #include "renderini.h"
 
 namespace orvanel {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "../settings/filewrite.h"
-#include "../settings/paths.h"
-#include "../table/colortable.h"
+#include "settings/filewrite.h"
+#include "settings/paths.h"
+#include "table/colortable.h"
 
 namespace orvanel {
 

@@ -1,7 +1,7 @@
 #include "sampleinclude.h"
 
-#include "../settings/filewrite.h"
-#include "../settings/paths.h"
+#include "settings/filewrite.h"
+#include "settings/paths.h"
 
 namespace orvanel {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "../table/readfile.h"
+#include "table/readfile.h"
 #include "filewrite.h"
 #include "paths.h"
 

@@ -1,9 +1,9 @@
 // The add-colour dialog: opening, placement, and boxes, bars and preview kept in step.
 #include <QTest>
 
-#include "addcolor/frmaddcolor.h"
-#include "mainwindow/localtext.h"
-#include "mainwindow/twips.h"
+#include "addcolor/ui/frmaddcolor.h"
+#include "settings/ui/localtext.h"
+#include "settings/ui/twips.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {

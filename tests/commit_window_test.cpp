@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "addcolor/frmaddcolor.h"
-#include "mainwindow/localtext.h"
+#include "addcolor/ui/frmaddcolor.h"
+#include "settings/ui/localtext.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {

@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "mainwindow/localtext.h"
+#include "settings/ui/localtext.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {

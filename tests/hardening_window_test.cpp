@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "addcolor/frmaddcolor.h"
-#include "mainwindow/desktopplatform.h"
+#include "addcolor/ui/frmaddcolor.h"
+#include "settings/ui/desktopplatform.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {

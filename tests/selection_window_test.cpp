@@ -1,8 +1,8 @@
 // Selecting by swatch and by name, paging and the component text.
 #include <QTest>
 
-#include "mainwindow/localtext.h"
-#include "mainwindow/twips.h"
+#include "settings/ui/localtext.h"
+#include "settings/ui/twips.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "mainwindow/indexedpicture.h"
-#include "mainwindow/localtext.h"
-#include "mainwindow/twips.h"
+#include "mainwindow/ui/indexedpicture.h"
+#include "settings/ui/localtext.h"
+#include "settings/ui/twips.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {

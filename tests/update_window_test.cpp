@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "mainwindow/localtext.h"
+#include "settings/ui/localtext.h"
 #include "render/renderini.h"
 #include "render/sampleinclude.h"
 #include "support/windowfixture.h"

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "mainwindow/desktopplatform.h"
+#include "settings/ui/desktopplatform.h"
 
 namespace orvanel::testing {
 

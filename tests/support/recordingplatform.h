@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/platform.h"
+#include "settings/platform.h"
 
 namespace orvanel::testing {
 

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "mainwindow/localtext.h"
+#include "settings/ui/localtext.h"
 
 namespace orvanel::testing {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "mainwindow/frmcolor.h"
+#include "mainwindow/ui/frmcolor.h"
 #include "support/recordingplatform.h"
 #include "support/tempfolder.h"
 

@@ -1,10 +1,10 @@
 // The update cycle: the table reloaded, the sample include and render settings written, the
 // renderer started, and everything reloaded once the user says rendering has finished.
-#include "../mainwindow/frmcolor.h"
-#include "../settings/paths.h"
-#include "rendercommand.h"
-#include "renderini.h"
-#include "sampleinclude.h"
+#include "mainwindow/ui/frmcolor.h"
+#include "settings/paths.h"
+#include "render/rendercommand.h"
+#include "render/renderini.h"
+#include "render/sampleinclude.h"
 
 namespace orvanel {
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <numeric>
 
-#include "../settings/paths.h"
-#include "../table/colorloader.h"
-#include "../table/normalize.h"
-#include "busycursor.h"
+#include "settings/paths.h"
+#include "table/colorloader.h"
+#include "table/normalize.h"
+#include "settings/ui/busycursor.h"
 #include "frmcolor.h"
-#include "localtext.h"
-#include "palettegrid.h"
+#include "settings/ui/localtext.h"
+#include "mainwindow/palettegrid.h"
 
 namespace orvanel {
 

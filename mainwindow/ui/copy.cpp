@@ -2,9 +2,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "copytext.h"
+#include "mainwindow/copytext.h"
 #include "frmcolor.h"
-#include "localtext.h"
+#include "settings/ui/localtext.h"
 
 namespace orvanel {
 

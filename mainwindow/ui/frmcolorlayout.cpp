@@ -2,8 +2,8 @@
 #include <QFont>
 
 #include "frmcolor.h"
-#include "placecontrol.h"
-#include "twips.h"
+#include "settings/ui/placecontrol.h"
+#include "settings/ui/twips.h"
 #include "windowicon.h"
 
 namespace orvanel {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "desktopplatform.h"
+#include "settings/ui/desktopplatform.h"
 #include "frmcolor.h"
-#include "localtext.h"
+#include "settings/ui/localtext.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -3,13 +3,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include "../mainwindow/frmcolor.h"
-#include "../mainwindow/localtext.h"
-#include "../mainwindow/placecontrol.h"
-#include "../mainwindow/twips.h"
-#include "../table/conversions.h"
-#include "../table/findcolor.h"
-#include "../table/numbertext.h"
+#include "mainwindow/ui/frmcolor.h"
+#include "settings/ui/localtext.h"
+#include "settings/ui/placecontrol.h"
+#include "settings/ui/twips.h"
+#include "table/conversions.h"
+#include "table/findcolor.h"
+#include "table/numbertext.h"
 
 namespace orvanel {
 

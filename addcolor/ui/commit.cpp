@@ -1,11 +1,11 @@
 // Committing the composed colour to the table and the colour file.
-#include "../mainwindow/busycursor.h"
-#include "../mainwindow/frmcolor.h"
-#include "../mainwindow/localtext.h"
-#include "../settings/filewrite.h"
-#include "../table/numbertext.h"
+#include "settings/ui/busycursor.h"
+#include "mainwindow/ui/frmcolor.h"
+#include "settings/ui/localtext.h"
+#include "settings/filewrite.h"
+#include "table/numbertext.h"
 #include "frmaddcolor.h"
-#include "newcolor.h"
+#include "addcolor/newcolor.h"
 
 namespace orvanel {
 

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "../table/conversions.h"
-#include "../table/findcolor.h"
-#include "copytext.h"
+#include "table/conversions.h"
+#include "table/findcolor.h"
+#include "mainwindow/copytext.h"
 #include "frmcolor.h"
-#include "localtext.h"
-#include "palettegrid.h"
-#include "twips.h"
+#include "settings/ui/localtext.h"
+#include "mainwindow/palettegrid.h"
+#include "settings/ui/twips.h"
 
 namespace orvanel {
 

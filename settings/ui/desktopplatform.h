@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform.h"
+#include "settings/platform.h"
 
 namespace orvanel {
 

@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "../addcolor/frmaddcolor.h"
-#include "../render/sampleinclude.h"
-#include "../settings/paths.h"
-#include "localtext.h"
+#include "addcolor/ui/frmaddcolor.h"
+#include "render/sampleinclude.h"
+#include "settings/paths.h"
+#include "settings/ui/localtext.h"
 
 namespace orvanel {
 
