@@ -1,10 +1,10 @@
 #include "newcolor.h"
 
+#include "identifier.h"
 #include "table/conversions.h"
 #include "table/declarationline.h"
 #include "table/numbertext.h"
 #include "table/percenttext.h"
-#include "identifier.h"
 
 namespace orvanel {
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "benchfiles.h"
-#include "mainwindow/ui/frmcolor.h"
 #include "mainwindow/palettegrid.h"
+#include "mainwindow/ui/frmcolor.h"
 #include "settings/filewrite.h"
 
 namespace orvanel::bench {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "settings/paths.h"
 #include "renderini.h"
+#include "settings/paths.h"
 
 namespace orvanel {
 

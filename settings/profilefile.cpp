@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "table/readfile.h"
 #include "filewrite.h"
 #include "paths.h"
+#include "table/readfile.h"
 
 namespace orvanel {
 

@@ -7,9 +7,9 @@
 
 #include <filesystem>
 
-#include "settings/ui/localtext.h"
 #include "render/renderini.h"
 #include "render/sampleinclude.h"
+#include "settings/ui/localtext.h"
 #include "support/windowfixture.h"
 #include "table/conversions.h"
 

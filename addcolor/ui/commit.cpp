@@ -1,11 +1,11 @@
 // Committing the composed colour to the table and the colour file.
-#include "settings/ui/busycursor.h"
-#include "mainwindow/ui/frmcolor.h"
-#include "settings/ui/localtext.h"
-#include "settings/filewrite.h"
-#include "table/numbertext.h"
-#include "frmaddcolor.h"
 #include "addcolor/newcolor.h"
+#include "frmaddcolor.h"
+#include "mainwindow/ui/frmcolor.h"
+#include "settings/filewrite.h"
+#include "settings/ui/busycursor.h"
+#include "settings/ui/localtext.h"
+#include "table/numbertext.h"
 
 namespace orvanel {
 

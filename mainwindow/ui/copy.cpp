@@ -2,8 +2,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "mainwindow/copytext.h"
 #include "frmcolor.h"
+#include "mainwindow/copytext.h"
 #include "settings/ui/localtext.h"
 
 namespace orvanel {

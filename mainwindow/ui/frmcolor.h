@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "controls.h"
-#include "settings/platform.h"
 #include "mainwindow/sharedstate.h"
+#include "settings/platform.h"
 
 namespace orvanel {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "settings/ui/desktopplatform.h"
 #include "frmcolor.h"
+#include "settings/ui/desktopplatform.h"
 #include "settings/ui/localtext.h"
 
 int main(int argc, char* argv[]) {

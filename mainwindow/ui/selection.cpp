@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
+#include "frmcolor.h"
+#include "mainwindow/copytext.h"
+#include "mainwindow/palettegrid.h"
+#include "settings/ui/localtext.h"
+#include "settings/ui/twips.h"
 #include "table/conversions.h"
 #include "table/findcolor.h"
-#include "mainwindow/copytext.h"
-#include "frmcolor.h"
-#include "settings/ui/localtext.h"
-#include "mainwindow/palettegrid.h"
-#include "settings/ui/twips.h"
 
 namespace orvanel {
 

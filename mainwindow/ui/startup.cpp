@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <numeric>
 
+#include "frmcolor.h"
+#include "mainwindow/palettegrid.h"
 #include "settings/paths.h"
+#include "settings/ui/busycursor.h"
+#include "settings/ui/localtext.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
-#include "settings/ui/busycursor.h"
-#include "frmcolor.h"
-#include "settings/ui/localtext.h"
-#include "mainwindow/palettegrid.h"
 
 namespace orvanel {
 

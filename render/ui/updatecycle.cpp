@@ -1,10 +1,10 @@
 // The update cycle: the table reloaded, the sample include and render settings written, the
 // renderer started, and everything reloaded once the user says rendering has finished.
 #include "mainwindow/ui/frmcolor.h"
-#include "settings/paths.h"
 #include "render/rendercommand.h"
 #include "render/renderini.h"
 #include "render/sampleinclude.h"
+#include "settings/paths.h"
 
 namespace orvanel {
 
