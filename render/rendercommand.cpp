@@ -5,6 +5,7 @@
 
 #include "renderini.h"
 #include "settings/paths.h"
+#include "settings/platformchoices.h"
 
 namespace orvanel {
 
@@ -21,11 +22,7 @@ std::string HeaderIncludeOption(const std::string& colorIncPath) {
 }
 
 std::string SettingsArgument(const std::string& settingsPath) {
-#ifdef _WIN32
-    return settingsPath; // a short path, which holds no spaces
-#else
-    return Quoted(settingsPath);
-#endif
+    return platform::kRendererSettingsPathQuoted ? Quoted(settingsPath) : settingsPath;
 }
 
 } // namespace
@@ -40,9 +37,8 @@ std::optional<RenderCommand> MakeRenderCommand(const std::string& povExePath,
     if (!program || !settings)
         return std::nullopt;
     RenderCommand command{*program, {}, programFolder};
-#ifdef _WIN32
-    command.arguments.push_back("/RENDER");
-#endif
+    if (platform::kRendererTakesRenderSwitch)
+        command.arguments.push_back("/RENDER");
     command.arguments.push_back(HeaderIncludeOption(colorIncPath));
     // Pixels hold the colours' own values, and no preview window opens.
     command.arguments.push_back("File_Gamma=1.0");

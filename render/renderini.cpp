@@ -4,19 +4,10 @@
 
 #include "settings/filewrite.h"
 #include "settings/paths.h"
+#include "settings/platformchoices.h"
 #include "table/colortable.h"
 
 namespace orvanel {
-
-namespace {
-
-#ifdef _WIN32
-constexpr const char* kOutputFileType = "S"; // the system's bitmap type, BMP
-#else
-constexpr const char* kOutputFileType = "B"; // BMP where there is no system bitmap type
-#endif
-
-} // namespace
 
 int FrameCount(int colorCount) {
     int palettes = (colorCount + kPaletteSize - 1) / kPaletteSize;
@@ -40,7 +31,7 @@ std::string RenderIniText(int frameCount) {
             "Antialias_Threshold = 0.2\r\n"
             "Antialias_Depth = 3\r\n"
             "\r\n";
-    text += std::string("Output_File_Type = ") + kOutputFileType + "\r\n";
+    text += std::string("Output_File_Type = ") + platform::kRenderOutputType + "\r\n";
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include "render/rendercommand.h"
 #include "render/renderini.h"
 #include "render/sampleinclude.h"
+#include "settings/platformchoices.h"
 #include "support/tempfolder.h"
 #include "table/colorloader.h"
 
@@ -84,7 +85,8 @@ TEST(RenderIni, SixteenLinesWithTheFrameCount) {
                                                "Antialias_Threshold = 0.2",
                                                "Antialias_Depth = 3",
                                                "",
-                                               "Output_File_Type = B"};
+                                               std::string("Output_File_Type = ") +
+                                                   platform::kRenderOutputType};
     EXPECT_EQ(lines, expected);
     TempFolder folder;
     ASSERT_TRUE(WriteRenderIni(folder.Path(), 12));

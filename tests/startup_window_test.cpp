@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "mainwindow/ui/indexedpicture.h"
+#include "settings/platformchoices.h"
 #include "settings/ui/localtext.h"
 #include "settings/ui/twips.h"
 #include "support/windowfixture.h"
@@ -145,14 +146,15 @@ TEST_F(StartupTest, EditButtonsStartTheEditorWithThePathAsOneArgument) {
     const std::string paths[] = {folder.File("Orvanel.ini"), colorInc, folder.File("Orvanel.inc"),
                                  folder.File("Orvanel.inc")};
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(platform.started[i].program, "xdg-open");
+        EXPECT_EQ(platform.started[i].program, platform::kEditorProgram);
         EXPECT_EQ(platform.started[i].arguments, std::vector<std::string>{paths[i]});
     }
     EXPECT_TRUE(platform.messages.empty());
 
     platform.startSucceeds = false;
     QTest::mouseClick(w.cmdEditInc, Qt::LeftButton);
-    EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{"Cannot Start xdg-open."});
+    EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{std::string("Cannot Start ") +
+                                                                platform::kEditorProgram + "."});
     EXPECT_EQ(platform.messages[0].title, "ORVANEL");
 }
 

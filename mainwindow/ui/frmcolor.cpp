@@ -8,19 +8,10 @@
 #include "addcolor/ui/frmaddcolor.h"
 #include "render/sampleinclude.h"
 #include "settings/paths.h"
+#include "settings/platformchoices.h"
 #include "settings/ui/localtext.h"
 
 namespace orvanel {
-
-namespace {
-
-#ifdef _WIN32
-constexpr const char* kEditorProgram = "C:\\WINDOWS\\NOTEPAD.EXE";
-#else
-constexpr const char* kEditorProgram = "xdg-open";
-#endif
-
-} // namespace
 
 FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* parent)
     : QWidget(parent), programFolder_(std::move(programFolder)), platform_(platform) {
@@ -90,8 +81,8 @@ void FrmColor::closeEvent(QCloseEvent* event) {
 }
 
 void FrmColor::OpenInEditor(const std::string& path) {
-    if (!platform_.StartProgram(kEditorProgram, {path}, ""))
-        platform_.ShowMessage({std::string("Cannot Start ") + kEditorProgram + "."});
+    if (!platform_.StartProgram(platform::kEditorProgram, {path}, ""))
+        platform_.ShowMessage({std::string("Cannot Start ") + platform::kEditorProgram + "."});
 }
 
 void FrmColor::cmdEditIni_Click() { OpenInEditor(state_.settings.IniPath); }
