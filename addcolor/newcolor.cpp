@@ -1,8 +1,8 @@
 #include "newcolor.h"
 
-#include "identifier.h"
 #include "table/conversions.h"
 #include "table/declarationline.h"
+#include "table/identifier.h"
 #include "table/numbertext.h"
 #include "table/percenttext.h"
 

@@ -1,9 +1,9 @@
 // The checks and the bytes of a new colour, before any window is involved.
 #include <gtest/gtest.h>
 
-#include "addcolor/identifier.h"
 #include "addcolor/newcolor.h"
 #include "table/colorloader.h"
+#include "table/identifier.h"
 #include "table/normalize.h"
 
 namespace orvanel {
