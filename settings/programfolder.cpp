@@ -1,6 +1,5 @@
 #include "programfolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -21,21 +20,12 @@ constexpr const char* kDataFolderOfNoHome = "~/.local/share/orvanel";
 // Where the system's packages put the renderer's include files.
 constexpr const char* kSystemShareFolder = "/usr/share";
 
-std::string VariableOrEmpty(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 bool HoldsProgramFiles(const fs::path& folder) {
     return FileExists((folder / kIniFileName).string()) ||
            FileExists((folder / kSampleSceneName).string());
 }
 
 } // namespace
-
-StartEnvironment EnvironmentOfThisProcess() {
-    return {VariableOrEmpty("XDG_DATA_HOME"), VariableOrEmpty("HOME"), VariableOrEmpty("PATH")};
-}
 
 std::optional<std::string> InstalledShareFolder(const std::string& executableFolder) {
     if (!platform::kUsesUserDataFolder)

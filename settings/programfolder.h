@@ -5,14 +5,12 @@
 
 namespace orvanel {
 
-// What the choice of the program folder depends on, taken from the process's environment.
+// What the choice of the program folder depends on: the process's XDG_DATA_HOME, HOME and PATH.
 struct StartEnvironment {
     std::string xdgDataHome;
     std::string home;
     std::string path;
 };
-
-[[nodiscard]] StartEnvironment EnvironmentOfThisProcess();
 
 // <prefix>/share/orvanel, where the installed program's own files lie, when the executable lies
 // in <prefix>/bin and holds neither the settings file nor the sample scene beside it; no value

@@ -9,6 +9,8 @@ namespace {
 
 std::string CannotWrite(const std::string& folder) { return "Cannot Write to " + folder + "."; }
 
+std::string Variable(const char* name) { return qgetenv(name).toStdString(); }
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -17,9 +19,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANEL_DESKTOP_ID));
     // Everything the program reads and writes lies in its program folder: the executable's own,
     // or, installed for all users, the user's data folder.
-    const orvanel::ProgramFolder folder =
-        orvanel::PrepareProgramFolder(orvanel::ToLocal(QCoreApplication::applicationDirPath()),
-                                      orvanel::EnvironmentOfThisProcess());
+    const orvanel::ProgramFolder folder = orvanel::PrepareProgramFolder(
+        orvanel::ToLocal(QCoreApplication::applicationDirPath()),
+        {Variable("XDG_DATA_HOME"), Variable("HOME"), Variable("PATH")});
     orvanel::DesktopPlatform platform;
     orvanel::FrmColor window(folder.path, platform);
     window.show();

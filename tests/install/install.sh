@@ -60,22 +60,12 @@ metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net "${metainfo[0]}" > "$work/metainfo.log" 2>&1 &&
     check "the metainfo is valid" ok ok || check "the metainfo is valid" ok "$(cat "$work/metainfo.log")"
 
-# A display of our own, at the design resolution of 96 dots per inch.
-display=""
-for n in $(seq 161 200); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        Xvfb ":$n" -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
-        xvfb=$!
-        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-        if kill -0 "$xvfb" 2> /dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-    fi
-done
-[ -n "$display" ] || { rm -rf "$work"; skip "no display server could be started"; }
-export DISPLAY=$display
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb 161 200 "$work/xvfb.log" || { rm -rf "$work"; skip "no display server could be started"; }
 program=""
 cleanup() {
     [ -n "$program" ] && kill "$program" 2> /dev/null
-    kill "$xvfb" 2> /dev/null
+    kill "$XVFB_PID" 2> /dev/null
     [ -n "${INSTALL_KEEP:-}" ] && echo "kept $work" || rm -rf "$work"
 }
 trap cleanup EXIT
