@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the program into a fresh prefix and starts it there as an ordinary user with a fresh
 # home on an Xvfb display: the files a desktop needs are in place and valid, the user's data
-# folder is seeded, Update renders there, Close writes the settings there, and nothing is written
-# anywhere else. A home the user cannot write still opens the window, with a message.
+# folder is seeded, Update renders there, Add appends to the copy of the colour file there, Close
+# writes the settings there, and nothing is written anywhere else. A home the user cannot write
+# still opens the window, with a message.
 # Usage: install.sh <cmake> <build folder> <stock colour file>
 set -uo pipefail
 
@@ -108,10 +109,11 @@ check_soon() { # check_soon <what> <expected> <command...>
     until actual=$("$@"); [ "$actual" == "$expected" ] || [ $SECONDS -ge $end ]; do sleep 0.1; done
     check "$what" "$expected" "$actual"
 }
+last_line() { tail -1 "$1" | tr -d '\r'; }
 settings_line() { grep "^$1=" "$data/Orvanel.ini" | tr -d '\r'; }
 
 # Places in pixels at 96 dpi (twips / 15).
-swatch_top_left=(17 53) cmd_update=(124 346) cmd_close=(331 410)
+swatch_top_left=(17 53) cmd_update=(124 346) cmd_add=(204 346) cmd_close=(331 410)
 
 echo "# the first start of a user with a fresh home"
 home="$work/a home"
@@ -139,6 +141,18 @@ answer_box
 press "${swatch_top_left[@]}"
 check_soon "the rendered palette is shown: Red at the top left" "255,0,0" pixel_now "${swatch_top_left[@]}"
 [ -n "${INSTALL_SHOT:-}" ] && cp "$work/shot.png" "$INSTALL_SHOT"
+
+echo "# Add appends to the data folder's copy of the colour file"
+press "${cmd_add[@]}"
+wait_until 10 has_window "Add to Colors.Inc" || { echo "FAIL - no add dialog"; failures=$((failures + 1)); }
+xdotool windowfocus --sync "$(window_named "Add to Colors.Inc")"; sleep 0.2
+xdotool type --delay 30 "InstalledSky"
+for value in 128 64 255; do xdotool key Tab; xdotool type --delay 30 "$value"; done
+xdotool key Return
+answer_box
+check_soon "the line appended to the copy" \
+    "#declare InstalledSky = color red 0.501961 green 0.25098 blue 1.0;" last_line "$data/colors.inc"
+xdotool windowfocus --sync "$main"
 
 echo "# Close writes the settings there"
 press "${cmd_close[@]}"
