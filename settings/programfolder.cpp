@@ -1,7 +1,6 @@
 #include "programfolder.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "paths.h"
 #include "platformchoices.h"
