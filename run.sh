@@ -8,7 +8,7 @@ install_missing_packages cmake g++ make qt6-base-dev povray povray-includes
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORVANEL_TESTS=OFF
 cmake --build build -j "$(nproc)"
-cmake --install build --prefix app
+cmake --install build --prefix app --component portable
 
 app="$(pwd)/app"
 if [ ! -e "$app/colors.inc" ]; then

@@ -5,6 +5,8 @@ cd "$(dirname "$0")"
 source scripts/packages.sh
 install_missing_packages cmake g++ make qt6-base-dev libgtest-dev povray povray-includes \
     xvfb xdotool xclip imagemagick
+# The install test validates the installed menu entry and software-centre entry.
+install_missing_packages desktop-file-utils appstream
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORVANEL_TESTS=ON
 cmake --build build -j "$(nproc)"

@@ -1,17 +1,31 @@
 #include <QApplication>
 
-#include <filesystem>
-
 #include "frmcolor.h"
+#include "settings/programfolder.h"
 #include "settings/ui/desktopplatform.h"
 #include "settings/ui/localtext.h"
 
+namespace {
+
+std::string CannotWrite(const std::string& folder) { return "Cannot Write to " + folder + "."; }
+
+std::string Variable(const char* name) { return qgetenv(name).toStdString(); }
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // Everything the program reads and writes lies in the folder that holds the executable.
-    const std::string programFolder = orvanel::ToLocal(QCoreApplication::applicationDirPath());
+    // The desktop matches the window to its menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVANEL_DESKTOP_ID));
+    // Everything the program reads and writes lies in its program folder: the executable's own,
+    // or, installed for all users, the user's data folder.
+    const orvanel::ProgramFolder folder = orvanel::PrepareProgramFolder(
+        orvanel::ToLocal(QCoreApplication::applicationDirPath()),
+        {Variable("XDG_DATA_HOME"), Variable("HOME"), Variable("PATH")});
     orvanel::DesktopPlatform platform;
-    orvanel::FrmColor window(programFolder, platform);
+    orvanel::FrmColor window(folder.path, platform);
     window.show();
+    if (folder.unwritable)
+        platform.ShowMessage({CannotWrite(*folder.unwritable)});
     return QApplication::exec();
 }

@@ -34,7 +34,7 @@ QPixmap SwatchGrid(int size) {
 
 QIcon MakeWindowIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128})
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addPixmap(SwatchGrid(size));
     return icon;
 }

@@ -1,0 +1,74 @@
+#include "programfolder.h"
+
+#include <filesystem>
+
+#include "paths.h"
+#include "platformchoices.h"
+#include "seeding.h"
+#include "settings.h"
+
+namespace orvanel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kDataFolderName = "orvanel";
+// How the message names the data folder of a user who has no home folder.
+constexpr const char* kDataFolderOfNoHome = "~/.local/share/orvanel";
+// Where the system's packages put the renderer's include files.
+constexpr const char* kSystemShareFolder = "/usr/share";
+
+bool HoldsProgramFiles(const fs::path& folder) {
+    return FileExists((folder / kIniFileName).string()) ||
+           FileExists((folder / kSampleSceneName).string());
+}
+
+} // namespace
+
+std::optional<std::string> InstalledShareFolder(const std::string& executableFolder) {
+    if (!platform::kUsesUserDataFolder)
+        return std::nullopt;
+    fs::path bin = fs::path(executableFolder).lexically_normal();
+    if (bin.filename().empty())
+        bin = bin.parent_path();
+    if (bin.filename() != "bin" || HoldsProgramFiles(bin))
+        return std::nullopt;
+    fs::path share = bin.parent_path() / "share" / kDataFolderName;
+    if (!FileExists((share / kSampleSceneName).string()))
+        return std::nullopt;
+    return share.string();
+}
+
+std::optional<std::string> UserDataFolder(const StartEnvironment& environment) {
+    fs::path dataHome(environment.xdgDataHome);
+    if (!dataHome.is_absolute()) {
+        fs::path home(environment.home);
+        if (!home.is_absolute())
+            return std::nullopt;
+        dataHome = home / ".local" / "share";
+    }
+    return (dataHome / kDataFolderName).lexically_normal().string();
+}
+
+ProgramFolder PrepareProgramFolder(const std::string& executableFolder,
+                                   const StartEnvironment& environment) {
+    std::optional<std::string> share = InstalledShareFolder(executableFolder);
+    if (!share)
+        return {executableFolder, std::nullopt};
+    std::optional<std::string> data = UserDataFolder(environment);
+    if (!data)
+        return {*share, kDataFolderOfNoHome};
+    // The renderer's files under the program's own prefix come first, then the system's.
+    const std::string prefixShare = fs::path(*share).parent_path().string();
+    SeedSources sources{
+        FindStockColorFile({prefixShare, kSystemShareFolder}),
+        InFolder(*share, kSampleSceneName),
+        FindOnPath(kRendererProgramName, environment.path).value_or(""),
+    };
+    if (!SeedProgramFolder(*data, sources))
+        return {*data, *data};
+    return {*data, std::nullopt};
+}
+
+} // namespace orvanel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace orvanel {
+
+// What the choice of the program folder depends on: the process's XDG_DATA_HOME, HOME and PATH.
+struct StartEnvironment {
+    std::string xdgDataHome;
+    std::string home;
+    std::string path;
+};
+
+// <prefix>/share/orvanel, where the installed program's own files lie, when the executable lies
+// in <prefix>/bin and holds neither the settings file nor the sample scene beside it; no value
+// for the portable layout, where everything lies beside the executable.
+[[nodiscard]] std::optional<std::string> InstalledShareFolder(const std::string& executableFolder);
+
+// $XDG_DATA_HOME/orvanel, or ~/.local/share/orvanel when that is unset or not absolute; no value
+// without an absolute home.
+[[nodiscard]] std::optional<std::string> UserDataFolder(const StartEnvironment& environment);
+
+struct ProgramFolder {
+    std::string path;
+    // The folder that could not be created or seeded, to be named to the user.
+    std::optional<std::string> unwritable;
+};
+
+// The executable's folder in the portable layout. Installed, the user's data folder, created and
+// seeded at the first start; the shared folder, only read, when the user has no data folder.
+[[nodiscard]] ProgramFolder PrepareProgramFolder(const std::string& executableFolder,
+                                                 const StartEnvironment& environment);
+
+} // namespace orvanel

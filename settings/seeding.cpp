@@ -1,0 +1,111 @@
+#include "seeding.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+#include <system_error>
+
+#include "filewrite.h"
+#include "paths.h"
+#include "platformchoices.h"
+#include "profilefile.h"
+#include "settings.h"
+#include "table/readfile.h"
+
+namespace orvanel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> RendererFoldersIn(const std::string& share) {
+    std::vector<fs::path> folders;
+    std::error_code error;
+    for (fs::directory_iterator entry(share, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().filename().string().starts_with("povray"))
+            folders.push_back(entry->path());
+    }
+    // povray-3.7 before povray-3.6 before a bare povray.
+    std::sort(folders.rbegin(), folders.rend());
+    return folders;
+}
+
+bool IsExecutableFile(const fs::path& path) {
+    std::error_code error;
+    fs::file_status status = fs::status(path, error);
+    constexpr fs::perms kAnyExec =
+        fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    return !error && fs::is_regular_file(status) &&
+           (status.permissions() & kAnyExec) != fs::perms::none;
+}
+
+struct SeedFile {
+    std::string path;
+    std::function<std::optional<std::string>()> bytes;
+};
+
+// A missing source is no failure of the folder: the file is left out, and a later start that
+// finds the source seeds it.
+bool WriteIfMissing(const SeedFile& seed) {
+    if (FileExists(seed.path))
+        return true;
+    std::optional<std::string> bytes = seed.bytes();
+    return !bytes || ReplaceFile(seed.path, *bytes);
+}
+
+} // namespace
+
+std::optional<std::string> FindStockColorFile(const std::vector<std::string>& shareFolders) {
+    for (const std::string& share : shareFolders) {
+        for (const fs::path& folder : RendererFoldersIn(share)) {
+            fs::path file = folder / "include" / kColorFileName;
+            std::error_code error;
+            if (fs::is_regular_file(file, error))
+                return file.string();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FindOnPath(const std::string& name, const std::string& pathList) {
+    std::string_view rest = pathList;
+    while (true) {
+        std::size_t end = std::min(rest.find(platform::kPathListSeparator), rest.size());
+        fs::path folder(rest.substr(0, end));
+        if (folder.is_absolute() && IsExecutableFile(folder / name))
+            return (folder / name).lexically_normal().string();
+        if (end == rest.size())
+            return std::nullopt;
+        rest.remove_prefix(end + 1);
+    }
+}
+
+std::string SeedSettingsText(const std::string& povExe, const std::string& colorIncPath) {
+    std::string text = WithProfileValue("", kIniSectionName, "POVExe", povExe);
+    return WithProfileValue(text, kIniSectionName, "PovColorInc", colorIncPath);
+}
+
+bool SeedProgramFolder(const std::string& folder, const SeedSources& sources) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error || !fs::is_directory(folder, error))
+        return false;
+    const std::string colorFile = InFolder(folder, kColorFileName);
+    const SeedFile seeds[] = {
+        {colorFile,
+         [&] {
+             return sources.stockColorFile ? ReadWholeFile(*sources.stockColorFile) : std::nullopt;
+         }},
+        {InFolder(folder, kSampleSceneName), [&] { return ReadWholeFile(sources.sampleScene); }},
+        {InFolder(folder, kIniFileName),
+         [&] { return std::optional(SeedSettingsText(sources.povExe, colorFile)); }},
+    };
+    bool written = true;
+    for (const SeedFile& seed : seeds)
+        written = WriteIfMissing(seed) && written;
+    return written;
+}
+
+} // namespace orvanel
