@@ -46,6 +46,12 @@ void WindowTest::PressPaletteNumber(Qt::KeyboardModifiers modifiers) {
     QTest::mouseClick(window->lblPaletteNum, Qt::LeftButton, modifiers);
 }
 
+void WindowTest::TypeKey(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    window->activateWindow();
+    focus->setFocus();
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
 void WindowTest::ClickComponentText() { QTest::mouseClick(window->lblRGB, Qt::LeftButton); }
 
 std::string WindowTest::Shown() const { return ToLocal(window->lblColorName->text()); }

@@ -29,6 +29,8 @@ protected:
     void PressPalette(QPoint pixel);
     void PressPaletteNumber(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void ClickComponentText();
+    // A key as a person types it: to the window, which hands it to the control given the focus.
+    void TypeKey(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     std::string Shown() const;
     std::string ListSelection() const;
