@@ -98,8 +98,14 @@ void FrmColor::lblPaletteNum_Change() {
         return;
     int shown = *state_.CurrentPalette;
     int last = std::min<int>(*state_.PaletteCount, static_cast<int>(imgSamples.size()) - 1);
-    if (shown <= last)
+    // The keyboard stays on the palette area when its page is turned.
+    bool paletteFocused = std::any_of(imgSamples.begin(), imgSamples.end(),
+                                      [](const PaletteImage* image) { return image->hasFocus(); });
+    if (shown <= last) {
         imgSamples[shown]->setVisible(true);
+        if (paletteFocused)
+            imgSamples[shown]->setFocus();
+    }
     for (int i = 1; i <= last; ++i) {
         if (i != shown)
             imgSamples[i]->setVisible(false);
