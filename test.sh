@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 install_missing_packages cmake g++ make qt6-base-dev libgtest-dev povray povray-includes \
-    xvfb xdotool xclip imagemagick
+    xvfb xdotool xclip imagemagick fonts-wine
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORVANEL_TESTS=ON
 cmake --build build -j "$(nproc)"
