@@ -4,7 +4,6 @@
 #include <set>
 
 #include "settings/ui/localtext.h"
-#include "settings/ui/twips.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {
@@ -12,10 +11,6 @@ namespace {
 
 class KeyboardTest : public WindowTest {
 protected:
-    QPoint BoxCell() const {
-        QPoint offset = window->shpBox->pos() - TwipsRect(100, 640, 1, 1).topLeft();
-        return {offset.x() / 20 + 1, offset.y() / 20 + 1};
-    }
     // The controls Tab (or Shift+Tab) visits from the list until it comes back to it.
     std::vector<QWidget*> TabWalk(Qt::KeyboardModifiers modifiers) {
         std::vector<QWidget*> visited;

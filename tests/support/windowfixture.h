@@ -35,6 +35,8 @@ protected:
     std::string Shown() const;
     std::string ListSelection() const;
     int VisiblePalette() const;
+    // The cell the selection box lies on, as (column, row).
+    QPoint BoxCell() const;
 
     TempFolder folder;
     RecordingPlatform platform;
