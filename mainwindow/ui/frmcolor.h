@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHelpEvent>
 #include <QPointF>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +16,8 @@
 #include "mainwindow/loadfailure.h"
 #include "mainwindow/sharedstate.h"
 #include "settings/platform.h"
+
+class QHelpEvent;
 
 namespace orvanel {
 

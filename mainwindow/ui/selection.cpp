@@ -1,4 +1,5 @@
 // Selection by swatch, by name and by paging; keeps every sign of the selection in step.
+#include <QHelpEvent>
 #include <QPalette>
 #include <QToolTip>
 

@@ -7,7 +7,7 @@
 namespace orvanel {
 
 // No text is shrunk below this size; a text that is wider still is shortened where shown.
-inline constexpr double kSmallestPoints = 6.0;
+inline constexpr double kSmallestPoints = 7.0;
 
 // The width in pixels that the text takes in the font; trailing spaces show nothing and take
 // none.
