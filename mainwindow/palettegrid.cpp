@@ -1,5 +1,6 @@
 #include "palettegrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -35,6 +36,23 @@ int PaletteOf(int index) { return (index - 1) / kPaletteSize + 1; }
 Cell CellOf(int index) {
     int d = index - kPaletteSize * (PaletteOf(index) - 1);
     return Cell{(d - 1) / kPaletteColumns + 1, (d - 1) % kPaletteColumns + 1};
+}
+
+int TurnPalette(int palette, int paletteCount, bool back) {
+    if (back)
+        return palette == 1 || palette > paletteCount ? paletteCount : palette - 1;
+    return palette >= paletteCount ? 1 : palette + 1;
+}
+
+Cell StepCell(Cell cell, int rows, int columns) {
+    return Cell{std::clamp(cell.row + rows, 1, kPaletteSize / kPaletteColumns),
+                std::clamp(cell.column + columns, 1, kPaletteColumns)};
+}
+
+TwipsPoint PointIn(Cell cell, float twipsPerPixel) {
+    float size = kCellPixels * twipsPerPixel;
+    return TwipsPoint{(static_cast<float>(cell.column) - 0.5f) * size,
+                      (static_cast<float>(cell.row) - 0.5f) * size};
 }
 
 std::string PaletteBitmapName(int palette, int paletteCount) {

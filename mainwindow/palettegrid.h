@@ -22,6 +22,21 @@ struct Cell {
 [[nodiscard]] int PaletteOf(int index);
 [[nodiscard]] Cell CellOf(int index);
 
+// The palette that paging turns to from palette, forward or back, with a wrap at either end.
+// A palette beyond paletteCount (one that a colour added since the last start-up opened) pages
+// as the last one does.
+[[nodiscard]] int TurnPalette(int palette, int paletteCount, bool back);
+
+// The cell rows and columns away from cell, stopping at the palette's edges.
+[[nodiscard]] Cell StepCell(Cell cell, int rows, int columns);
+
+// A point in twips inside the cell of the hit grid, for a screen of twipsPerPixel.
+struct TwipsPoint {
+    float x = 0;
+    float y = 0;
+};
+[[nodiscard]] TwipsPoint PointIn(Cell cell, float twipsPerPixel);
+
 // "Colors" + the palette number in two digits (fewer than 10 palettes) or three + ".bmp".
 [[nodiscard]] std::string PaletteBitmapName(int palette, int paletteCount);
 

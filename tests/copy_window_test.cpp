@@ -1,7 +1,10 @@
 // Copying the selected colour with the Copy button and with Ctrl+C from any control.
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "settings/ui/localtext.h"
 #include "support/windowfixture.h"
@@ -56,9 +59,7 @@ TEST_F(CopyTest, CtrlCCopiesWhicheverControlHasTheFocus) {
                           window->chkDeclare};
     for (QWidget* target : targets) {
         QGuiApplication::clipboard()->setText("before");
-        window->activateWindow();
-        target->setFocus();
-        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+        TypeKey(target, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(Clipboard(), expected) << target->metaObject()->className();
         if (target == window->optCopyIndex)
             Choose(window->optCopyPercent, true);
@@ -66,21 +67,19 @@ TEST_F(CopyTest, CtrlCCopiesWhicheverControlHasTheFocus) {
     for (Qt::KeyboardModifiers modifiers :
          {Qt::ControlModifier | Qt::ShiftModifier, Qt::ControlModifier | Qt::AltModifier}) {
         QGuiApplication::clipboard()->setText("before");
-        window->cmdCopy->setFocus();
-        QTest::keyClick(window->cmdCopy, Qt::Key_C, modifiers);
+        TypeKey(window->cmdCopy, Qt::Key_C, modifiers);
         EXPECT_EQ(Clipboard(), expected);
     }
     QGuiApplication::clipboard()->setText("before");
-    QTest::keyClick(window->lstSortName, Qt::Key_C);
+    TypeKey(window->lstSortName, Qt::Key_C);
     EXPECT_EQ(Clipboard(), "before");
 }
 
 TEST_F(CopyTest, TheFocusedListStillGetsTheKey) {
-    window->lstSortName->setFocus();
-    QTest::keyClick(window->lstSortName, Qt::Key_C, Qt::ControlModifier);
+    TypeKey(window->lstSortName, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Clipboard(), "Sky");
     // The key went on to the list: the list still works with the keyboard afterwards.
-    QTest::keyClick(window->lstSortName, Qt::Key_Home);
+    TypeKey(window->lstSortName, Qt::Key_Home);
     EXPECT_EQ(Shown(), ToLocal(window->lstSortName->item(0)->text()));
 }
 
@@ -103,6 +102,32 @@ TEST(CopyWithoutSelection, EachFailedStepShowsTheMessage) {
     QTest::mouseClick(w.cmdCopy, Qt::LeftButton);
     EXPECT_EQ(platform.messages.size(), 3u);
     EXPECT_EQ(ToLocal(QGuiApplication::clipboard()->text()), "pigment {color }");
+}
+
+class CopyKeyTest : public WindowTest {};
+
+TEST_F(CopyKeyTest, CtrlCCopiesOnceWhicheverControlHasTheFocusAndNothingIsSelected) {
+    FrmColor& w = Start();
+    w.optCopyIndex->setChecked(true);
+    // A real box takes the focus while it is open and hands it back only later.
+    platform.onMessage = [](const MessageRequest&) {
+        QDialog box;
+        box.setModal(true);
+        QTimer::singleShot(0, &box, &QDialog::accept);
+        box.exec();
+    };
+    QSignalSpy writes(QGuiApplication::clipboard(), &QClipboard::dataChanged);
+    QTest::mouseClick(w.cmdCopy, Qt::LeftButton);
+    const qsizetype writesOfOneCopy = writes.size();
+    ASSERT_GT(writesOfOneCopy, 0);
+    QWidget* targets[] = {w.optCopyIndex, w.chkDeclare, w.cmdCopy, w.lstSortName};
+    for (QWidget* target : targets) {
+        platform.ClearMessages();
+        writes.clear();
+        TypeKey(target, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(platform.messages.size(), 3u) << target->metaObject()->className();
+        EXPECT_EQ(writes.size(), writesOfOneCopy) << target->metaObject()->className();
+    }
 }
 
 } // namespace

@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/copytext.h"
+#include "mainwindow/loadfailure.h"
 #include "mainwindow/palettegrid.h"
+#include "support/tempfolder.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
 
 namespace orvanel {
 namespace {
+
+using testing::TempFolder;
 
 TEST(HitCell, TwentyPixelCellsAndAnIgnoredStrip) {
     struct Case {
@@ -48,6 +52,35 @@ TEST(PaletteGrid, EntriesPalettesAndBitmapNames) {
     EXPECT_EQ(PaletteBitmapName(3, 9), "Colors03.bmp");
     EXPECT_EQ(PaletteBitmapName(1, 10), "Colors001.bmp");
     EXPECT_EQ(PaletteBitmapName(12, 12), "Colors012.bmp");
+}
+
+TEST(TurnPalette, WrapsAtBothEndsAndPagesFromBeyondTheCountAsFromTheLast) {
+    struct Case {
+        int palette, count;
+        bool back;
+        int turned;
+    };
+    for (Case c :
+         {Case{1, 3, false, 2}, Case{3, 3, false, 1}, Case{1, 3, true, 3}, Case{3, 3, true, 2},
+          Case{1, 1, false, 1}, Case{1, 1, true, 1}, Case{2, 1, false, 1}, Case{2, 1, true, 1},
+          Case{5, 3, false, 1}, Case{5, 3, true, 3}}) {
+        EXPECT_EQ(TurnPalette(c.palette, c.count, c.back), c.turned)
+            << c.palette << " of " << c.count << (c.back ? " back" : " forward");
+    }
+}
+
+TEST(LoadFailure, CountsLinesAsTheLoaderSplitsThem) {
+    TempFolder folder;
+    std::string path = folder.Write("my colors.inc", "one\rtwo\r\n\n#declare A = color red 1 green "
+                                                     "0 blue 0;\r#declare B = color red 1\r");
+    std::optional<LoadFailure> failure = FindLoadFailure(path);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->problem, LoadProblem::NoSemicolon);
+    EXPECT_EQ(failure->line, 5);
+    EXPECT_EQ(LoadFailureText(*failure, path),
+              "Line 5 of the colour file my colors.inc declares a colour without \";\".");
+    folder.Write("my colors.inc", "#declare A = color red 1 green 0 blue 0;\n");
+    EXPECT_FALSE(FindLoadFailure(path));
 }
 
 TEST(ChoosePalette, LastPaletteRoundsHalvesToEvenAndFallsBackToOne) {

@@ -2,7 +2,6 @@
 #include <QTest>
 
 #include "settings/ui/localtext.h"
-#include "settings/ui/twips.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {
@@ -10,10 +9,6 @@ namespace {
 
 class SelectionTest : public WindowTest {
 protected:
-    QPoint BoxCell() const {
-        QPoint offset = window->shpBox->pos() - TwipsRect(100, 640, 1, 1).topLeft();
-        return {offset.x() / 20 + 1, offset.y() / 20 + 1};
-    }
     QColor Swatch() const { return window->picColor->palette().color(QPalette::Window); }
 };
 

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "mainwindow/ui/indexedpicture.h"
 #include "settings/platformchoices.h"
@@ -156,6 +157,21 @@ TEST_F(StartupTest, EditButtonsStartTheEditorWithThePathAsOneArgument) {
     EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{std::string("Cannot Start ") +
                                                                 platform::kEditorProgram + "."});
     EXPECT_EQ(platform.messages[0].title, "ORVANEL");
+}
+
+TEST_F(StartupTest, EditHandsTheEditorAnAbsolutePathThatReadsAsNoOption) {
+    for (const char* name : {"+x.inc", "-x.inc"}) {
+        folder.Write("Orvanel.ini", SettingsText(name));
+        FrmColor& w = Start();
+        platform.started.clear();
+        QTest::mouseClick(w.cmdEditInc, Qt::LeftButton);
+        ASSERT_EQ(platform.started.size(), 1u);
+        ASSERT_EQ(platform.started[0].arguments.size(), 1u);
+        const std::filesystem::path handed(platform.started[0].arguments[0]);
+        EXPECT_TRUE(handed.is_absolute()) << handed;
+        EXPECT_EQ(handed, std::filesystem::current_path() / name);
+        EXPECT_TRUE(platform.messages.empty());
+    }
 }
 
 TEST_F(StartupTest, LayoutInTwipsAtTheDesignResolution) {

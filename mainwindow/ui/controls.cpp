@@ -5,8 +5,35 @@
 #include <QPainter>
 
 #include "indexedpicture.h"
+#include "settings/ui/fittext.h"
 
 namespace orvanel {
+
+QString PlainToolTip(const QString& text) {
+    return QStringLiteral("<p style='white-space:pre'>") +
+           text.toHtmlEscaped().replace(QChar('\n'), QStringLiteral("<br>")) +
+           QStringLiteral("</p>");
+}
+
+EventLabel::EventLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+void EventLabel::SetLayoutFont(const QFont& font) {
+    layoutFont_ = font;
+    setFont(font);
+}
+
+void EventLabel::SetFittedText(const QString& text) {
+    const int room = contentsRect().width();
+    QFont fitted = FontToFit(layoutFont_, text, room);
+    setFont(fitted);
+    if (TextWidth(fitted, text) <= room) {
+        setToolTip(QString());
+        setText(text);
+        return;
+    }
+    setToolTip(PlainToolTip(text));
+    setText(QFontMetrics(fitted).elidedText(text, Qt::ElideRight, room));
+}
 
 void EventLabel::SetCaption(const QString& text) {
     if (text == QLabel::text())
@@ -31,7 +58,8 @@ void PaletteImage::SetPicture(const QImage& picture) {
     // More colours than a colour table holds: keep them all.
     if (picture_.isNull())
         picture_ = picture.convertToFormat(QImage::Format_RGB888);
-    resize(picture_.size());
+    // The image keeps the palette area's size: a larger bitmap is cut off at its edges rather
+    // than laid over the controls beside it.
     update();
 }
 
@@ -57,13 +85,18 @@ OutlineShape::OutlineShape(Kind kind, QWidget* parent) : QWidget(parent), kind_(
 void OutlineShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::red, 1));
     painter.setBrush(Qt::NoBrush);
-    QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (kind_ == Kind::Circle)
-        painter.drawEllipse(area);
-    else
-        painter.drawRoundedRect(area, 3, 3);
+    // The red border with a white line inside it: on any colour one of the two stands out.
+    const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const std::pair<QColor, QRectF> lines[] = {{Qt::red, outer},
+                                               {Qt::white, outer.adjusted(1, 1, -1, -1)}};
+    for (const auto& [colour, area] : lines) {
+        painter.setPen(QPen(colour, 1));
+        if (kind_ == Kind::Circle)
+            painter.drawEllipse(area);
+        else
+            painter.drawRoundedRect(area, 3, 3);
+    }
 }
 
 void NameList::keyPressEvent(QKeyEvent* event) {

@@ -8,13 +8,21 @@
 
 namespace orvanel {
 
-// A label that reports its text changes, presses and clicks.
+// A tooltip text that shows the text as it stands, never as markup.
+[[nodiscard]] QString PlainToolTip(const QString& text);
+
+// A label that reports its text changes, presses and clicks. Its texts are plain text: a name
+// that looks like markup shows as those characters.
 class EventLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit EventLabel(QWidget* parent = nullptr);
     // Sets the text and, when it differs, raises textChanged before returning.
     void SetCaption(const QString& text);
+    // Shows the text in the label's layout font or, where it would not fit the label's width, a
+    // smaller size of it; a text too wide even then is shortened and shown whole in the tooltip.
+    void SetFittedText(const QString& text);
+    void SetLayoutFont(const QFont& font);
 
 signals:
     void textChanged();
@@ -24,10 +32,13 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QFont layoutFont_;
 };
 
-// An image control: draws its bitmap unscaled from the top-left corner and reports presses in
-// pixels relative to itself.
+// An image control: draws its bitmap unscaled from the top-left corner, within its own place,
+// and reports presses in pixels relative to itself.
 class PaletteImage : public QWidget {
     Q_OBJECT
 public:
@@ -49,7 +60,8 @@ private:
     QImage picture_;
 };
 
-// An outline shape with a red border that lets presses through to what lies below.
+// An outline shape with a red border, lined in white, that lets presses through to what lies
+// below.
 class OutlineShape : public QWidget {
     Q_OBJECT
 public:

@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 #include "addcolor/ui/frmaddcolor.h"
+#include "mainwindow/editorpath.h"
 #include "render/sampleinclude.h"
 #include "settings/paths.h"
 #include "settings/platformchoices.h"
@@ -43,20 +48,27 @@ void FrmColor::ConnectHandlers() {
     connect(imgSamples[0], &PaletteImage::pressed, this, &FrmColor::imgSamples_MouseDown);
 }
 
-bool FrmColor::IsPreviewedKey(QObject* watched) const {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this)
-        return false;
-    // A key that no control takes travels up to its parents; preview it only once, at the first.
-    QWidget* focus = QApplication::focusWidget();
-    return focus && focus->window() == this ? widget == focus : widget == this;
+bool FrmColor::IsPaletteImage(const QObject* watched) const {
+    return std::find(imgSamples.begin(), imgSamples.end(), watched) != imgSamples.end();
 }
 
 bool FrmColor::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && IsPreviewedKey(watched)) {
+    // A key reaches the window once, before it is handed to the control with the focus; a key
+    // that control leaves travels on up through its parents, which must not copy again.
+    if (event->type() == QEvent::KeyPress && watched == windowHandle()) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_C && key->modifiers().testFlag(Qt::ControlModifier))
             CopyToClipboard();
+    }
+    if (IsPaletteImage(watched)) {
+        auto* image = static_cast<PaletteImage*>(watched);
+        if (event->type() == QEvent::KeyPress &&
+            imgSamples_KeyDown(static_cast<QKeyEvent*>(event)->key()))
+            return true;
+        if (event->type() == QEvent::ToolTip) {
+            ShowCellToolTip(*image, *static_cast<QHelpEvent*>(event));
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -81,7 +93,7 @@ void FrmColor::closeEvent(QCloseEvent* event) {
 }
 
 void FrmColor::OpenInEditor(const std::string& path) {
-    if (!platform_.StartProgram(platform::kEditorProgram, {path}, ""))
+    if (!platform_.StartProgram(platform::kEditorProgram, {EditorPath(path)}, ""))
         platform_.ShowMessage({std::string("Cannot Start ") + platform::kEditorProgram + "."});
 }
 

@@ -8,12 +8,16 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "controls.h"
+#include "mainwindow/loadfailure.h"
 #include "mainwindow/sharedstate.h"
 #include "settings/platform.h"
+
+class QHelpEvent;
 
 namespace orvanel {
 
@@ -69,6 +73,8 @@ public:
     QCheckBox* chkIndex = nullptr;
     OutlineShape* shpBox = nullptr;
     OutlineShape* shpCircle = nullptr;
+    // Our own: a line of text in the palette area while it shows no picture.
+    QLabel* lblPaletteHint = nullptr;
 
     void cmdEditIni_Click();
     void cmdEditInc_Click();
@@ -84,6 +90,9 @@ public:
     void lblRGB_Click();
     void chkIndex_Click();
     void imgSamples_MouseDown(QPointF pixels);
+    // Arrow keys move the selection a cell, Page Down and Page Up turn the page; false for any
+    // other key.
+    bool imgSamples_KeyDown(int key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,6 +101,7 @@ protected:
 
 private:
     void BuildControls();
+    void BuildPaletteHint();
     void BuildCopyFrame();
     void BuildPaletteAndIncFrames();
     void ConnectHandlers();
@@ -99,7 +109,10 @@ private:
     void ShowPaletteOfStartup();
     void SetColorName(const std::string& name);
     void OpenInEditor(const std::string& path);
-    bool IsPreviewedKey(QObject* watched) const;
+    bool IsPaletteImage(const QObject* watched) const;
+    void ShowCellToolTip(PaletteImage& image, const QHelpEvent& help);
+    void TurnPage(bool back);
+    void ShowPaletteHint();
 
     std::string programFolder_;
     Platform& platform_;
@@ -109,6 +122,8 @@ private:
     std::vector<int> listEntries_;
     std::unique_ptr<FrmAddColor> addColor_;
     bool centred_ = false;
+    // Why the last load of the colour file was abandoned; no value after a completed one.
+    std::optional<LoadFailure> loadFailure_;
 };
 
 } // namespace orvanel

@@ -2,6 +2,7 @@
 #include <QFont>
 
 #include "frmcolor.h"
+#include "settings/ui/fittext.h"
 #include "settings/ui/placecontrol.h"
 #include "settings/ui/twips.h"
 #include "windowicon.h"
@@ -20,8 +21,15 @@ Control* Place(QWidget* parent, QRect twipsPlace, Args&&... args) {
                                  std::forward<Args>(args)...);
 }
 
+template <typename Control>
+Control* Captioned(QWidget* parent, QRect twipsPlace, const char* caption) {
+    auto* control = Place<Control>(parent, twipsPlace, QString::fromLatin1(caption));
+    FitCaption(*control);
+    return control;
+}
+
 QPushButton* Button(QWidget* parent, const char* caption, const char* tip, QRect place) {
-    auto* button = Place<QPushButton>(parent, place, QString::fromLatin1(caption));
+    auto* button = Captioned<QPushButton>(parent, place, caption);
     button->setToolTip(QString::fromLatin1(tip));
     button->setAutoDefault(false);
     return button;
@@ -39,15 +47,18 @@ void FrmColor::BuildControls() {
     setFont(Tahoma(8.25, true));
 
     lblColorName = Place<EventLabel>(this, TwipsRect(140, 75, 2175, 255));
-    lblColorName->setFont(Tahoma(9.75, true));
+    lblColorName->SetLayoutFont(Tahoma(9.75, true));
     lblRGB = Place<EventLabel>(this, TwipsRect(140, 360, 2900, 195));
+    lblRGB->SetLayoutFont(Tahoma(8.25, false));
     Label2 = Place<QLabel>(this, TwipsRect(3100, 105, 510, 195), QStringLiteral("Palette"));
+    Label2->setTextFormat(Qt::PlainText);
     Label2->adjustSize();
     lblPaletteNum = Place<EventLabel>(this, TwipsRect(3200, 300, 320, 255));
     lblPaletteNum->setFont(Tahoma(9.75, false));
     lblPaletteNum->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     imgSamples.push_back(Place<PaletteImage>(this, TwipsRect(100, 640, 3600, 3600)));
+    BuildPaletteHint();
 
     picColor = Place<QWidget>(this, TwipsRect(3900, 120, 1215, 1215));
     picColor->setAutoFillBackground(true);
@@ -65,10 +76,14 @@ void FrmColor::BuildControls() {
 
     cmdEditIni = Button(this, "Edit Ini", "", TwipsRect(2520, 5580, 1095, 315));
     cmdCancel = Button(this, "Close", "", TwipsRect(3900, 6000, 2140, 315));
-    // Below the client area: the program uses these two from code only.
+    // Below the client area: the program uses these two from code only, and neither the
+    // keyboard nor the mouse reaches them.
     cmdRenderSamples =
         Button(this, "Render", "Render POV Color Samples", TwipsRect(1800, 7050, 855, 315));
     chkIndex = Place<QCheckBox>(this, TwipsRect(150, 7350, 1215, 465), QStringLiteral("chkIndex"));
+    for (QWidget* unseen :
+         {static_cast<QWidget*>(cmdRenderSamples), static_cast<QWidget*>(chkIndex)})
+        unseen->setFocusPolicy(Qt::NoFocus);
 
     shpBox = new OutlineShape(OutlineShape::Kind::RoundedSquare, this);
     shpBox->setGeometry(TwipsRect(810, 6990, 300, 300));
@@ -76,17 +91,24 @@ void FrmColor::BuildControls() {
     shpCircle->setGeometry(TwipsRect(1230, 6990, 345, 345));
 }
 
+void FrmColor::BuildPaletteHint() {
+    lblPaletteHint = Place<QLabel>(this, TwipsRect(400, 2040, 3000, 800));
+    lblPaletteHint->setTextFormat(Qt::PlainText);
+    lblPaletteHint->setWordWrap(true);
+    lblPaletteHint->setAlignment(Qt::AlignCenter);
+    lblPaletteHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette quiet = lblPaletteHint->palette();
+    quiet.setColor(QPalette::WindowText, quiet.color(QPalette::PlaceholderText));
+    lblPaletteHint->setPalette(quiet);
+}
+
 void FrmColor::BuildCopyFrame() {
     Frame6 = Place<QGroupBox>(this, TwipsRect(120, 4380, 1095, 1940), QStringLiteral("Copy"));
-    optCopyName =
-        Place<QRadioButton>(Frame6, TwipsRect(120, 240, 735, 255), QStringLiteral("Name"));
-    optCopyIndex =
-        Place<QRadioButton>(Frame6, TwipsRect(120, 530, 735, 255), QStringLiteral("Index"));
-    optCopyPercent =
-        Place<QRadioButton>(Frame6, TwipsRect(120, 820, 855, 255), QStringLiteral("Percent"));
+    optCopyName = Captioned<QRadioButton>(Frame6, TwipsRect(120, 240, 735, 255), "Name");
+    optCopyIndex = Captioned<QRadioButton>(Frame6, TwipsRect(120, 530, 735, 255), "Index");
+    optCopyPercent = Captioned<QRadioButton>(Frame6, TwipsRect(120, 820, 855, 255), "Percent");
     optCopyName->setChecked(true);
-    chkDeclare =
-        Place<QCheckBox>(Frame6, TwipsRect(130, 1170, 855, 195), QStringLiteral("Declare"));
+    chkDeclare = Captioned<QCheckBox>(Frame6, TwipsRect(130, 1170, 855, 195), "Declare");
     cmdCopy = Button(Frame6, "Copy", "Copy Color to Clipboard", TwipsRect(120, 1480, 855, 315));
 }
 

@@ -1,5 +1,7 @@
 // Selection by swatch, by name and by paging; keeps every sign of the selection in step.
+#include <QHelpEvent>
 #include <QPalette>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -30,7 +32,7 @@ int Channel(const std::string& component) {
 
 void FrmColor::SetColorName(const std::string& name) {
     shownColorName_ = name;
-    lblColorName->setText(FromLocal(name));
+    lblColorName->SetFittedText(FromLocal(name));
 }
 
 void FrmColor::SelectCell(float x, float y) {
@@ -76,7 +78,7 @@ void FrmColor::ShowSelection(const std::string& name) {
     state_.CurrentPalette = PaletteOf(*i);
     lblPaletteNum->SetCaption(QString::number(*state_.CurrentPalette));
     SetColorName(state_.table->ColorName[*i]);
-    lblRGB->setText(FromLocal(ComponentText(*state_.table, *i, chkIndex->isChecked())));
+    lblRGB->SetFittedText(FromLocal(ComponentText(*state_.table, *i, chkIndex->isChecked())));
     Cell cell = CellOf(*i);
     shpBox->move(ToPixels(kImageLeft + kBoxStep * (cell.column - 1)),
                  ToPixels(kImageTop + kBoxStep * (cell.row - 1)));
@@ -97,23 +99,29 @@ void FrmColor::lblPaletteNum_Change() {
         return;
     int shown = *state_.CurrentPalette;
     int last = std::min<int>(*state_.PaletteCount, static_cast<int>(imgSamples.size()) - 1);
-    if (shown <= last)
+    // The keyboard stays on the palette area when its page is turned.
+    bool paletteFocused = std::any_of(imgSamples.begin(), imgSamples.end(),
+                                      [](const PaletteImage* image) { return image->hasFocus(); });
+    if (shown <= last) {
         imgSamples[shown]->setVisible(true);
+        if (paletteFocused)
+            imgSamples[shown]->setFocus();
+    }
     for (int i = 1; i <= last; ++i) {
         if (i != shown)
             imgSamples[i]->setVisible(false);
     }
+    ShowPaletteHint();
 }
 
 void FrmColor::lblPaletteNum_MouseDown(Qt::KeyboardModifiers modifiers) {
+    TurnPage(modifiers.testFlag(Qt::ShiftModifier));
+}
+
+void FrmColor::TurnPage(bool back) {
     if (!state_.CurrentPalette || !state_.PaletteCount)
         return;
-    int& palette = *state_.CurrentPalette;
-    int count = *state_.PaletteCount;
-    if (modifiers.testFlag(Qt::ShiftModifier))
-        palette = palette == 1 ? count : palette - 1;
-    else
-        palette = palette == count ? 1 : palette + 1;
+    state_.CurrentPalette = TurnPalette(*state_.CurrentPalette, *state_.PaletteCount, back);
     SelectCell(1, 1);
 }
 
@@ -122,13 +130,69 @@ void FrmColor::lblRGB_Click() { chkIndex->setChecked(!chkIndex->isChecked()); }
 void FrmColor::chkIndex_Click() {
     if (!state_.CurrentIndex)
         return;
-    lblRGB->setText(
+    lblRGB->SetFittedText(
         FromLocal(ComponentText(*state_.table, *state_.CurrentIndex, chkIndex->isChecked())));
 }
 
 void FrmColor::imgSamples_MouseDown(QPointF pixels) {
     float f = TwipsPerPixel();
     SelectCell(static_cast<float>(pixels.x()) * f, static_cast<float>(pixels.y()) * f);
+}
+
+bool FrmColor::imgSamples_KeyDown(int key) {
+    if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
+        TurnPage(key == Qt::Key_PageUp);
+        return true;
+    }
+    struct Step {
+        int key, rows, columns;
+    };
+    static constexpr Step kSteps[] = {
+        {Qt::Key_Left, 0, -1}, {Qt::Key_Right, 0, 1}, {Qt::Key_Up, -1, 0}, {Qt::Key_Down, 1, 0}};
+    const Step* step = std::find_if(std::begin(kSteps), std::end(kSteps),
+                                    [key](const Step& s) { return s.key == key; });
+    if (step == std::end(kSteps))
+        return false;
+    if (!state_.CurrentPalette)
+        return true;
+    // The selected cell, where the selection lies on the palette shown.
+    Cell from;
+    if (state_.CurrentIndex && PaletteOf(*state_.CurrentIndex) == *state_.CurrentPalette)
+        from = CellOf(*state_.CurrentIndex);
+    float f = TwipsPerPixel();
+    TwipsPoint point = PointIn(StepCell(from, step->rows, step->columns), f);
+    SelectCell(point.x, point.y);
+    return true;
+}
+
+void FrmColor::ShowCellToolTip(PaletteImage& image, const QHelpEvent& help) {
+    const ColorTable& table = *state_.table;
+    float f = TwipsPerPixel();
+    std::optional<Cell> cell =
+        HitCell(static_cast<float>(help.pos().x()) * f, static_cast<float>(help.pos().y()) * f, f);
+    int index = cell && state_.CurrentPalette ? EntryAt(*cell, *state_.CurrentPalette) : 0;
+    if (index < 1 || index > table.ColorCount || table.ColorName[index].empty()) {
+        QToolTip::hideText();
+        return;
+    }
+    QString values = FromLocal(ComponentText(table, index, true)).trimmed();
+    QToolTip::showText(help.globalPos(),
+                       PlainToolTip(FromLocal(table.ColorName[index]) + '\n' + values), &image);
+}
+
+void FrmColor::ShowPaletteHint() {
+    const PaletteImage* shown = nullptr;
+    if (state_.CurrentPalette && *state_.CurrentPalette < static_cast<int>(imgSamples.size()))
+        shown = imgSamples[*state_.CurrentPalette];
+    bool pictured = shown && shown->isVisibleTo(this) && !shown->Picture().isNull();
+    if (loadFailure_ && !pictured) {
+        lblPaletteHint->setText(
+            FromLocal(LoadFailureText(*loadFailure_, state_.settings.ColorIncPath)));
+    } else {
+        lblPaletteHint->setText(
+            QStringLiteral("No palette pictures yet: press Update to render them."));
+    }
+    lblPaletteHint->setVisible(!pictured);
 }
 
 } // namespace orvanel

@@ -18,8 +18,12 @@ void FrmColor::StartupSequence() {
     BusyCursor busy;
     state_.settings = ReadSettings(programFolder_);
     const SettingsValues& settings = state_.settings;
-    if (LoadColorTable(*state_.table, settings.ColorIncPath) == LoadResult::Abandoned)
+    if (LoadColorTable(*state_.table, settings.ColorIncPath) == LoadResult::Abandoned) {
+        loadFailure_ = FindLoadFailure(settings.ColorIncPath).value_or(LoadFailure{});
+        ShowPaletteHint();
         return;
+    }
+    loadFailure_.reset();
     state_.PaletteCount = ComputePaletteCount(state_.table->ColorCount);
     state_.CurrentPalette = ChoosePalette(
         ReadIniValue(settings.IniPath, settings.IniSection, "LastPalette"), *state_.PaletteCount);
@@ -28,6 +32,7 @@ void FrmColor::StartupSequence() {
     ShowPaletteOfStartup();
     ListColors();
     SelectCell(1, 1);
+    ShowPaletteHint();
 }
 
 void FrmColor::LoadPaletteImages() {
@@ -38,6 +43,8 @@ void FrmColor::LoadPaletteImages() {
             element->setGeometry(imgSamples[0]->geometry());
             element->setFont(imgSamples[0]->font());
             element->hide();
+            element->setFocusPolicy(Qt::StrongFocus);
+            setTabOrder(element, lstSortName);
             connect(element, &PaletteImage::pressed, this, &FrmColor::imgSamples_MouseDown);
             imgSamples.push_back(element);
         }

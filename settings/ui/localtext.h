@@ -1,19 +1,31 @@
 #pragma once
 
 #include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <string>
 #include <string_view>
 
 namespace orvanel {
 
-// The core keeps 8-bit text as bytes; the windows show it through the local 8-bit conversion.
+// The core keeps 8-bit text as bytes; the windows show it in the system's 8-bit encoding, and
+// bytes that are not valid in it as Latin-1 characters rather than replacement marks. Two byte
+// strings may so show alike: the windows keep the bytes of what they show and never read them
+// back from the text.
 [[nodiscard]] inline QString FromLocal(std::string_view text) {
-    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+    QStringDecoder decoder(QStringConverter::System, QStringConverter::Flag::Stateless);
+    QString shown =
+        decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    if (!decoder.hasError())
+        return shown;
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 [[nodiscard]] inline std::string ToLocal(const QString& text) {
-    return text.toLocal8Bit().toStdString();
+    QStringEncoder encoder(QStringConverter::System);
+    QByteArray bytes = encoder.encode(text);
+    return bytes.toStdString();
 }
 
 // Message texts break lines with a single CR.

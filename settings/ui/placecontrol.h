@@ -6,10 +6,13 @@
 
 #include <utility>
 
+#include "standinfonts.h"
+
 namespace orvanel {
 
 // A font of the layout: family, points and weight as the windows name them.
 [[nodiscard]] inline QFont LayoutFont(const char* family, double points, bool bold) {
+    LoadStandInFonts();
     QFont font(QString::fromLatin1(family));
     font.setPointSizeF(points);
     font.setBold(bold);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Drives the real program on an Xvfb display as a person does: mouse presses at the controls'
 # places, key presses, then reads the clipboard, the screen and the program folder.
-# Usage: e2e.sh <orvanel executable> <sample scene> <stock colour file> [picture to write]
+# Usage: e2e.sh <orvanel executable> <sample scene> <stock colour file> [folder for pictures]
+# The pictures are the window at its first start, before any palette is rendered
+# (orvanel-first-start.png), and after Update (orvanel.png).
 set -uo pipefail
 
-exe=$1 scene=$2 stock=$3 picture=${4:-}
+exe=$1 scene=$2 stock=$3 pictures=${4:-}
 skip() { echo "SKIPPED: $*"; exit 77; }
 # Only a missing display server skips the suite; every other tool it needs must be there.
 command -v Xvfb > /dev/null || skip "no display server: Xvfb is not installed"
@@ -23,7 +25,7 @@ cp "$scene" "$app/Orvanel.pov"
 display=""
 for n in $(seq 120 160); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        Xvfb ":$n" -screen 0 1024x768x24 -dpi 96 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
         xvfb=$!
         for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
         if kill -0 "$xvfb" 2> /dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
@@ -115,6 +117,12 @@ echo "# a start with the stock colour file: the typical road"
 cp "$stock" "$app/colors.inc"
 printf '[ORVANEL]\r\nPOVExe=%s\r\nPovColorInc=%s\r\n' "$povray" "$app/colors.inc" > "$app/Orvanel.ini"
 start_program
+# Before the first render the palette area says what to do: some text in an otherwise plain area.
+area_colours() { shot; convert "$work/shot.png" -crop 200x53+27+136 -format %k info:; }
+shows_hint() { [ "$(area_colours)" -gt 2 ]; }
+wait_until 10 shows_hint
+check "the palette area shows its hint before the first render" "yes" "$(shows_hint && echo yes)"
+[ -n "$pictures" ] && cp "$work/shot.png" "$pictures/orvanel-first-start.png"
 press "${swatch_top_left[@]}"
 keys ctrl+c
 check_soon "Ctrl+C after a press on the top-left swatch" "Red" clipboard
@@ -154,7 +162,8 @@ press "$((17 + 20))" 53
 check_soon "the first palette is shown: Red at the top left" "255,0,0" pixel_now 17 53
 check_soon "and Green beside it" "0,255,0" pixel_now 37 53
 check_soon "the selected colour's swatch" "0,255,0" pixel_now "${swatch_shown[@]}"
-[ -n "$picture" ] && cp "$work/shot.png" "$picture"
+shot
+[ -n "$pictures" ] && cp "$work/shot.png" "$pictures/orvanel.png"
 
 echo "# paging and the component text"
 press "${palette_number[@]}"

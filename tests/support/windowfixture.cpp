@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "settings/ui/localtext.h"
+#include "settings/ui/twips.h"
 
 namespace orvanel::testing {
 
@@ -46,6 +47,12 @@ void WindowTest::PressPaletteNumber(Qt::KeyboardModifiers modifiers) {
     QTest::mouseClick(window->lblPaletteNum, Qt::LeftButton, modifiers);
 }
 
+void WindowTest::TypeKey(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    window->activateWindow();
+    focus->setFocus();
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
 void WindowTest::ClickComponentText() { QTest::mouseClick(window->lblRGB, Qt::LeftButton); }
 
 std::string WindowTest::Shown() const { return ToLocal(window->lblColorName->text()); }
@@ -53,6 +60,11 @@ std::string WindowTest::Shown() const { return ToLocal(window->lblColorName->tex
 std::string WindowTest::ListSelection() const {
     QList<QListWidgetItem*> selected = window->lstSortName->selectedItems();
     return selected.size() == 1 ? ToLocal(selected.front()->text()) : std::string("<none>");
+}
+
+QPoint WindowTest::BoxCell() const {
+    QPoint offset = window->shpBox->pos() - TwipsRect(100, 640, 1, 1).topLeft();
+    return {offset.x() / 20 + 1, offset.y() / 20 + 1};
 }
 
 int WindowTest::VisiblePalette() const {

@@ -29,10 +29,14 @@ protected:
     void PressPalette(QPoint pixel);
     void PressPaletteNumber(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void ClickComponentText();
+    // A key as a person types it: to the window, which hands it to the control given the focus.
+    void TypeKey(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     std::string Shown() const;
     std::string ListSelection() const;
     int VisiblePalette() const;
+    // The cell the selection box lies on, as (column, row).
+    QPoint BoxCell() const;
 
     TempFolder folder;
     RecordingPlatform platform;
