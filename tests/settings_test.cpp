@@ -48,7 +48,13 @@ TEST(WithProfileValue, TouchesOnlyTheKeysLine) {
     const Case cases[] = {
         {"", "[ORVANEL]\r\nLastPalette=3\r\n"},
         {"; mine\n[ORVANEL]\nPOVExe=p\nlastpalette = 1\n\n[X]\na=b\n",
-         "; mine\n[ORVANEL]\nPOVExe=p\nLastPalette=3\n\n[X]\na=b\n"},
+         "; mine\n[ORVANEL]\nPOVExe=p\nlastpalette=3\n\n[X]\na=b\n"},
+        {"[ORVANEL]\r\nlastpalette=4\r\n", "[ORVANEL]\r\nlastpalette=3\r\n"},
+        {"[orvanel]\r\n LASTPALETTE=4", "[orvanel]\r\nLASTPALETTE=3"},
+        // An appended line ends with CR LF, and a last line without an end is ended first.
+        {"[ORVANEL]\nPOVExe=p", "[ORVANEL]\nPOVExe=p\r\nLastPalette=3\r\n"},
+        {"[ORVANEL]\nPOVExe=p\n", "[ORVANEL]\nPOVExe=p\nLastPalette=3\r\n"},
+        {"[ORVANEL]", "[ORVANEL]\r\nLastPalette=3\r\n"},
         {"[ORVANEL]\r\nPOVExe=p\r\n\r\n[X]\r\na=b",
          "[ORVANEL]\r\nPOVExe=p\r\nLastPalette=3\r\n\r\n[X]\r\na=b"},
         {"[X]\r\na=b", "[X]\r\na=b\r\n[ORVANEL]\r\nLastPalette=3\r\n"},
