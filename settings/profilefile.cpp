@@ -116,7 +116,6 @@ std::optional<SectionSpan> FindSection(const std::vector<Line>& lines, std::stri
     return std::nullopt;
 }
 
-
 } // namespace
 
 std::optional<std::string> ProfileValue(std::string_view fileText, std::string_view section,

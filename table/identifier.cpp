@@ -11,7 +11,6 @@ namespace {
 static_assert(std::is_sorted(std::begin(kReservedWords), std::end(kReservedWords)),
               "the reserved words are searched by halves");
 
-
 bool IsLetterOrUnderscore(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }

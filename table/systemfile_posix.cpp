@@ -68,8 +68,8 @@ SystemFile SystemFile::OpenForAppending(const std::string& path) {
         return SystemFile(-1, Failure::NotFound);
     if (NamesSomethingElse(path))
         return SystemFile(-1, Failure::NotRegular);
-    SystemFile file = Checked(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | kCommonFlags,
-                                     0666));
+    SystemFile file =
+        Checked(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | kCommonFlags, 0666));
     if (file.failure_ == Failure::NotFound && !FolderOfExists(path))
         file.failure_ = Failure::FolderNotFound;
     return file;

@@ -63,8 +63,7 @@ SystemFile SystemFile::OpenForAppending(const std::string& path) {
 }
 
 SystemFile SystemFile::CreateNew(const std::string& path) {
-    return Checked(::_open(path.c_str(),
-                           _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+    return Checked(::_open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                            _S_IREAD | _S_IWRITE));
 }
 
@@ -87,7 +86,8 @@ SystemFile::~SystemFile() { (void)Close(); }
 
 long long SystemFile::Read(char* buffer, std::size_t size) {
     constexpr std::size_t kMostAtOnce = 1u << 30;
-    return ::_read(descriptor_, buffer, static_cast<unsigned>(size < kMostAtOnce ? size : kMostAtOnce));
+    return ::_read(descriptor_, buffer,
+                   static_cast<unsigned>(size < kMostAtOnce ? size : kMostAtOnce));
 }
 
 std::size_t SystemFile::Write(std::string_view bytes) {

@@ -188,8 +188,8 @@ void FrmAddColor::UpdatePreview() {
 }
 
 void FrmAddColor::cmdOK_Click() {
-    ComposedColor color{ToLocal(txtColorName->text()), ToLocal(txtR->text()),
-                        ToLocal(txtG->text()), ToLocal(txtB->text())};
+    ComposedColor color{ToLocal(txtColorName->text()), ToLocal(txtR->text()), ToLocal(txtG->text()),
+                        ToLocal(txtB->text())};
     if (commit_.Commit(color) && links_.listColors)
         links_.listColors();
 }
