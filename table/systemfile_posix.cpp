@@ -80,23 +80,6 @@ SystemFile SystemFile::CreateNew(const std::string& path) {
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | kCommonFlags, 0666));
 }
 
-SystemFile::SystemFile(SystemFile&& other) noexcept
-    : descriptor_(other.descriptor_), failure_(other.failure_) {
-    other.descriptor_ = -1;
-}
-
-SystemFile& SystemFile::operator=(SystemFile&& other) noexcept {
-    if (this != &other) {
-        (void)Close();
-        descriptor_ = other.descriptor_;
-        failure_ = other.failure_;
-        other.descriptor_ = -1;
-    }
-    return *this;
-}
-
-SystemFile::~SystemFile() { (void)Close(); }
-
 long long SystemFile::Read(char* buffer, std::size_t size) {
     ssize_t n;
     do {

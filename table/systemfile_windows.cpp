@@ -67,23 +67,6 @@ SystemFile SystemFile::CreateNew(const std::string& path) {
                            _S_IREAD | _S_IWRITE));
 }
 
-SystemFile::SystemFile(SystemFile&& other) noexcept
-    : descriptor_(other.descriptor_), failure_(other.failure_) {
-    other.descriptor_ = -1;
-}
-
-SystemFile& SystemFile::operator=(SystemFile&& other) noexcept {
-    if (this != &other) {
-        (void)Close();
-        descriptor_ = other.descriptor_;
-        failure_ = other.failure_;
-        other.descriptor_ = -1;
-    }
-    return *this;
-}
-
-SystemFile::~SystemFile() { (void)Close(); }
-
 long long SystemFile::Read(char* buffer, std::size_t size) {
     constexpr std::size_t kMostAtOnce = 1u << 30;
     return ::_read(descriptor_, buffer,
