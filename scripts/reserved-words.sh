@@ -3,7 +3,8 @@
 # The candidates are the documented keywords of the scene language (scripts/scene-keywords.txt)
 # and every word in the renderer's binary that could be an identifier, with each of its endings
 # (the linker stores a keyword that ends a longer one only once, inside it). Each is tried on its
-# own, in a scene that declares it as the colour file declares its colours and then uses it.
+# own, in a scene that declares it as the colour file declares its colours and then reads the
+# colour back through it.
 #
 #   scripts/reserved-words.sh [path of the renderer]
 set -euo pipefail
@@ -13,8 +14,12 @@ if [ "${1:-}" = "--try" ]; then
     word=$2
     folder=$(mktemp -d)
     trap 'rm -rf "$folder"' EXIT
-    printf '#version 3.7;\n#declare %s = color red 0 green 0 blue 0;\n#declare Orvanel_Check = %s;\n' \
-        "$word" "$word" > "$folder/word.pov"
+    {
+        echo '#version 3.7;'
+        echo "#declare $word = color red 0.25 green 0.5 blue 0.75;"
+        echo "#declare Orvanel_Check = $word;"
+        echo '#if (Orvanel_Check.green != 0.5) #error "another value" #end'
+    } > "$folder/word.pov"
     if ! (cd "$folder" && timeout 60 "$RENDERER" -D -F +W1 +H1 +WT1 -GA +Iword.pov \
             > /dev/null 2>&1); then
         echo "$word"

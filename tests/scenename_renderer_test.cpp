@@ -27,8 +27,10 @@ TEST(SceneIdentifier, TheRendererRefusesWhatIsRefusedAndTakesWhatIsTaken) {
     std::vector<std::unique_ptr<QProcess>> renders;
     for (const char* word : words) {
         const std::string scene = std::string(word) + ".pov";
+        // Taken means declared, and read back as the colour.
         folder.Write(scene, "#version 3.7;\n#declare " + std::string(word) +
-                                " = color red 0 green 0 blue 0;\n#declare Check = " + word + ";\n");
+                                " = color red 0.25 green 0.5 blue 0.75;\n#declare Check = " + word +
+                                ";\n#if (Check.green != 0.5) #error \"other\" #end\n");
         auto render = std::make_unique<QProcess>();
         render->setWorkingDirectory(FromLocal(folder.Path()));
         render->start(povray, {"-D", "-F", "+W1", "+H1", "+WT1", "-GA", FromLocal("+I" + scene)});
