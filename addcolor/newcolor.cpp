@@ -17,6 +17,16 @@ std::optional<long long> BoxIndexValue(std::string_view box) {
     return static_cast<long long>(RoundHalfEven(*number));
 }
 
+bool HoldsComponentKeyword(std::string_view name) {
+    for (std::string_view keyword : {"red", "green", "blue"}) {
+        if (name.find(keyword) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+bool IsSampleIncludeName(std::string_view name) { return name == "nColors" || name == "Color"; }
+
 bool HasIndexValues(const ColorTable& table, int i, IndexTriple values) {
     return PercentToIndex(table.ColorRed[i]) == values.red &&
            PercentToIndex(table.ColorGreen[i]) == values.green &&
@@ -31,8 +41,12 @@ NameProblem CheckNewName(const ColorTable& table, const std::string& name) {
         return NameProblem::Empty;
     if (trimmed.find(' ') != std::string_view::npos)
         return NameProblem::NotOneWord;
+    if (HoldsComponentKeyword(trimmed))
+        return NameProblem::HoldsComponentKeyword;
     if (!IsSceneIdentifier(trimmed))
         return NameProblem::NotIdentifier;
+    if (IsSampleIncludeName(trimmed))
+        return NameProblem::AlreadyDefined;
     for (int i = 1; i <= table.ColorCount; ++i) {
         if (table.ColorName[i] == name)
             return NameProblem::AlreadyDefined;

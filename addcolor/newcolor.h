@@ -9,8 +9,17 @@
 namespace orvanel {
 
 // What is wrong with a new colour's name, tested in this order; the name itself, spaces
-// included, is what is compared.
-enum class NameProblem { None, Empty, NotOneWord, NotIdentifier, AlreadyDefined };
+// included, is what is compared with the table. A name holding red, green or blue would read
+// back with other components, as the loader takes the first of these words anywhere in the
+// line; the names the sample include declares for itself count as defined.
+enum class NameProblem {
+    None,
+    Empty,
+    NotOneWord,
+    HoldsComponentKeyword,
+    NotIdentifier,
+    AlreadyDefined
+};
 [[nodiscard]] NameProblem CheckNewName(const ColorTable& table, const std::string& name);
 
 // The index values a component box stands for: its number rounded halves to even.

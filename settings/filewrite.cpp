@@ -1,9 +1,8 @@
 #include "filewrite.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <random>
 #include <system_error>
 
 namespace orvanel {
@@ -12,13 +11,53 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool WriteAll(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
+// The file a path names at the end of its links; a missing file stays where the last link
+// points.
+std::optional<fs::path> WrittenThrough(const std::string& path) {
+    constexpr int kMostLinks = 40;
+    fs::path target(path);
+    std::error_code error;
+    for (int i = 0; i < kMostLinks; ++i) {
+        if (!fs::is_symlink(fs::symlink_status(target, error)))
+            return target;
+        fs::path link = fs::read_symlink(target, error);
+        if (error)
+            return std::nullopt;
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    return std::nullopt;
+}
+
+// A file of a name nobody else has, beside target; never one that stood there already.
+std::optional<std::pair<SystemFile, fs::path>> NewTemporaryBeside(const fs::path& target) {
+    constexpr int kAttempts = 100;
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int i = 0; i < kAttempts; ++i) {
+        fs::path temporary = target;
+        temporary += '.';
+        temporary += std::to_string(random() % 1000000000);
+        temporary += ".tmp~";
+        SystemFile file = SystemFile::CreateNew(temporary.string());
+        if (file.IsOpen())
+            return std::make_pair(std::move(file), temporary);
+        if (file.WhyNotOpen() != SystemFile::Failure::Exists)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool KeepsPermissionsOf(SystemFile& file, const fs::path& target) {
+    std::error_code error;
+    fs::file_status status = fs::status(target, error);
+    if (error || !fs::exists(status))
+        return true;
+    return file.SetPermissions(static_cast<unsigned>(status.permissions() & fs::perms::mask));
+}
+
+bool WriteWhole(SystemFile& file, std::string_view bytes) {
+    bool written = file.Write(bytes) == bytes.size() && file.Sync();
+    return file.Close() && written;
 }
 
 } // namespace
@@ -26,52 +65,51 @@ bool WriteAll(const fs::path& path, std::string_view bytes) {
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
     if (path.empty())
         return false;
+    std::optional<fs::path> target = WrittenThrough(path);
     std::error_code error;
-    fs::path target(path);
-    if (fs::is_directory(target, error))
+    if (!target)
         return false;
-    fs::path temporary = target;
-    temporary += ".tmp~";
-    if (!WriteAll(temporary, bytes)) {
-        fs::remove(temporary, error);
+    fs::file_status status = fs::status(*target, error);
+    if (fs::exists(status) && !fs::is_regular_file(status))
         return false;
+    std::optional<std::pair<SystemFile, fs::path>> temporary = NewTemporaryBeside(*target);
+    if (!temporary)
+        return false;
+    auto& [file, temporaryPath] = *temporary;
+    bool replaced = KeepsPermissionsOf(file, *target) && WriteWhole(file, bytes);
+    if (replaced) {
+        fs::rename(temporaryPath, *target, error);
+        replaced = !error;
     }
-    fs::file_status status = fs::status(target, error);
-    if (!error && fs::exists(status))
-        fs::permissions(temporary, status.permissions(), error);
-    fs::rename(temporary, target, error);
-    if (error) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
+    if (!replaced)
+        fs::remove(temporaryPath, error);
+    return replaced;
 }
 
-AppendResult AppendToFile(const std::string& path, std::string_view bytes) {
-    if (path.empty())
+AppendResult AppendToFile(const std::string& path, std::string_view bytes,
+                          const AppendCalls& calls) {
+    SystemFile file = SystemFile::OpenForAppending(path);
+    if (!file.IsOpen()) {
+        return file.WhyNotOpen() == SystemFile::Failure::FolderNotFound
+                   ? AppendResult::FolderNotFound
+                   : AppendResult::Failed;
+    }
+    std::optional<std::uint64_t> before = file.Size();
+    if (!before)
         return AppendResult::Failed;
-    std::error_code error;
-    fs::path target(path);
-    fs::path folder = target.parent_path();
-    if (!folder.empty() && !fs::is_directory(folder, error))
-        return AppendResult::FolderNotFound;
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (!file)
-        return AppendResult::Failed;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = std::fclose(file) == 0 && written;
-    return written ? AppendResult::Written : AppendResult::Failed;
+    if (calls.write(file, bytes) == bytes.size() && file.Sync())
+        return file.Close() ? AppendResult::Written : AppendResult::Damaged;
+    bool restored = calls.cutBack(file, *before) && file.Sync();
+    (void)file.Close();
+    return restored ? AppendResult::Failed : AppendResult::Damaged;
 }
 
 int LastByteOf(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    SystemFile file = SystemFile::OpenForReading(path);
+    std::optional<std::uint64_t> size = file.IsOpen() ? file.Size() : std::nullopt;
+    if (!size || *size == 0)
         return -1;
-    int last = -1;
-    if (std::fseek(file, -1, SEEK_END) == 0)
-        last = std::fgetc(file);
-    std::fclose(file);
-    return last;
+    return file.ByteAt(*size - 1);
 }
 
 } // namespace orvanel

@@ -1,18 +1,35 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "table/systemfile.h"
+
 namespace orvanel {
 
-// Writes the bytes to a temporary file beside path and renames it over path, so that a failure
-// never leaves half a file. Keeps the permissions of a file it replaces.
+// Writes the bytes to a new temporary file beside the file and renames it over it, so that a
+// failure never leaves half a file. A link is written through: the file it names is replaced,
+// keeping its permissions. Something that is not a regular file is not replaced.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
 
-enum class AppendResult { Written, FolderNotFound, Failed };
+// Written; the folder is missing; nothing changed; or the bytes could not be taken back out, so
+// the file may hold part of them.
+enum class AppendResult { Written, FolderNotFound, Failed, Damaged };
 
-// Appends after the file's last byte, creating a missing file in an existing folder.
-[[nodiscard]] AppendResult AppendToFile(const std::string& path, std::string_view bytes);
+// The two calls an append makes on its open file; a test stands in ones that fail.
+struct AppendCalls {
+    std::function<std::size_t(SystemFile&, std::string_view)> write =
+        [](SystemFile& file, std::string_view bytes) { return file.Write(bytes); };
+    std::function<bool(SystemFile&, std::uint64_t)> cutBack =
+        [](SystemFile& file, std::uint64_t length) { return file.Truncate(length); };
+};
+
+// Appends after the last byte of a regular file, creating a missing file in an existing folder.
+// A write that fails part way is cut back, so the file keeps the bytes it had.
+[[nodiscard]] AppendResult AppendToFile(const std::string& path, std::string_view bytes,
+                                        const AppendCalls& calls = {});
 
 // The file's last byte, or -1 for an empty, missing or unreadable file.
 [[nodiscard]] int LastByteOf(const std::string& path);

@@ -13,6 +13,8 @@ namespace orvanel {
 namespace {
 
 constexpr std::string_view kWhitespace = " \t";
+// A settings file is a few lines; anything longer is no settings file and is not read.
+constexpr std::size_t kMostSettingsBytes = 1 << 20;
 
 std::string_view Trim(std::string_view text) {
     std::size_t first = text.find_first_not_of(kWhitespace);
@@ -114,10 +116,6 @@ std::optional<SectionSpan> FindSection(const std::vector<Line>& lines, std::stri
     return std::nullopt;
 }
 
-std::string_view LineEndOf(std::string_view file, const Line& line) {
-    return file.substr(line.end, line.next - line.end);
-}
-
 } // namespace
 
 std::optional<std::string> ProfileValue(std::string_view fileText, std::string_view section,
@@ -139,31 +137,33 @@ std::string WithProfileValue(std::string_view fileText, std::string_view section
     std::string_view body = WithoutBom(fileText);
     std::size_t offset = fileText.size() - body.size();
     std::vector<Line> lines = LinesOf(body);
-    std::string entryLine = std::string(key) + "=" + std::string(value);
+    std::string valuePart(1, '=');
+    valuePart += value;
     std::string result(fileText);
+    auto endedFirst = [](std::string_view text) {
+        bool open = !text.empty() && text.back() != '\n' && text.back() != '\r';
+        return open ? std::string("\r\n") : std::string();
+    };
     std::optional<SectionSpan> span = FindSection(lines, section);
     if (!span) {
-        bool needsBreak = !result.empty() && result.back() != '\n' && result.back() != '\r';
-        return result + (needsBreak ? "\r\n" : "") + "[" + std::string(section) + "]\r\n" +
-               entryLine + "\r\n";
+        return result + endedFirst(result) + "[" + std::string(section) + "]\r\n" +
+               std::string(key) + valuePart + "\r\n";
     }
     std::size_t lastEntry = span->first - 1;
     for (std::size_t i = span->first; i < span->last; ++i) {
         std::optional<Entry> entry = EntryOf(lines[i].text);
         if (entry && SameName(entry->key, key)) {
-            result.replace(offset + lines[i].begin, lines[i].end - lines[i].begin, entryLine);
+            // The key keeps the spelling the file gives it.
+            result.replace(offset + lines[i].begin, lines[i].end - lines[i].begin,
+                           std::string(entry->key) + valuePart);
             return result;
         }
         if (!Trim(lines[i].text).empty())
             lastEntry = i;
     }
-    const Line& after = lines[lastEntry];
-    std::string_view ending = LineEndOf(body, after);
-    if (ending.empty()) {
-        result.insert(offset + after.next, "\r\n" + entryLine);
-        return result;
-    }
-    result.insert(offset + after.next, entryLine + std::string(ending));
+    const std::size_t at = offset + lines[lastEntry].next;
+    result.insert(at, endedFirst(std::string_view(result).substr(0, at)) + std::string(key) +
+                          valuePart + "\r\n");
     return result;
 }
 
@@ -172,7 +172,7 @@ int GetPrivateProfileString(const std::string& section, const std::string& key,
                             const std::string& file) {
     if (size <= 0 || buffer.size() < static_cast<std::size_t>(size))
         return 0;
-    std::optional<std::string> text = ReadWholeFile(file);
+    std::optional<std::string> text = ReadWholeFile(file, kMostSettingsBytes);
     std::optional<std::string> value =
         text ? ProfileValue(*text, section, key) : std::optional<std::string>();
     std::string copied = value.value_or(defaultValue).substr(0, size - 1);
@@ -183,7 +183,7 @@ int GetPrivateProfileString(const std::string& section, const std::string& key,
 
 void WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& file) {
-    std::optional<std::string> text = ReadWholeFile(file);
+    std::optional<std::string> text = ReadWholeFile(file, kMostSettingsBytes);
     // A settings file that exists but cannot be read is left alone rather than replaced.
     if (!text && FileExists(file))
         return;

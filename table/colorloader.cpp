@@ -1,5 +1,6 @@
 #include "colorloader.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -12,38 +13,69 @@ namespace orvanel {
 
 namespace {
 
-void StoreEntry(ColorTable& table, int index, Declaration&& declaration) {
-    table.ColorName[index] = std::move(declaration.name);
-    table.ColorRed[index] = std::move(declaration.red);
-    table.ColorGreen[index] = std::move(declaration.green);
-    table.ColorBlue[index] = std::move(declaration.blue);
+// Reads into a fresh table, so that an abandoned load leaves the shown one as it was.
+class TableReader {
+public:
+    TableReader() : fresh_(std::make_unique<ColorTable>()) { StoreBuiltInEntries(*fresh_); }
+
+    // False once the load is abandoned, which ends the reading at that line.
+    bool TakeLine(std::string_view line) {
+        if (!IsDeclarationLine(line))
+            return true;
+        std::optional<Declaration> declaration = ReadDeclarationLine(line);
+        if (!declaration || next_ > kCapacity)
+            return false;
+        StoreEntry(std::move(*declaration));
+        return true;
+    }
+
+    void CompleteInto(ColorTable& table) {
+        fresh_->ColorCount = static_cast<std::int16_t>(next_ - 1);
+        table = std::move(*fresh_);
+    }
+
+private:
+    void StoreEntry(Declaration&& declaration) {
+        fresh_->ColorName[next_] = std::move(declaration.name);
+        fresh_->ColorRed[next_] = std::move(declaration.red);
+        fresh_->ColorGreen[next_] = std::move(declaration.green);
+        fresh_->ColorBlue[next_] = std::move(declaration.blue);
+        ++next_;
+    }
+
+    std::unique_ptr<ColorTable> fresh_;
+    int next_ = kBuiltInCount + 1;
+};
+
+using FeedLines = std::function<bool(LineSplitter&, const LineSplitter::TakeLine&)>;
+
+// Reads the lines that feed hands on; feed gives false when the reading failed or was stopped.
+LoadResult LoadLines(ColorTable& table, const FeedLines& feed) {
+    TableReader reader;
+    LineSplitter lines;
+    LineSplitter::TakeLine take = [&reader](std::string_view line) {
+        return reader.TakeLine(line);
+    };
+    if (!feed(lines, take) || !lines.Finish(take))
+        return LoadResult::Abandoned;
+    reader.CompleteInto(table);
+    return LoadResult::Completed;
 }
 
 } // namespace
 
 LoadResult LoadColorTableFromText(ColorTable& table, std::string_view text) {
-    // Read into a fresh table so that an abandoned load leaves the shown one as it was.
-    auto fresh = std::make_unique<ColorTable>();
-    StoreBuiltInEntries(*fresh);
-    int next = kBuiltInCount + 1;
-    for (std::string_view line : SplitLines(text)) {
-        if (!IsDeclarationLine(line))
-            continue;
-        std::optional<Declaration> declaration = ReadDeclarationLine(line);
-        if (!declaration || next > kCapacity)
-            return LoadResult::Abandoned;
-        StoreEntry(*fresh, next++, std::move(*declaration));
-    }
-    fresh->ColorCount = static_cast<std::int16_t>(next - 1);
-    table = std::move(*fresh);
-    return LoadResult::Completed;
+    return LoadLines(table, [text](LineSplitter& lines, const LineSplitter::TakeLine& take) {
+        return lines.Feed(text, take);
+    });
 }
 
 LoadResult LoadColorTable(ColorTable& table, const std::string& path) {
-    std::optional<std::string> text = ReadWholeFile(path);
-    if (!text)
-        return LoadResult::Abandoned;
-    return LoadColorTableFromText(table, *text);
+    return LoadLines(table, [&path](LineSplitter& lines, const LineSplitter::TakeLine& take) {
+        return ReadInPieces(path, [&](std::string_view piece) {
+                   return lines.Feed(piece, take);
+               }) == ReadResult::Completed;
+    });
 }
 
 } // namespace orvanel

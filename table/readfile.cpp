@@ -1,23 +1,37 @@
 #include "readfile.h"
 
-#include <cstdio>
-#include <memory>
+#include <array>
+
+#include "systemfile.h"
 
 namespace orvanel {
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    if (path.empty())
-        return std::nullopt;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                         &std::fclose);
-    if (!file)
-        return std::nullopt;
+ReadResult ReadInPieces(const std::string& path,
+                        const std::function<bool(std::string_view)>& take) {
+    SystemFile file = SystemFile::OpenForReading(path);
+    if (!file.IsOpen())
+        return ReadResult::Failed;
+    std::array<char, 65536> buffer;
+    for (;;) {
+        long long n = file.Read(buffer.data(), buffer.size());
+        if (n < 0)
+            return ReadResult::Failed;
+        if (n == 0)
+            return ReadResult::Completed;
+        if (!take(std::string_view(buffer.data(), static_cast<std::size_t>(n))))
+            return ReadResult::Stopped;
+    }
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t limit) {
     std::string bytes;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, n);
-    if (std::ferror(file.get()))
+    ReadResult result = ReadInPieces(path, [&](std::string_view piece) {
+        if (piece.size() > limit - bytes.size())
+            return false;
+        bytes.append(piece);
+        return true;
+    });
+    if (result != ReadResult::Completed)
         return std::nullopt;
     return bytes;
 }

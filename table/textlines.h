@@ -1,11 +1,26 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
-#include <vector>
 
 namespace orvanel {
 
-// Lines ended by CR LF, a CR alone or a LF alone; the last line needs no end.
-[[nodiscard]] std::vector<std::string_view> SplitLines(std::string_view text);
+// Cuts bytes into lines as they arrive, holding only the line not yet ended. A line ends at CR
+// LF, at a CR alone or at a LF alone; the last line needs no end.
+class LineSplitter {
+public:
+    using TakeLine = std::function<bool(std::string_view)>;
+
+    // Hands every line that ends within bytes to take; false when take asked to stop.
+    [[nodiscard]] bool Feed(std::string_view bytes, const TakeLine& take);
+    // Hands over the last line if it had no end.
+    [[nodiscard]] bool Finish(const TakeLine& take);
+
+private:
+    std::string pending_;
+    // A CR ended the last line, so a LF that comes first belongs to it.
+    bool afterCr_ = false;
+};
 
 } // namespace orvanel

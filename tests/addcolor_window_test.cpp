@@ -5,6 +5,8 @@
 #include "settings/ui/localtext.h"
 #include "settings/ui/twips.h"
 #include "support/windowfixture.h"
+#include "table/colorloader.h"
+#include "table/normalize.h"
 
 namespace orvanel::testing {
 namespace {
@@ -113,6 +115,68 @@ TEST_F(AddColorTest, BarStepsWriteTheirBoxes) {
     EXPECT_EQ(Preview(d), QColor(0, 0, 11));
     d.HScrollB->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(d.txtB->text(), "255");
+}
+
+TEST_F(AddColorTest, FocusedBarsStepAsWindowsScrollBarsDo) {
+    Start();
+    FrmAddColor& d = Open();
+    d.activateWindow();
+    struct Case {
+        Qt::Key key;
+        int change;
+    };
+    for (Case c : {Case{Qt::Key_Up, -1}, Case{Qt::Key_Left, -1}, Case{Qt::Key_Down, 1},
+                   Case{Qt::Key_Right, 1}, Case{Qt::Key_PageUp, -10}, Case{Qt::Key_PageDown, 10}}) {
+        for (QScrollBar* bar : {d.HScrollR, d.HScrollG, d.HScrollB}) {
+            bar->setValue(100);
+            bar->setFocus();
+            QTest::keyClick(bar, c.key);
+            EXPECT_EQ(bar->value(), 100 + c.change) << c.key;
+        }
+        EXPECT_EQ(d.txtG->text(), QString::number(100 + c.change)) << c.key;
+    }
+}
+
+TEST_F(AddColorTest, TypingInsideABoxKeepsTheCaretWhereTheUserTypes) {
+    Start();
+    FrmAddColor& d = Open();
+    d.txtR->setText("12");
+    d.txtR->setFocus();
+    d.txtR->setCursorPosition(1);
+    QTest::keyClick(d.txtR, Qt::Key_4);
+    EXPECT_EQ(d.txtR->text(), "142");
+    EXPECT_EQ(d.txtR->cursorPosition(), 2);
+    QTest::keyClick(d.txtR, Qt::Key_Backspace);
+    EXPECT_EQ(d.txtR->text(), "12");
+    EXPECT_EQ(d.txtR->cursorPosition(), 1);
+    EXPECT_EQ(d.HScrollR->value(), 12);
+    // A box that says the number otherwise is still rewritten by its bar.
+    d.txtR->setText("013");
+    EXPECT_EQ(d.txtR->text(), "13");
+}
+
+// The dialog needs no main window: a plain window to be placed by and a table will do.
+TEST(AddColorDialog, WorksWithoutTheMainWindow) {
+    TempFolder folder;
+    RecordingPlatform platform;
+    ColorTable table;
+    ASSERT_EQ(LoadColorTableFromText(table, ""), LoadResult::Completed);
+    NormalizeComponents(table);
+    const std::string shown = "Gray50";
+    const std::string colorInc = folder.File("colors.inc");
+    QWidget main;
+    main.setGeometry(300, 300, 400, 300);
+    int refills = 0;
+    FrmAddColor dialog({shown, table, colorInc, platform, main, [&refills] { ++refills; }});
+    dialog.Open();
+    EXPECT_EQ(dialog.txtR->text(), "128");
+    EXPECT_EQ(dialog.frameGeometry().left(), main.frameGeometry().left() - ToPixels(400));
+    dialog.txtColorName->setText("Sky");
+    QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(platform.MessageTexts().back().rfind("New Color: Sky\r", 0), 0u);
+    EXPECT_EQ(refills, 1);
+    EXPECT_EQ(ReadBytes(colorInc),
+              "#declare Sky = color red 0.501961 green 0.501961 blue 0.501961;\r\n");
 }
 
 TEST_F(AddColorTest, PlacedBesideTheMainWindowOnceAndKeptAfterCancel) {

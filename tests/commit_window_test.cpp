@@ -51,12 +51,15 @@ TEST_F(CommitTest, RefusedNamesChangeNothing) {
         {"   ", "Color Must Have a Name.", MessageIcon::Exclamation, 0},
         {"Sky Blue", "Color Name Must Be One Word.", MessageIcon::Exclamation, 0},
         {" Sky  Blue ", "Color Name Must Be One Word.", MessageIcon::Exclamation, 0},
-        {"red", "Color Name Must Be a Valid Identifier.", MessageIcon::Exclamation, 0},
+        {"red", "Color Name Cannot Contain red, green or blue.", MessageIcon::Exclamation, 0},
+        {"Skyblue", "Color Name Cannot Contain red, green or blue.", MessageIcon::Exclamation, 0},
+        {"steps", "Color Name Must Be a Valid Identifier.", MessageIcon::Exclamation, 0},
         {"Sky-Blue", "Color Name Must Be a Valid Identifier.", MessageIcon::Exclamation, 0},
         {"Sky;#include", "Color Name Must Be a Valid Identifier.", MessageIcon::Exclamation, 0},
         {"9Sky", "Color Name Must Be a Valid Identifier.", MessageIcon::Exclamation, 0},
         {"Red", "Red Is Already Defined.\r", MessageIcon::None, 1},
         {"Mine", "Mine Is Already Defined.\r", MessageIcon::None, 1},
+        {"Color", "Color Is Already Defined.\r", MessageIcon::None, 1},
     };
     for (const Case& c : cases) {
         platform.ClearMessages();

@@ -63,6 +63,30 @@ TEST_F(HardeningTest, AFolderInTheColourFilesPlaceGivesAnEmptyWindow) {
     EXPECT_EQ(w.lstSortName->count(), 0);
 }
 
+// A pipe would wait in open() for a writer and a device never ends; both are as a missing file.
+TEST_F(HardeningTest, APipeOrADeviceInTheColourFilesPlaceGivesAnEmptyWindowAtOnce) {
+    std::vector<std::string> paths = {"/dev/zero", "/dev/urandom"};
+    if (MakeFifo(folder.File("fifo.inc")))
+        paths.push_back(folder.File("fifo.inc"));
+    for (const std::string& path : paths) {
+        folder.Write("Orvanel.ini", SettingsText(path));
+        FrmColor& w = Start();
+        EXPECT_EQ(w.State().table->ColorCount, 0) << path;
+        EXPECT_EQ(w.lstSortName->count(), 0) << path;
+    }
+}
+
+TEST_F(HardeningTest, APipeAsTheSettingsFileIsLeftAloneAtStartAndClose) {
+    std::string settings = folder.File("Orvanel.ini");
+    if (!MakeFifo(settings))
+        GTEST_SKIP() << "no named pipes here";
+    FrmColor& w = Start();
+    EXPECT_EQ(w.State().table->ColorCount, 0);
+    QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(platform.endings, 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(settings));
+}
+
 TEST_F(HardeningTest, BinaryGarbageSettingsReadAsMissingAndSurviveClose) {
     std::string garbage;
     for (int i = 0; i < 4096; ++i)

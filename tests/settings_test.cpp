@@ -1,6 +1,7 @@
 // The settings file, the profile routines and the file and path helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "settings/filewrite.h"
@@ -48,7 +49,13 @@ TEST(WithProfileValue, TouchesOnlyTheKeysLine) {
     const Case cases[] = {
         {"", "[ORVANEL]\r\nLastPalette=3\r\n"},
         {"; mine\n[ORVANEL]\nPOVExe=p\nlastpalette = 1\n\n[X]\na=b\n",
-         "; mine\n[ORVANEL]\nPOVExe=p\nLastPalette=3\n\n[X]\na=b\n"},
+         "; mine\n[ORVANEL]\nPOVExe=p\nlastpalette=3\n\n[X]\na=b\n"},
+        {"[ORVANEL]\r\nlastpalette=4\r\n", "[ORVANEL]\r\nlastpalette=3\r\n"},
+        {"[orvanel]\r\n LASTPALETTE=4", "[orvanel]\r\nLASTPALETTE=3"},
+        // An appended line ends with CR LF, and a last line without an end is ended first.
+        {"[ORVANEL]\nPOVExe=p", "[ORVANEL]\nPOVExe=p\r\nLastPalette=3\r\n"},
+        {"[ORVANEL]\nPOVExe=p\n", "[ORVANEL]\nPOVExe=p\nLastPalette=3\r\n"},
+        {"[ORVANEL]", "[ORVANEL]\r\nLastPalette=3\r\n"},
         {"[ORVANEL]\r\nPOVExe=p\r\n\r\n[X]\r\na=b",
          "[ORVANEL]\r\nPOVExe=p\r\nLastPalette=3\r\n\r\n[X]\r\na=b"},
         {"[X]\r\na=b", "[X]\r\na=b\r\n[ORVANEL]\r\nLastPalette=3\r\n"},
@@ -149,6 +156,88 @@ TEST(ReplaceFile, ReplacesTheWholeFileAndKeepsItsPermissions) {
     EXPECT_FALSE(ReplaceFile(folder.Path(), "x"));
     EXPECT_FALSE(ReplaceFile(folder.File("none/x"), "x"));
     EXPECT_FALSE(folder.Exists("Orvanel.inc.tmp~"));
+}
+
+// The names a folder holds, to see that no temporary is left behind.
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ReplaceFile, AFullDiskLeavesTheOldBytes) {
+    TempFolder folder;
+    testing::TinyDisk disk(folder, 8);
+    if (!disk.Held())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    // The old file fills the disk to its last byte.
+    std::string old = "[ORVANEL]\r\nLastPalette=1\r\n;";
+    old += std::string(8192 - old.size() - 2, 'x') + "\r\n";
+    std::string file = disk.File("Orvanel.ini");
+    WriteBytes(file, old);
+    ASSERT_TRUE(ReadBytes(file) == old);
+    WriteIniValue(file, "ORVANEL", "LastPalette", "2");
+    EXPECT_TRUE(ReadBytes(file) == old);
+    EXPECT_FALSE(ReplaceFile(disk.File("Orvanel.inc"), std::string(16384, 'y')));
+    EXPECT_EQ(NamesIn(disk.File("")), std::vector<std::string>{"Orvanel.ini"});
+}
+
+// A link where the old fixed temporary name stood, pointing at a file of the user's.
+TEST(ReplaceFile, NeverWritesThroughAPlantedLink) {
+    TempFolder folder;
+    std::string theirs = folder.Write("theirs.txt", "their bytes");
+    std::string file = folder.Write("Orvanel.ini", "[ORVANEL]\r\nLastPalette=1\r\n");
+    std::error_code error;
+    std::filesystem::create_symlink(theirs, file + ".tmp~", error);
+    if (error)
+        GTEST_SKIP() << "no links here";
+    WriteIniValue(file, "ORVANEL", "LastPalette", "2");
+    EXPECT_EQ(ReadBytes(file), "[ORVANEL]\r\nLastPalette=2\r\n");
+    EXPECT_EQ(ReadBytes(theirs), "their bytes");
+    EXPECT_EQ(NamesIn(folder.Path()),
+              (std::vector<std::string>{"Orvanel.ini", "Orvanel.ini.tmp~", "theirs.txt"}));
+}
+
+TEST(ReplaceFile, ALinkIsWrittenThrough) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.File("real"));
+    std::string real = folder.Write("real/Orvanel.ini", "[ORVANEL]\r\nLastPalette=1\r\n");
+    std::filesystem::permissions(real, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write);
+    std::string link = folder.File("Orvanel.ini");
+    std::string chained = folder.File("chained.ini");
+    std::error_code error;
+    std::filesystem::create_symlink("real/Orvanel.ini", link, error);
+    std::filesystem::create_symlink("Orvanel.ini", chained, error);
+    if (error)
+        GTEST_SKIP() << "no links here";
+    WriteIniValue(link, "ORVANEL", "LastPalette", "2");
+    EXPECT_EQ(ReadBytes(real), "[ORVANEL]\r\nLastPalette=2\r\n");
+    ASSERT_TRUE(ReplaceFile(chained, "include"));
+    EXPECT_EQ(ReadBytes(real), "include");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(chained));
+    EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(NamesIn(folder.File("real")), std::vector<std::string>{"Orvanel.ini"});
+}
+
+TEST(SettingsFile, OnlyARegularFileOfSensibleSizeIsRead) {
+    TempFolder folder;
+    std::string fifo = folder.File("fifo.ini");
+    const std::string hugeText = "[ORVANEL]\r\nPOVExe=x\r\n" + std::string(2 << 20, ';');
+    std::string huge = folder.Write("huge.ini", hugeText);
+    std::vector<std::string> paths = {"/dev/zero", huge, fifo};
+    if (!testing::MakeFifo(fifo))
+        paths.pop_back();
+    for (const std::string& path : paths) {
+        EXPECT_EQ(ReadIniValue(path, "ORVANEL", "POVExe"), "") << path;
+        WriteIniValue(path, "ORVANEL", "LastPalette", "2");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo) || paths.size() == 2);
+    EXPECT_TRUE(ReadBytes(huge) == hugeText);
 }
 
 } // namespace

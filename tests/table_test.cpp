@@ -11,6 +11,7 @@
 #include "table/findcolor.h"
 #include "table/normalize.h"
 #include "table/percenttext.h"
+#include "table/textlines.h"
 
 namespace orvanel {
 namespace {
@@ -95,6 +96,44 @@ TEST(ColorLoader, EveryLineEndCountsAndOnlyExactDeclarationsLoad) {
     EXPECT_EQ(table.ColorRed[33], "1.5");
     EXPECT_EQ(table.ColorGreen[33], "-0.2");
     EXPECT_EQ(table.ColorBlue[33], "0.0");
+}
+
+// Pieces of a file arrive as the disk gives them; a line end split between two, CR LF above all,
+// must give the lines the whole text gives.
+TEST(LineSplitter, PiecesCutAnywhereGiveTheSameLines) {
+    const std::string text = "a\r\nb\rc\nd\r\r\ne\n\nlast";
+    const std::vector<std::string> expected = {"a", "b", "c", "d", "", "e", "", "last"};
+    auto collect = [](std::vector<std::string>& into) {
+        return [&into](std::string_view line) {
+            into.emplace_back(line);
+            return true;
+        };
+    };
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        for (std::size_t second = cut; second <= text.size(); ++second) {
+            std::vector<std::string> lines;
+            LineSplitter splitter;
+            ASSERT_TRUE(splitter.Feed(std::string_view(text).substr(0, cut), collect(lines)));
+            ASSERT_TRUE(
+                splitter.Feed(std::string_view(text).substr(cut, second - cut), collect(lines)));
+            ASSERT_TRUE(splitter.Feed(std::string_view(text).substr(second), collect(lines)));
+            ASSERT_TRUE(splitter.Finish(collect(lines)));
+            EXPECT_EQ(lines, expected) << cut << " " << second;
+        }
+    }
+}
+
+TEST(ColorLoader, FilesThatAreNoRegularFilesAreNotRead) {
+    ColorTable table = Loaded("#declare Keep = color red 0.5 green 0.5 blue 0.5;\n");
+    testing::TempFolder folder;
+    std::string fifo = folder.File("fifo.inc");
+    std::vector<std::string> paths = {"/dev/zero", "/dev/null", fifo};
+    if (!testing::MakeFifo(fifo))
+        paths.pop_back();
+    for (const std::string& path : paths) {
+        EXPECT_EQ(LoadColorTable(table, path), LoadResult::Abandoned) << path;
+        EXPECT_EQ(table.ColorCount, 29) << path;
+    }
 }
 
 TEST(ColorLoader, TheStockColourFile) {

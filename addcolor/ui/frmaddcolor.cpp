@@ -1,9 +1,10 @@
 #include "frmaddcolor.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include "mainwindow/ui/frmcolor.h"
+#include "componentscrollbar.h"
 #include "settings/ui/localtext.h"
 #include "settings/ui/placecontrol.h"
 #include "settings/ui/twips.h"
@@ -36,7 +37,7 @@ QLineEdit* ComponentBox(QWidget* parent, QRect place, QColor background) {
 }
 
 QScrollBar* ComponentBar(QWidget* parent, QRect place) {
-    auto* bar = Place<QScrollBar>(parent, place, Qt::Horizontal);
+    auto* bar = Place<ComponentScrollBar>(parent, place);
     bar->setRange(0, 255);
     bar->setSingleStep(1);
     bar->setPageStep(10);
@@ -58,9 +59,18 @@ std::optional<int> RoundedBoxValue(const QLineEdit* box) {
     return static_cast<int>(RoundHalfEven(*number));
 }
 
+void ShowBusyCursor(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 } // namespace
 
-FrmAddColor::FrmAddColor(FrmColor& main) : QDialog(nullptr), main_(main) {
+FrmAddColor::FrmAddColor(MainWindowLinks links)
+    : QDialog(nullptr), links_(std::move(links)),
+      commit_({links_.table, links_.colorIncPath, links_.platform, &ShowBusyCursor}) {
     BuildControls();
     ConnectComponent(txtR, HScrollR);
     ConnectComponent(txtG, HScrollG);
@@ -105,27 +115,33 @@ void FrmAddColor::BuildControls() {
 
 void FrmAddColor::ConnectComponent(QLineEdit* box, QScrollBar* bar) {
     connect(box, &QLineEdit::textChanged, this, [this, box, bar] { ClampComponentText(box, bar); });
-    connect(bar, &QScrollBar::valueChanged, this,
-            [box](int value) { box->setText(QString::number(value)); });
+    connect(bar, &QScrollBar::valueChanged, this, [box](int value) {
+        // A box that already says the number keeps its text, and the caret stays where the
+        // user types.
+        QString digits = QString::number(value);
+        if (box->text() != digits)
+            box->setText(digits);
+    });
 }
 
 void FrmAddColor::PlaceBesideMainWindow() {
-    const QRect mainFrame = main_.frameGeometry();
+    const QWidget& main = links_.mainWindow;
+    const QRect mainFrame = main.frameGeometry();
     const int offset = ToPixels(kPlacementOffset);
     // Not shown yet, the dialog has no frame of its own: it will get one like the main window's.
     int ownFrameHeight = frameGeometry().height();
     if (ownFrameHeight == height())
-        ownFrameHeight += mainFrame.height() - main_.height();
+        ownFrameHeight += mainFrame.height() - main.height();
     const int top = mainFrame.top() + mainFrame.height() - ownFrameHeight + offset;
     move(mainFrame.left() - offset, top);
 }
 
 void FrmAddColor::Open() {
-    const std::string& shown = main_.ShownColorName();
+    const std::string& shown = links_.shownColorName;
     if (shown.empty()) {
         WriteComponentBoxes(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
     } else {
-        const ColorTable& table = *main_.State().table;
+        const ColorTable& table = links_.table;
         // The label only ever shows names of table entries, so the search finds one.
         int i = FindColor(table, shown).value_or(0);
         WriteComponentBoxes(IndexText(table.ColorRed[i]), IndexText(table.ColorGreen[i]),
@@ -169,6 +185,13 @@ void FrmAddColor::UpdatePreview() {
     QPalette palette = Picture1->palette();
     palette.setColor(QPalette::Window, QColor(*red, *green, *blue));
     Picture1->setPalette(palette);
+}
+
+void FrmAddColor::cmdOK_Click() {
+    ComposedColor color{ToLocal(txtColorName->text()), ToLocal(txtR->text()), ToLocal(txtG->text()),
+                        ToLocal(txtB->text())};
+    if (commit_.Commit(color) && links_.listColors)
+        links_.listColors();
 }
 
 void FrmAddColor::cmdCancel_Click() { hide(); }

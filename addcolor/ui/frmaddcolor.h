@@ -6,16 +6,34 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <functional>
+#include <string>
+
+#include "addcolor/commit.h"
+#include "settings/platform.h"
+#include "table/colortable.h"
+
 namespace orvanel {
 
-class FrmColor;
+// What the dialog needs of the main window, which outlives it.
+struct MainWindowLinks {
+    // The name the main window shows for its selection; empty while nothing is selected.
+    const std::string& shownColorName;
+    ColorTable& table;
+    const std::string& colorIncPath;
+    Platform& platform;
+    // The main window, by whose outer frame the dialog is placed.
+    const QWidget& mainWindow;
+    // Refills the main window's name list after a commit.
+    std::function<void()> listColors;
+};
 
 // The modeless window in which a new colour is composed and committed to the colour file.
 class FrmAddColor : public QDialog {
     Q_OBJECT
 public:
     // Creating the window runs its load: it is placed beside the main window.
-    explicit FrmAddColor(FrmColor& main);
+    explicit FrmAddColor(MainWindowLinks links);
 
     // Fills the component boxes from the main window's selection and shows the window.
     void Open();
@@ -49,13 +67,9 @@ private:
     void ConnectComponent(QLineEdit* box, QScrollBar* bar);
     void PlaceBesideMainWindow();
     void WriteComponentBoxes(const QString& red, const QString& green, const QString& blue);
-    bool AcceptSameIndexValues(const std::string& red, const std::string& green,
-                               const std::string& blue);
-    void StoreAndWrite(const std::string& name, const std::string& red, const std::string& green,
-                       const std::string& blue);
-    void Warn(const char* text);
 
-    FrmColor& main_;
+    MainWindowLinks links_;
+    ColorCommit commit_;
 };
 
 } // namespace orvanel

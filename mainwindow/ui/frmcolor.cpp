@@ -107,7 +107,9 @@ void FrmColor::cmdEditSamples_Click() {
 
 void FrmColor::cmdAddColor_Click() {
     if (!addColor_) {
-        addColor_ = std::make_unique<FrmAddColor>(*this);
+        addColor_ = std::make_unique<FrmAddColor>(
+            MainWindowLinks{shownColorName_, *state_.table, state_.settings.ColorIncPath, platform_,
+                            *this, [this] { ListColors(); }});
         // Closed through its title bar, the dialog is discarded: the next Add makes a new one.
         connect(addColor_.get(), &FrmAddColor::discarded, this,
                 [this] { addColor_.release()->deleteLater(); });

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -69,14 +70,27 @@ bool PermissionsAreIgnored() {
 #endif
 }
 
+bool MakeFifo(const std::string& path) {
+#ifdef _WIN32
+    (void)path;
+    return false;
+#else
+    return ::mkfifo(path.c_str(), 0600) == 0;
+#endif
+}
+
 namespace {
 
+bool Succeeds(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
 bool SetImmutable(const std::string& path, bool on) {
-    QProcess chattr;
-    chattr.start(QStringLiteral("chattr"),
-                 {on ? QStringLiteral("+i") : QStringLiteral("-i"), QString::fromStdString(path)});
-    return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit &&
-           chattr.exitCode() == 0;
+    return Succeeds(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"),
+                                               QString::fromStdString(path)});
 }
 
 } // namespace
@@ -99,6 +113,19 @@ ReadOnly::~ReadOnly() {
     }
     std::error_code error;
     fs::permissions(path_, before_, error);
+}
+
+TinyDisk::TinyDisk(const TempFolder& folder, int kilobytes) : path_(folder.File("disk")) {
+    fs::create_directory(path_);
+    held_ = Succeeds(QStringLiteral("mount"),
+                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                      QStringLiteral("size=%1k").arg(kilobytes), QStringLiteral("tmpfs"),
+                      QString::fromStdString(path_)});
+}
+
+TinyDisk::~TinyDisk() {
+    if (held_)
+        Succeeds(QStringLiteral("umount"), {QString::fromStdString(path_)});
 }
 
 std::string Quoted(const std::string& path) {

@@ -49,6 +49,26 @@ private:
     std::filesystem::perms before_{};
 };
 
+// Makes a named pipe; false where the system has none.
+bool MakeFifo(const std::string& path);
+
+// A file system of a few kilobytes mounted in the folder for as long as it lives, to be filled
+// up; only root on Linux can mount one.
+class TinyDisk {
+public:
+    TinyDisk(const TempFolder& folder, int kilobytes);
+    ~TinyDisk();
+    TinyDisk(const TinyDisk&) = delete;
+    TinyDisk& operator=(const TinyDisk&) = delete;
+    // False when no file system could be mounted here.
+    bool Held() const { return held_; }
+    std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+private:
+    std::string path_;
+    bool held_ = false;
+};
+
 // The path in double quotes, as the renderer takes it.
 std::string Quoted(const std::string& path);
 

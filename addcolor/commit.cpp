@@ -1,0 +1,151 @@
+#include "commit.h"
+
+#include "newcolor.h"
+#include "table/numbertext.h"
+
+namespace orvanel {
+
+namespace {
+
+bool AnyAbove255(const ComposedColor& color) {
+    for (const std::string* box : {&color.red, &color.green, &color.blue}) {
+        if (ParseBoxNumber(*box).value_or(0) > 255)
+            return true;
+    }
+    return false;
+}
+
+void RemoveLastEntry(ColorTable& table) {
+    int i = table.ColorCount;
+    table.ColorName[i].clear();
+    table.ColorRed[i].clear();
+    table.ColorGreen[i].clear();
+    table.ColorBlue[i].clear();
+    --table.ColorCount;
+}
+
+// The busy cursor for as long as the guard lives, restored on every way out.
+class BusyWhile {
+public:
+    explicit BusyWhile(const std::function<void(bool)>& show) : show_(show) { Set(true); }
+    ~BusyWhile() { Restore(); }
+    BusyWhile(const BusyWhile&) = delete;
+    BusyWhile& operator=(const BusyWhile&) = delete;
+
+    void Restore() {
+        if (active_)
+            Set(false);
+        active_ = false;
+    }
+
+private:
+    void Set(bool busy) {
+        if (show_)
+            show_(busy);
+    }
+
+    const std::function<void(bool)>& show_;
+    bool active_ = true;
+};
+
+} // namespace
+
+void ColorCommit::Warn(const char* text) {
+    links_.platform.ShowMessage(
+        {text, kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation});
+}
+
+void ColorCommit::Tell(const std::string& text) { links_.platform.ShowMessage({text}); }
+
+bool ColorCommit::Commit(const ComposedColor& color) {
+    if (!NameIsAccepted(color.name) || !AcceptSameIndexValues(color))
+        return false;
+    if (AnyAbove255(color)) {
+        Tell("Index can not be greater than 255.");
+        return false;
+    }
+    return StoreAndWrite(color);
+}
+
+bool ColorCommit::NameIsAccepted(const std::string& name) {
+    switch (CheckNewName(links_.table, name)) {
+    case NameProblem::Empty:
+        Warn("Color Must Have a Name.");
+        return false;
+    case NameProblem::NotOneWord:
+        Warn("Color Name Must Be One Word.");
+        return false;
+    case NameProblem::HoldsComponentKeyword:
+        Warn("Color Name Cannot Contain red, green or blue.");
+        return false;
+    case NameProblem::NotIdentifier:
+        Warn("Color Name Must Be a Valid Identifier.");
+        return false;
+    case NameProblem::AlreadyDefined:
+        links_.platform.Beep();
+        Tell(name + " Is Already Defined.\r");
+        return false;
+    case NameProblem::None:
+        return true;
+    }
+    return false;
+}
+
+bool ColorCommit::AcceptSameIndexValues(const ComposedColor& color) {
+    BusyWhile busy(links_.showBusy);
+    std::optional<IndexTriple> values = BoxIndexValues(color.red, color.green, color.blue);
+    if (!values) {
+        busy.Restore();
+        Tell("Invalid number.");
+        return false;
+    }
+    std::optional<int> same = FindSameIndexValues(links_.table, *values);
+    if (!same)
+        return true;
+    links_.platform.Beep();
+    MessageAnswer answer = links_.platform.ShowMessage(
+        {"Color Has Already Been Defined As " + links_.table.ColorName[*same] +
+             ".\rOK To Use Duplicate Name?",
+         "DUPLICATE NAME", MessageButtons::OkCancel});
+    return answer == MessageAnswer::Ok;
+}
+
+bool ColorCommit::StoreAndWrite(const ComposedColor& color) {
+    ColorTable& table = links_.table;
+    std::optional<std::string> pr = BoxPercentText(color.red);
+    std::optional<std::string> pg = BoxPercentText(color.green);
+    std::optional<std::string> pb = BoxPercentText(color.blue);
+    if (!pr || !pg || !pb || table.ColorCount >= kCapacity) {
+        Tell("Invalid number.");
+        return false;
+    }
+    int i = ++table.ColorCount;
+    table.ColorName[i] = color.name;
+    table.ColorRed[i] = *pr;
+    table.ColorGreen[i] = *pg;
+    table.ColorBlue[i] = *pb;
+
+    const std::string& path = links_.colorIncPath;
+    const std::string line = DeclarationLineFor(color.name, *pr, *pg, *pb);
+    switch (AppendToFile(path, AppendedBytes(LastByteOf(path), line), append_)) {
+    case AppendResult::FolderNotFound:
+        Tell("File Not Found.");
+        return false;
+    case AppendResult::Failed:
+        // What is not in the file must not stay in the table either.
+        RemoveLastEntry(table);
+        Tell("Cannot Write to " + path + ".");
+        return false;
+    case AppendResult::Damaged:
+        RemoveLastEntry(table);
+        Tell("Cannot Write to " + path + ".\rThe file may be damaged.");
+        return false;
+    case AppendResult::Written:
+        break;
+    }
+    Tell("New Color: " + color.name + "\rWritten to " + path +
+         "\rUpdate samples to refresh colors.");
+    return true;
+}
+
+} // namespace orvanel

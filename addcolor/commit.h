@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "settings/filewrite.h"
+#include "settings/platform.h"
+#include "table/colortable.h"
+
+namespace orvanel {
+
+// The composed colour as the dialog's boxes hold it.
+struct ComposedColor {
+    std::string name;
+    std::string red;
+    std::string green;
+    std::string blue;
+};
+
+// What a commit works on: the table, the colour file, the platform's boxes and beep, and the
+// busy cursor (shown with true, restored with false).
+struct CommitLinks {
+    ColorTable& table;
+    const std::string& colorIncPath;
+    Platform& platform;
+    std::function<void(bool busy)> showBusy;
+};
+
+// Commits a composed colour: checks it, asks about a twin, stores it as the table's last entry
+// and appends its declaration line to the colour file, telling the user each outcome.
+class ColorCommit {
+public:
+    explicit ColorCommit(CommitLinks links, AppendCalls append = {})
+        : links_(std::move(links)), append_(std::move(append)) {}
+
+    // True when the colour went into the file, so the name list is to be refilled.
+    [[nodiscard]] bool Commit(const ComposedColor& color);
+
+private:
+    [[nodiscard]] bool NameIsAccepted(const std::string& name);
+    [[nodiscard]] bool AcceptSameIndexValues(const ComposedColor& color);
+    [[nodiscard]] bool StoreAndWrite(const ComposedColor& color);
+    void Warn(const char* text);
+    void Tell(const std::string& text);
+
+    CommitLinks links_;
+    AppendCalls append_;
+};
+
+} // namespace orvanel

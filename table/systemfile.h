@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvanel {
+
+// A file opened through the operating system's own calls, closed when it goes. Only regular
+// files are opened (links followed), and opening never waits on a pipe or a device.
+class SystemFile {
+public:
+    enum class Failure { None, NotFound, FolderNotFound, NotRegular, Exists, Other };
+
+    // An existing file, for reading.
+    static SystemFile OpenForReading(const std::string& path);
+    // For appending at its end; a missing file is created.
+    static SystemFile OpenForAppending(const std::string& path);
+    // A new file where nothing stood, never through a link, with the permissions a new file gets.
+    static SystemFile CreateNew(const std::string& path);
+
+    SystemFile(SystemFile&& other) noexcept;
+    SystemFile& operator=(SystemFile&& other) noexcept;
+    SystemFile(const SystemFile&) = delete;
+    SystemFile& operator=(const SystemFile&) = delete;
+    ~SystemFile();
+
+    [[nodiscard]] bool IsOpen() const { return descriptor_ >= 0; }
+    [[nodiscard]] Failure WhyNotOpen() const { return failure_; }
+
+    // The count read, 0 at the end, -1 on failure.
+    [[nodiscard]] long long Read(char* buffer, std::size_t size);
+    // The count written, which is less than asked only on failure.
+    [[nodiscard]] std::size_t Write(std::string_view bytes);
+    // The byte at offset, or -1.
+    [[nodiscard]] int ByteAt(std::uint64_t offset);
+    [[nodiscard]] std::optional<std::uint64_t> Size() const;
+    [[nodiscard]] bool Truncate(std::uint64_t length);
+    // The permission bits of the file, as the system gives them.
+    [[nodiscard]] std::optional<unsigned> Permissions() const;
+    [[nodiscard]] bool SetPermissions(unsigned permissions);
+    // Flushes the bytes to the disk, so that a full disk shows before a rename.
+    [[nodiscard]] bool Sync();
+    // False when the last of the bytes could not be written.
+    [[nodiscard]] bool Close();
+
+private:
+    SystemFile(int descriptor, Failure failure) : descriptor_(descriptor), failure_(failure) {}
+    static SystemFile Checked(int descriptor);
+
+    int descriptor_ = -1;
+    Failure failure_ = Failure::None;
+};
+
+} // namespace orvanel

@@ -1,0 +1,48 @@
+// The names the program takes for colours, put to the installed renderer.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <memory>
+#include <vector>
+
+#include "settings/ui/localtext.h"
+#include "support/tempfolder.h"
+#include "table/identifier.h"
+
+namespace orvanel::testing {
+namespace {
+
+TEST(SceneIdentifier, TheRendererRefusesWhatIsRefusedAndTakesWhatIsTaken) {
+    const QString povray = QStandardPaths::findExecutable("povray");
+    if (povray.isEmpty())
+        GTEST_SKIP() << "POV-Ray is not installed";
+    // Keywords of the documented list and of the renderer alone, and names either side of them.
+    const char* const words[] = {"bmp",        "exr",         "hdr",    "steps",       "xyz",
+                                 "anisotropy", "mesh_camera", "dtag",   "pigment",     "declare",
+                                 "x",          "srgb",        "Sky",    "Bmp",         "steps2",
+                                 "pigment_",   "X",           "colors", "image_width", "_"};
+    TempFolder folder;
+    std::vector<std::unique_ptr<QProcess>> renders;
+    for (const char* word : words) {
+        const std::string scene = std::string(word) + ".pov";
+        // Taken means declared, and read back as the colour.
+        folder.Write(scene, "#version 3.7;\n#declare " + std::string(word) +
+                                " = color red 0.25 green 0.5 blue 0.75;\n#declare Check = " + word +
+                                ";\n#if (Check.green != 0.5) #error \"other\" #end\n");
+        auto render = std::make_unique<QProcess>();
+        render->setWorkingDirectory(FromLocal(folder.Path()));
+        render->start(povray, {"-D", "-F", "+W1", "+H1", "+WT1", "-GA", FromLocal("+I" + scene)});
+        renders.push_back(std::move(render));
+    }
+    for (std::size_t i = 0; i < renders.size(); ++i) {
+        ASSERT_TRUE(renders[i]->waitForFinished(60000)) << words[i];
+        bool parsed =
+            renders[i]->exitStatus() == QProcess::NormalExit && renders[i]->exitCode() == 0;
+        EXPECT_EQ(parsed, IsSceneIdentifier(words[i])) << words[i];
+    }
+}
+
+} // namespace
+} // namespace orvanel::testing
