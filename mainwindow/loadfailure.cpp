@@ -3,37 +3,14 @@
 #include <filesystem>
 
 #include "table/colortable.h"
-#include "table/declarationline.h"
-#include "table/readfile.h"
-#include "table/textlines.h"
 
 namespace orvanel {
 
-std::optional<LoadFailure> FindLoadFailure(const std::string& colorIncPath) {
-    if (colorIncPath.empty())
-        return LoadFailure{LoadProblem::NoFileNamed};
-    std::optional<std::string> text = ReadWholeFile(colorIncPath);
-    if (!text)
-        return LoadFailure{LoadProblem::Unreadable};
-    int lineNumber = 0;
-    int declarations = 0;
-    for (std::string_view line : SplitLines(*text)) {
-        ++lineNumber;
-        if (!IsDeclarationLine(line))
-            continue;
-        if (line.find(';') == std::string_view::npos)
-            return LoadFailure{LoadProblem::NoSemicolon, lineNumber};
-        if (++declarations > kMaxDeclarations)
-            return LoadFailure{LoadProblem::TooManyDeclarations};
-    }
-    return std::nullopt;
-}
-
 std::string LoadFailureText(const LoadFailure& failure, const std::string& colorIncPath) {
     const std::string name = std::filesystem::path(colorIncPath).filename().string();
-    switch (failure.problem) {
-    case LoadProblem::NoFileNamed:
+    if (colorIncPath.empty())
         return "No colour file is named: set PovColorInc in Orvanel.ini.";
+    switch (failure.problem) {
     case LoadProblem::Unreadable:
         return "The colour file " + name + " cannot be read.";
     case LoadProblem::NoSemicolon:

@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A seed is a colour file or the sample scene: far below this, and never a device read for ever.
+constexpr std::size_t kMostSeedBytes = 16 << 20;
+
 std::vector<fs::path> RendererFoldersIn(const std::string& share) {
     std::vector<fs::path> folders;
     std::error_code error;
@@ -96,9 +99,11 @@ bool SeedProgramFolder(const std::string& folder, const SeedSources& sources) {
     const SeedFile seeds[] = {
         {colorFile,
          [&] {
-             return sources.stockColorFile ? ReadWholeFile(*sources.stockColorFile) : std::nullopt;
+             return sources.stockColorFile ? ReadWholeFile(*sources.stockColorFile, kMostSeedBytes)
+                                           : std::nullopt;
          }},
-        {InFolder(folder, kSampleSceneName), [&] { return ReadWholeFile(sources.sampleScene); }},
+        {InFolder(folder, kSampleSceneName),
+         [&] { return ReadWholeFile(sources.sampleScene, kMostSeedBytes); }},
         {InFolder(folder, kIniFileName),
          [&] { return std::optional(SeedSettingsText(sources.povExe, colorFile)); }},
     };

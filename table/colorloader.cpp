@@ -20,14 +20,20 @@ public:
 
     // False once the load is abandoned, which ends the reading at that line.
     bool TakeLine(std::string_view line) {
+        ++lineNumber_;
         if (!IsDeclarationLine(line))
             return true;
         std::optional<Declaration> declaration = ReadDeclarationLine(line);
-        if (!declaration || next_ > kCapacity)
-            return false;
+        if (!declaration)
+            return Abandon({LoadProblem::NoSemicolon, lineNumber_});
+        if (next_ > kCapacity)
+            return Abandon({LoadProblem::TooManyDeclarations});
         StoreEntry(std::move(*declaration));
         return true;
     }
+
+    // What stopped the reading; a stop that no line asked for is a failure to read.
+    LoadFailure Failure() const { return failure_.value_or(LoadFailure{}); }
 
     void CompleteInto(ColorTable& table) {
         fresh_->ColorCount = static_cast<std::int16_t>(next_ - 1);
@@ -35,6 +41,11 @@ public:
     }
 
 private:
+    bool Abandon(LoadFailure failure) {
+        failure_ = failure;
+        return false;
+    }
+
     void StoreEntry(Declaration&& declaration) {
         fresh_->ColorName[next_] = std::move(declaration.name);
         fresh_->ColorRed[next_] = std::move(declaration.red);
@@ -45,37 +56,48 @@ private:
 
     std::unique_ptr<ColorTable> fresh_;
     int next_ = kBuiltInCount + 1;
+    int lineNumber_ = 0;
+    std::optional<LoadFailure> failure_;
 };
 
 using FeedLines = std::function<bool(LineSplitter&, const LineSplitter::TakeLine&)>;
 
 // Reads the lines that feed hands on; feed gives false when the reading failed or was stopped.
-LoadResult LoadLines(ColorTable& table, const FeedLines& feed) {
+LoadResult LoadLines(ColorTable& table, const FeedLines& feed, LoadFailure* failure) {
     TableReader reader;
     LineSplitter lines;
     LineSplitter::TakeLine take = [&reader](std::string_view line) {
         return reader.TakeLine(line);
     };
-    if (!feed(lines, take) || !lines.Finish(take))
+    if (!feed(lines, take) || !lines.Finish(take)) {
+        if (failure)
+            *failure = reader.Failure();
         return LoadResult::Abandoned;
+    }
     reader.CompleteInto(table);
     return LoadResult::Completed;
 }
 
 } // namespace
 
-LoadResult LoadColorTableFromText(ColorTable& table, std::string_view text) {
-    return LoadLines(table, [text](LineSplitter& lines, const LineSplitter::TakeLine& take) {
-        return lines.Feed(text, take);
-    });
+LoadResult LoadColorTableFromText(ColorTable& table, std::string_view text, LoadFailure* failure) {
+    return LoadLines(
+        table,
+        [text](LineSplitter& lines, const LineSplitter::TakeLine& take) {
+            return lines.Feed(text, take);
+        },
+        failure);
 }
 
-LoadResult LoadColorTable(ColorTable& table, const std::string& path) {
-    return LoadLines(table, [&path](LineSplitter& lines, const LineSplitter::TakeLine& take) {
-        return ReadInPieces(path, [&](std::string_view piece) {
-                   return lines.Feed(piece, take);
-               }) == ReadResult::Completed;
-    });
+LoadResult LoadColorTable(ColorTable& table, const std::string& path, LoadFailure* failure) {
+    return LoadLines(
+        table,
+        [&path](LineSplitter& lines, const LineSplitter::TakeLine& take) {
+            return ReadInPieces(path, [&](std::string_view piece) {
+                       return lines.Feed(piece, take);
+                   }) == ReadResult::Completed;
+        },
+        failure);
 }
 
 } // namespace orvanel

@@ -73,14 +73,22 @@ TEST(LoadFailure, CountsLinesAsTheLoaderSplitsThem) {
     TempFolder folder;
     std::string path = folder.Write("my colors.inc", "one\rtwo\r\n\n#declare A = color red 1 green "
                                                      "0 blue 0;\r#declare B = color red 1\r");
-    std::optional<LoadFailure> failure = FindLoadFailure(path);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->problem, LoadProblem::NoSemicolon);
-    EXPECT_EQ(failure->line, 5);
-    EXPECT_EQ(LoadFailureText(*failure, path),
+    ColorTable table;
+    LoadFailure failure;
+    ASSERT_EQ(LoadColorTable(table, path, &failure), LoadResult::Abandoned);
+    EXPECT_EQ(failure.problem, LoadProblem::NoSemicolon);
+    EXPECT_EQ(failure.line, 5);
+    EXPECT_EQ(LoadFailureText(failure, path),
               "Line 5 of the colour file my colors.inc declares a colour without \";\".");
-    folder.Write("my colors.inc", "#declare A = color red 1 green 0 blue 0;\n");
-    EXPECT_FALSE(FindLoadFailure(path));
+
+    ASSERT_EQ(
+        LoadColorTableFromText(table, testing::GeneratedColorFile(kMaxDeclarations + 1), &failure),
+        LoadResult::Abandoned);
+    EXPECT_EQ(failure.problem, LoadProblem::TooManyDeclarations);
+    ASSERT_EQ(LoadColorTable(table, folder.File("missing.inc"), &failure), LoadResult::Abandoned);
+    EXPECT_EQ(failure.problem, LoadProblem::Unreadable);
+    EXPECT_EQ(LoadFailureText(failure, ""),
+              "No colour file is named: set PovColorInc in Orvanel.ini.");
 }
 
 TEST(ChoosePalette, LastPaletteRoundsHalvesToEvenAndFallsBackToOne) {

@@ -18,8 +18,9 @@ void FrmColor::StartupSequence() {
     BusyCursor busy;
     state_.settings = ReadSettings(programFolder_);
     const SettingsValues& settings = state_.settings;
-    if (LoadColorTable(*state_.table, settings.ColorIncPath) == LoadResult::Abandoned) {
-        loadFailure_ = FindLoadFailure(settings.ColorIncPath).value_or(LoadFailure{});
+    LoadFailure failure;
+    if (LoadColorTable(*state_.table, settings.ColorIncPath, &failure) == LoadResult::Abandoned) {
+        loadFailure_ = failure;
         ShowPaletteHint();
         return;
     }
