@@ -22,6 +22,9 @@ public:
         return true;
     }
     MessageAnswer ShowMessage(const MessageRequest&) override { return MessageAnswer::Ok; }
+    MessageAnswer ShowWaitMessage(const MessageRequest&, StatusSource&) override {
+        return MessageAnswer::Ok;
+    }
     void Beep() override {}
     void EndProgram() override {}
 };

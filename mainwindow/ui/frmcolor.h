@@ -18,6 +18,7 @@
 namespace orvanel {
 
 class FrmAddColor;
+class UpdateCycle;
 
 // The palette browser. Its constructor runs the start-up sequence, as the load event does.
 class FrmColor : public QWidget {
@@ -109,6 +110,8 @@ private:
     std::vector<int> listEntries_;
     std::unique_ptr<FrmAddColor> addColor_;
     bool centred_ = false;
+    // Declared last, so that the render it may be running ends first.
+    std::unique_ptr<UpdateCycle> update_;
 };
 
 } // namespace orvanel
