@@ -1,10 +1,9 @@
 // Update with the real renderer: progress and verdict in the wait box, complete bitmaps only, one
 // render at a time, and every colour file that loads rendering cell by cell.
+#include <QCoreApplication>
 #include <QImage>
 #include <QStandardPaths>
 #include <QTest>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,12 +22,13 @@ constexpr const char* kFailed = "Rendering failed:";
 // The renderer processes this test process has started and that still run.
 std::vector<int> RunningRenderers() {
     std::vector<int> found;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
         std::ifstream stat(entry.path() / "stat");
         std::string pid, name, state;
         int parent = 0;
-        if (stat >> pid >> name >> state >> parent && parent == getpid() && name == "(povray)" &&
-            state != "Z")
+        if (stat >> pid >> name >> state >> parent &&
+            parent == QCoreApplication::applicationPid() && name == "(povray)" && state != "Z")
             found.push_back(std::stoi(pid));
     }
     return found;
