@@ -57,8 +57,9 @@ std::string FailureReason(std::string_view output) {
     }
     std::string reason;
     for (auto line = begin; line != end; ++line) {
+        // The renderer wraps its messages at 80 columns, going on after a space.
         if (line != begin)
-            reason += '\r';
+            reason += StartsWith(*line, " ") ? "" : "\r";
         reason += *line;
     }
     return reason;

@@ -11,7 +11,7 @@ namespace orvanel {
 [[nodiscard]] int FramesBegun(std::string_view output);
 // The renderer's own reason for a failed render: the lines of its error message, from the line
 // that names the file and line up to its closing "Render failed", or its last lines when it
-// printed no such message.
+// printed no such message; a line the renderer wrapped is joined again.
 [[nodiscard]] std::string FailureReason(std::string_view output);
 
 } // namespace orvanel

@@ -240,7 +240,7 @@ TEST(RenderOutput, FramesBegunAndTheRenderersReason) {
         "All #declares of float\n require semi-colon.\nFatal error in parser: Cannot parse "
         "input.\nRender failed\n";
     EXPECT_EQ(FailureReason(failed), "File 'bad.inc' line 1: Parse Error: All #declares of "
-                                     "float\r require semi-colon.\rFatal error in parser: Cannot "
+                                     "float require semi-colon.\rFatal error in parser: Cannot "
                                      "parse input.");
     EXPECT_EQ(FailureReason("==== [Parsing...] ======\nFatal error: no memory\nRender failed\n"),
               "Fatal error: no memory");
