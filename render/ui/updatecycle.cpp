@@ -26,8 +26,9 @@ UpdateCycle::UpdateCycle(UpdateHost host) : host_(std::move(host)) {}
 UpdateCycle::~UpdateCycle() = default;
 
 void UpdateCycle::UpdateSamples() {
-    host_.runStartupSequence();
+    // An earlier render still running (its box answered early) ends before anything is written.
     job_.reset();
+    host_.runStartupSequence();
     if (!WriteSampleInclude(host_.table(), host_.programFolder)) {
         CannotWrite(kSampleIncludeName);
     } else if (StartRender()) {
