@@ -20,4 +20,8 @@ inline constexpr const char* kColorFileLinkName = "OrvanelColors.inc";
 [[nodiscard]] std::optional<std::string> ColorFileInclude(const std::string& programFolder,
                                                           const std::string& colorIncPath);
 
+// A message of the renderer's with the colour file named by its own path, which the user knows,
+// where the renderer names the link to it.
+[[nodiscard]] std::string NamingColorFile(std::string message, const std::string& colorIncPath);
+
 } // namespace orvanel

@@ -226,6 +226,9 @@ TEST(HeaderIncludes, TheColourFileByALinkAndAUsersFileOfThatNameKept) {
     EXPECT_EQ(ColorFileInclude(own.Path(), users), users);
     EXPECT_EQ(own.Read("OrvanelColors.inc"), "#declare Mine = 1;\n");
     EXPECT_TRUE(IsPlainIncludePath("/usr/share/povray-3.7/include/colors.inc"));
+    EXPECT_EQ(NamingColorFile("File 'OrvanelColors.inc' line 2: x 'OrvanelColors.inc'",
+                              "/F\xc3\xa1rg/a.inc"),
+              "File '/F\xc3\xa1rg/a.inc' line 2: x '/F\xc3\xa1rg/a.inc'");
     for (const char* path : {"", "/a\"b.inc", "C:\\x.inc", "/F\xc3\xa1rg.inc", "/a\tb.inc"})
         EXPECT_FALSE(IsPlainIncludePath(path)) << path;
 }

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "render/rendercommand.h"
+#include "render/renderfolder.h"
+#include "render/ui/renderjob.h"
 #include "settings/platformchoices.h"
 #include "support/windowfixture.h"
 #include "table/conversions.h"
@@ -32,6 +35,22 @@ std::vector<int> RunningRenderers() {
             found.push_back(std::stoi(pid));
     }
     return found;
+}
+
+std::string BitmapName(int palette) {
+    return "Colors0" + std::string(palette < 10 ? "0" : "") + std::to_string(palette) + ".bmp";
+}
+
+// The program folder's palette bitmaps that are neither missing nor complete.
+std::vector<std::string> PartialBitmaps(const TempFolder& folder) {
+    std::vector<std::string> partial;
+    for (int p = 1; p <= 12; ++p) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(folder.File(BitmapName(p)), error);
+        if (!error && size != 180374u)
+            partial.push_back(BitmapName(p) + ": " + std::to_string(size));
+    }
+    return partial;
 }
 
 class RenderTest : public WindowTest {
@@ -116,7 +135,8 @@ TEST_F(RenderTest, AFailingRenderSaysSoWithTheRenderersReason) {
     UpdateAndWait();
     const std::string& status = platform.closingStatus;
     EXPECT_EQ(status.rfind("0 of 1 palettes rendered.\rRendering failed:\r", 0), 0u) << status;
-    EXPECT_NE(status.find("File 'OrvanelColors.inc' line 2"), std::string::npos) << status;
+    // The colour file by its own path, not by the link the renderer read it through.
+    EXPECT_NE(status.find("File '" + colorInc + "' line 2"), std::string::npos) << status;
     EXPECT_EQ(status.find("Render failed"), std::string::npos) << status;
     // The window reloads after OK as after any render.
     EXPECT_EQ(window->State().table->ColorCount, 30);
@@ -191,8 +211,7 @@ TEST_F(RenderTest, ANameHoldingSceneCodeRendersByItsColourAndRunsNothing) {
 TEST_F(RenderTest, OkPressedEarlyShowsOnlyCompleteBitmapsAndANewUpdateEndsTheOldRender) {
     UseColorFile("colors.inc", GeneratedColorFile(1700));
     for (int p = 1; p <= 12; ++p)
-        WriteBitmap("Colors0" + std::string(p < 10 ? "0" : "") + std::to_string(p) + ".bmp",
-                    QColor(1, 2, 3));
+        WriteBitmap(BitmapName(p), QColor(1, 2, 3));
     Start();
     std::vector<int> first;
     platform.onMessage = [&](const MessageRequest&) { first = RunningRenderers(); };
@@ -207,16 +226,47 @@ TEST_F(RenderTest, OkPressedEarlyShowsOnlyCompleteBitmapsAndANewUpdateEndsTheOld
         }
     }
     std::vector<int> second;
+    std::vector<std::string> partial;
     platform.onMessage = [&](const MessageRequest&) {
         second = RunningRenderers();
+        // Whenever one looks while the renderer works, every bitmap there is complete.
+        while (platform.waitStatus->StatusText().find("Rendering ") == std::string::npos &&
+               partial.empty()) {
+            partial = PartialBitmaps(folder);
+            QTest::qWait(1);
+        }
         WaitForVerdict();
     };
     QTest::mouseClick(window->cmdUpdateSamples, Qt::LeftButton);
     for (int pid : first)
         EXPECT_EQ(std::find(second.begin(), second.end(), pid), second.end()) << pid;
     EXPECT_LE(second.size(), 12u);
+    EXPECT_EQ(partial, std::vector<std::string>{});
     EXPECT_EQ(platform.closingStatus, "12 of 12 palettes rendered.\rRendering finished.");
     CheckEveryCell(12);
+}
+
+TEST_F(RenderTest, FewerProcessesThanPalettesEachTakeAShareAndEveryFrameIsCounted) {
+    UseColorFile("colors.inc", GeneratedColorFile(1700));
+    Start();
+    UpdateAndWait();
+    for (int p = 1; p <= 12; ++p)
+        std::filesystem::remove(folder.File(BitmapName(p)));
+    ASSERT_TRUE(PrepareRenderFolder(folder.Path()));
+    RenderJob job(folder.Path(), 12, 12, colorInc);
+    std::vector<int> counts;
+    job.OnStatusChange([&] { counts.push_back(job.Status().rendered); });
+    ASSERT_TRUE(job.Start(*MakeRenderCommand(povExe, folder.Path()), 3));
+    for (int i = 0; i < 6000 && job.Status().verdict == RenderVerdict::Running; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(job.StatusText(), "12 of 12 palettes rendered.\rRendering finished.");
+    EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
+    // Three processes of four frames each: frames are counted as they complete, not only at the
+    // end.
+    EXPECT_GT(std::count_if(counts.begin(), counts.end(), [](int n) { return n > 0 && n < 12; }),
+              3);
+    for (int p = 1; p <= 12; ++p)
+        EXPECT_EQ(std::filesystem::file_size(folder.File(BitmapName(p))), 180374u) << p;
 }
 
 TEST_F(RenderTest, ClosingTheWindowEndsItsRender) {

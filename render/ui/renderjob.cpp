@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "render/headerincludes.h"
 #include "render/renderfolder.h"
 #include "render/renderframes.h"
 #include "render/renderoutput.h"
@@ -36,8 +37,10 @@ std::string ExitReason(int exitCode, QProcess::ExitStatus exitStatus) {
 
 } // namespace
 
-RenderJob::RenderJob(std::string programFolder, int frameCount, int palettes)
-    : programFolder_(std::move(programFolder)), frameCount_(frameCount) {
+RenderJob::RenderJob(std::string programFolder, int frameCount, int palettes,
+                     std::string colorIncPath)
+    : programFolder_(std::move(programFolder)), frameCount_(frameCount),
+      colorIncPath_(std::move(colorIncPath)) {
     status_.palettes = palettes;
 }
 
@@ -100,7 +103,7 @@ void RenderJob::Finished(Worker& worker, int exitCode, QProcess::ExitStatus exit
         Install(worker, worker.share.last - worker.share.first + 1);
     } else if (!failed_) {
         failed_ = true;
-        std::string reason = FailureReason(worker.output);
+        std::string reason = NamingColorFile(FailureReason(worker.output), colorIncPath_);
         status_.reason = reason.empty() ? ExitReason(exitCode, exitStatus) : reason;
     }
     if (!Running())

@@ -22,8 +22,8 @@ class RenderJob final : public QObject, public StatusSource {
     Q_OBJECT
 public:
     // frameCount: the frames of the render settings, which fix the bitmaps' names; palettes: the
-    // frames 1..palettes that are rendered.
-    RenderJob(std::string programFolder, int frameCount, int palettes);
+    // frames 1..palettes that are rendered; colorIncPath: the colour file, as a reason names it.
+    RenderJob(std::string programFolder, int frameCount, int palettes, std::string colorIncPath);
     ~RenderJob() override;
 
     // Starts a process for each share; false, with none left running, when one cannot start.
@@ -51,6 +51,7 @@ private:
 
     std::string programFolder_;
     int frameCount_;
+    std::string colorIncPath_;
     std::vector<std::unique_ptr<Worker>> workers_;
     RenderStatus status_;
     bool failed_ = false;

@@ -73,7 +73,8 @@ bool UpdateCycle::StartRenderer(int frameCount) {
     bool started = false;
     if (command && platform::kRendererIsWatched) {
         auto job = std::make_unique<RenderJob>(host_.programFolder, frameCount,
-                                               FramesToRender(host_.table().ColorCount));
+                                               FramesToRender(host_.table().ColorCount),
+                                               host_.settings().ColorIncPath);
         started = job->Start(*command, QThread::idealThreadCount());
         if (started)
             job_ = std::move(job);
