@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QImage>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "benchfiles.h"
@@ -22,6 +21,9 @@ public:
         return true;
     }
     MessageAnswer ShowMessage(const MessageRequest&) override { return MessageAnswer::Ok; }
+    MessageAnswer ShowWaitMessage(const MessageRequest&, StatusSource&) override {
+        return MessageAnswer::Ok;
+    }
     void Beep() override {}
     void EndProgram() override {}
 };
@@ -37,18 +39,6 @@ void StartupSequence(benchmark::State& state) {
 BENCHMARK(StartupSequence)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-std::string ColorFileText(int count) {
-    std::string text;
-    char line[160];
-    for (int i = 1; i <= count; ++i) {
-        std::snprintf(line, sizeof line,
-                      "#declare Bench%d = color red %.6f green %.6f blue %.6f;\r\n", i,
-                      (i % 256) / 255.0, (i * 7 % 256) / 255.0, (i * 13 % 256) / 255.0);
-        text += line;
-    }
-    return text;
-}
 
 namespace {
 

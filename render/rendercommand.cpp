@@ -1,8 +1,6 @@
 #include "rendercommand.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "renderheader.h"
 #include "renderini.h"
 #include "settings/paths.h"
 #include "settings/platformchoices.h"
@@ -11,39 +9,41 @@ namespace orvanel {
 
 namespace {
 
-// The renderer splits every argument into options itself, so a path with spaces goes in quotes
-// inside its argument.
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
-
-std::string HeaderIncludeOption(const std::string& colorIncPath) {
-    std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(colorIncPath, error);
-    return "+HI" + Quoted(error ? colorIncPath : absolute.string());
-}
-
-std::string SettingsArgument(const std::string& settingsPath) {
-    return platform::kRendererSettingsPathQuoted ? Quoted(settingsPath) : settingsPath;
+std::optional<std::string> SettingsArgument(const std::string& programFolder) {
+    // Short (8.3) paths hold no spaces and go to the renderer bare on Windows.
+    if (platform::kIsWindows)
+        return ShortPathOf(InFolder(programFolder, kRenderIniName));
+    const std::string name = kRenderIniName;
+    return platform::kRendererSettingsPathQuoted ? "\"" + name + "\"" : name;
 }
 
 } // namespace
 
 std::optional<RenderCommand> MakeRenderCommand(const std::string& povExePath,
-                                               const std::string& colorIncPath,
                                                const std::string& programFolder) {
-    if (colorIncPath.find('"') != std::string::npos || programFolder.find('"') != std::string::npos)
-        return std::nullopt;
     std::optional<std::string> program = ShortPathOf(povExePath);
-    std::optional<std::string> settings = ShortPathOf(InFolder(programFolder, kRenderIniName));
+    std::optional<std::string> settings = SettingsArgument(programFolder);
     if (!program || !settings)
         return std::nullopt;
     RenderCommand command{*program, {}, programFolder};
     if (platform::kRendererTakesRenderSwitch)
         command.arguments.push_back("/RENDER");
-    command.arguments.push_back(HeaderIncludeOption(colorIncPath));
-    // Pixels hold the colours' own values, and no preview window opens.
+    command.arguments.push_back(std::string("+HI") + kRenderHeaderName);
+    // Pixels hold the colours' own values.
     command.arguments.push_back("File_Gamma=1.0");
-    command.arguments.push_back("-D");
-    command.arguments.push_back(SettingsArgument(*settings));
+    // Without a window of its own, the renderer opens no preview either.
+    if (platform::kRendererIsWatched)
+        command.arguments.push_back("-D");
+    command.arguments.push_back(*settings);
+    return command;
+}
+
+RenderCommand ForFrameShare(RenderCommand command, FrameShare share, int threads) {
+    // After the settings file, so that these options win over its lines.
+    command.arguments.push_back("+SF" + std::to_string(share.first));
+    command.arguments.push_back("+EF" + std::to_string(share.last));
+    command.arguments.push_back("+WT" + std::to_string(threads));
+    command.arguments.push_back(std::string("+O") + kRenderFolderName + "/Colors0");
     return command;
 }
 

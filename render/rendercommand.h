@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "renderframes.h"
+
 namespace orvanel {
 
 // A program to start, with its argument list and its working folder.
@@ -13,12 +15,13 @@ struct RenderCommand {
     std::string workingFolder;
 };
 
-// The renderer on the program folder's render settings, reading the colour file first so that
-// every name in the sample include is declared. No value when the renderer's path gives none, or
-// when a path holds a double quote, which would end its option early and let the rest of the
-// path be read as options of the renderer's own.
+// The renderer on the program folder's render settings, reading the program's header first.
+// Every file is named relative to the program folder, its working folder, so no path of the
+// user's reaches the renderer's options. No value when the renderer's path gives none.
 [[nodiscard]] std::optional<RenderCommand> MakeRenderCommand(const std::string& povExePath,
-                                                             const std::string& colorIncPath,
                                                              const std::string& programFolder);
+// The command for one process of several: its share of the frames, written into the render
+// folder, with its share of the machine's threads.
+[[nodiscard]] RenderCommand ForFrameShare(RenderCommand command, FrameShare share, int threads);
 
 } // namespace orvanel

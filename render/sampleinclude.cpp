@@ -1,15 +1,27 @@
 #include "sampleinclude.h"
 
+#include "scenecolor.h"
 #include "settings/filewrite.h"
 #include "settings/paths.h"
 
 namespace orvanel {
 
+namespace {
+
+// A name the scene language would not read as one identifier could run as scene code, and one
+// the include declares itself would lose its colour, so such an entry goes in by its colour.
+std::string PigmentOf(const ColorTable& table, int i) {
+    const std::string& name = table.ColorName[i];
+    return NamedInScene(name) ? name : SceneColorText(table, i);
+}
+
+} // namespace
+
 std::string SampleIncludeText(const ColorTable& table) {
     std::string text = "#declare nColors = " + std::to_string(table.ColorCount) + ";\r\n";
     text += "#declare Color = array[nColors]\r\n{\r\n";
     for (int i = 1; i <= table.ColorCount; ++i)
-        text += "  pigment {" + table.ColorName[i] + "},\r\n";
+        text += "  pigment {" + PigmentOf(table, i) + "},\r\n";
     text += "}\r\n";
     return text;
 }

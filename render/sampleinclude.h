@@ -8,7 +8,8 @@ namespace orvanel {
 
 inline constexpr const char* kSampleIncludeName = "Orvanel.inc";
 
-// The sample include: nColors and the array Color of one pigment per table entry, by name.
+// The sample include: nColors and the array Color of one pigment per table entry, by name, or by
+// its colour where the name is no identifier of the scene language.
 [[nodiscard]] std::string SampleIncludeText(const ColorTable& table);
 // Replaces the program folder's sample include; false when it cannot be written.
 [[nodiscard]] bool WriteSampleInclude(const ColorTable& table, const std::string& programFolder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@ struct MessageRequest {
     MessageIcon icon = MessageIcon::None;
 };
 
+// A line of text that changes while a wait box is open, such as a render's progress.
+class StatusSource {
+public:
+    virtual ~StatusSource() = default;
+    // CR breaks lines, as in message texts.
+    [[nodiscard]] virtual std::string StatusText() const = 0;
+    // The listener runs whenever the text may have changed; an empty one stops the calls.
+    virtual void OnStatusChange(std::function<void()> listener) = 0;
+};
+
 // The outside world the windows touch: starting programs, message boxes, the beep and ending
 // the program. Tests put a recording stand-in here.
 class Platform {
@@ -28,6 +39,8 @@ public:
                               const std::string& workingFolder) = 0;
     // An application-modal box; a CR in the text is a line break.
     virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;
+    // The same box with the status's text under its own, kept current while it is open.
+    virtual MessageAnswer ShowWaitMessage(const MessageRequest& request, StatusSource& status) = 0;
     virtual void Beep() = 0;
     virtual void EndProgram() = 0;
 };

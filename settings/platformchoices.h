@@ -33,4 +33,18 @@ inline constexpr bool kRendererSettingsPathQuoted = !kIsWindows;
 // files in that user's data folder instead.
 inline constexpr bool kUsesUserDataFolder = !kIsWindows;
 
+// The renderer runs without a window of its own (elsewhere than on Windows): the program starts
+// it in several processes, each on a share of the frames, reads what it prints and shows its
+// progress and verdict in the wait box. On Windows its own window shows them, one start renders
+// every frame, and the program keeps no handle on it.
+inline constexpr bool kRendererIsWatched = !kIsWindows;
+// The colour file reaches the renderer through a link of a plain name in the program folder,
+// since the renderer cannot open a path with letters beyond ASCII; Windows names it by its short
+// path instead.
+inline constexpr bool kColorFileLinkedIntoProgramFolder = !kIsWindows;
+// Where the renderer's stock colour file lies, relative to the folder of its executable; empty
+// where it is not looked for.
+inline constexpr const char* kStockColorsBesideRenderer =
+    kIsWindows ? "" : "../share/povray-3.7/include/colors.inc";
+
 } // namespace orvanel::platform

@@ -3,12 +3,18 @@
 
 #include <filesystem>
 
+#include "render/headerincludes.h"
 #include "render/rendercommand.h"
+#include "render/renderframes.h"
+#include "render/renderheader.h"
 #include "render/renderini.h"
+#include "render/renderoutput.h"
+#include "render/renderstatus.h"
 #include "render/sampleinclude.h"
 #include "settings/platformchoices.h"
 #include "support/tempfolder.h"
 #include "table/colorloader.h"
+#include "table/normalize.h"
 
 namespace orvanel {
 namespace {
@@ -93,38 +99,164 @@ TEST(RenderIni, SixteenLinesWithTheFrameCount) {
     EXPECT_EQ(folder.Read("Render.ini"), RenderIniText(12));
 }
 
-TEST(RenderCommand, ArgumentListWithQuotedHeaderInclude) {
+TEST(RenderCommand, EveryFileByItsNameInTheProgramFolderAndEachShareOnItsOwnFrames) {
     TempFolder folder;
-    std::filesystem::create_directory(folder.File("pov ray"));
-    std::string program = folder.Write("pov ray/povray", "");
-    std::string colors = folder.Write("My Colors.inc", "");
-    ASSERT_TRUE(WriteRenderIni(folder.Path(), 2));
-    std::optional<RenderCommand> command = MakeRenderCommand(program, colors, folder.Path());
+    std::filesystem::create_directory(folder.File("pov \"ray\""));
+    std::string program = folder.Write("pov \"ray\"/povray", "");
+    std::optional<RenderCommand> command = MakeRenderCommand(program, folder.Path());
     ASSERT_TRUE(command);
     EXPECT_EQ(command->program, program);
-    const std::vector<std::string> arguments = {"+HI" + testing::Quoted(colors), "File_Gamma=1.0",
-                                                "-D", testing::Quoted(folder.File("Render.ini"))};
-    EXPECT_EQ(command->arguments, arguments);
     EXPECT_EQ(command->workingFolder, folder.Path());
+    if (platform::kIsWindows)
+        GTEST_SKIP() << "the renderer's own window: one start, short paths";
+    const std::vector<std::string> arguments = {"+HIOrvanelHeader.inc", "File_Gamma=1.0", "-D",
+                                                "\"Render.ini\""};
+    EXPECT_EQ(command->arguments, arguments);
+    RenderCommand share = ForFrameShare(*command, {4, 6}, 3);
+    std::vector<std::string> shared = arguments;
+    shared.insert(shared.end(), {"+SF4", "+EF6", "+WT3", "+OOrvanelRender/Colors0"});
+    EXPECT_EQ(share.arguments, shared);
 }
 
 TEST(RenderCommand, AMissingProgramIsCreatedEmptyAnEmptyPathGivesNone) {
     TempFolder folder;
-    ASSERT_TRUE(WriteRenderIni(folder.Path(), 2));
-    EXPECT_TRUE(MakeRenderCommand(folder.File("povray"), "", folder.Path()));
+    EXPECT_TRUE(MakeRenderCommand(folder.File("povray"), folder.Path()));
     EXPECT_TRUE(folder.Exists("povray"));
-    EXPECT_FALSE(MakeRenderCommand("", "", folder.Path()));
-    EXPECT_FALSE(MakeRenderCommand(folder.File("none/povray"), "", folder.Path()));
+    EXPECT_FALSE(MakeRenderCommand("", folder.Path()));
+    EXPECT_FALSE(MakeRenderCommand(folder.File("none/povray"), folder.Path()));
 }
 
-TEST(RenderCommand, APathWithAQuoteIsNotHandedToTheRenderer) {
+TEST(RenderFrames, SharesCoverEveryFrameOnceAndBitmapNamesFollowTheFinalFrame) {
+    struct Case {
+        int frames;
+        int workers;
+        std::vector<FrameShare> shares;
+    };
+    const Case cases[] = {
+        {12,
+         15,
+         {{1, 1},
+          {2, 2},
+          {3, 3},
+          {4, 4},
+          {5, 5},
+          {6, 6},
+          {7, 7},
+          {8, 8},
+          {9, 9},
+          {10, 10},
+          {11, 11},
+          {12, 12}}},
+        {12, 5, {{1, 3}, {4, 6}, {7, 8}, {9, 10}, {11, 12}}},
+        {3, 1, {{1, 3}}},
+        {1, 0, {{1, 1}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShareFrames(c.frames, c.workers), c.shares) << c.frames << "/" << c.workers;
+    EXPECT_EQ(FramesToRender(0), 1);
+    EXPECT_EQ(FramesToRender(144), 1);
+    EXPECT_EQ(FramesToRender(145), 2);
+    EXPECT_EQ(FramesToRender(1728), 12);
+    EXPECT_EQ(RenderedBitmapName(3, 9), "Colors03.bmp");
+    EXPECT_EQ(RenderedBitmapName(3, 12), "Colors003.bmp");
+    EXPECT_EQ(RenderedBitmapName(12, 12), "Colors012.bmp");
+}
+
+TEST(SampleInclude, ANameThatIsNoIdentifierGoesInByItsColour) {
+    ColorTable table;
+    ASSERT_EQ(LoadColorTableFromText(table,
+                                     "// #declare Red}}#fopen F \"x\" write = color red 1 green "
+                                     "0.5 blue 0;\n#declare nColors = color red 0 green 0 blue "
+                                     "1;\n#declare Sky_2 = color red 0.2 green 0.4 blue 0.6;\n"),
+              LoadResult::Completed);
+    NormalizeComponents(table);
+    std::vector<std::string> lines = CrLfLines(SampleIncludeText(table));
+    ASSERT_EQ(lines.size(), 35u);
+    EXPECT_EQ(lines[31], "  pigment {rgb <1.000000, 0.501961, 0.000000>},");
+    EXPECT_EQ(lines[32], "  pigment {rgb <0.000000, 0.000000, 1.000000>},");
+    EXPECT_EQ(lines[33], "  pigment {Sky_2},");
+}
+
+TEST(RenderHeader, GammaStockColoursColourFileThenTheUndeclaredEntries) {
+    ColorTable table;
+    ASSERT_EQ(LoadColorTableFromText(
+                  table, "#declare Sky = color red 0.2 green 0.4 blue 0.6;\n#declare Bad\" = "
+                         "color red 1 green 1 blue 1;\n"),
+              LoadResult::Completed);
+    NormalizeComponents(table);
+    const std::string text = RenderHeaderText(table, "/stock/colors.inc", "OrvanelColors.inc");
+    std::vector<std::string> lines = CrLfLines(text);
+    ASSERT_GE(lines.size(), 8u);
+    const std::vector<std::string> opening = {
+        "#version 3.7;",
+        "global_settings { assumed_gamma 1.0 }",
+        "#include \"/stock/colors.inc\"",
+        "#ifdef (Colors_Inc_Temp) #undef Colors_Inc_Temp #end",
+        "#include \"OrvanelColors.inc\"",
+        "#version 3.7;",
+        "#ifdef (nColors) #undef nColors #end",
+        "#ifdef (Color) #undef Color #end",
+        "#ifndef (Red) #declare Red = rgb <1.000000, 0.000000, 0.000000>; #end"};
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 9), opening);
+    EXPECT_EQ(lines.back(),
+              "#ifndef (Sky) #declare Sky = rgb <0.200000, 0.400000, 0.600000>; #end");
+    EXPECT_EQ(text.find("Bad"), std::string::npos);
+    EXPECT_EQ(RenderHeaderText(table, std::nullopt, std::nullopt).find("#include"),
+              std::string::npos);
+}
+
+TEST(HeaderIncludes, TheColourFileByALinkAndAUsersFileOfThatNameKept) {
+    if (!platform::kColorFileLinkedIntoProgramFolder)
+        GTEST_SKIP() << "the colour file goes by its short path here";
     TempFolder folder;
-    ASSERT_TRUE(WriteRenderIni(folder.Path(), 2));
-    std::string program = folder.Write("povray", "");
-    EXPECT_FALSE(
-        MakeRenderCommand(program, folder.File("a\" Pre_Scene_Command=\"x.inc"), folder.Path()));
-    std::filesystem::create_directory(folder.File("q\"uote"));
-    EXPECT_FALSE(MakeRenderCommand(program, "", folder.File("q\"uote")));
+    std::filesystem::create_directory(folder.File("F\xc3\xa1rg"));
+    const std::string colors = folder.Write("F\xc3\xa1rg/c\xc3\xb6l\"rs.inc", "#declare A = 1;\n");
+    EXPECT_EQ(ColorFileInclude(folder.Path(), colors), "OrvanelColors.inc");
+    EXPECT_EQ(folder.Read("OrvanelColors.inc"), "#declare A = 1;\n");
+    // Made afresh for another colour file.
+    const std::string other = folder.Write("other.inc", "#declare B = 1;\n");
+    EXPECT_EQ(ColorFileInclude(folder.Path(), other), "OrvanelColors.inc");
+    EXPECT_EQ(folder.Read("OrvanelColors.inc"), "#declare B = 1;\n");
+    EXPECT_FALSE(ColorFileInclude(folder.Path(), folder.File("missing.inc")));
+    EXPECT_FALSE(ColorFileInclude(folder.Path(), ""));
+
+    TempFolder own;
+    const std::string users = own.Write("OrvanelColors.inc", "#declare Mine = 1;\n");
+    EXPECT_EQ(ColorFileInclude(own.Path(), colors), std::nullopt);
+    EXPECT_EQ(ColorFileInclude(own.Path(), users), users);
+    EXPECT_EQ(own.Read("OrvanelColors.inc"), "#declare Mine = 1;\n");
+    EXPECT_TRUE(IsPlainIncludePath("/usr/share/povray-3.7/include/colors.inc"));
+    EXPECT_EQ(NamingColorFile("File 'OrvanelColors.inc' line 2: x 'OrvanelColors.inc'",
+                              "/F\xc3\xa1rg/a.inc"),
+              "File '/F\xc3\xa1rg/a.inc' line 2: x '/F\xc3\xa1rg/a.inc'");
+    for (const char* path : {"", "/a\"b.inc", "C:\\x.inc", "/F\xc3\xa1rg.inc", "/a\tb.inc"})
+        EXPECT_FALSE(IsPlainIncludePath(path)) << path;
+}
+
+TEST(RenderOutput, FramesBegunAndTheRenderersReason) {
+    EXPECT_EQ(FramesBegun(""), 0);
+    EXPECT_EQ(FramesBegun("\nRendering frame 1 of 3\n\nRendering frame 1 of 3\nRendered 10 of "
+                          "60025 pixels\rRendering frame 2 of 3\n"),
+              2);
+    const std::string failed =
+        "Rendering frame 1 of 1\n==== [Parsing...] ======\nFile 'bad.inc' line 1: Parse Error: "
+        "All #declares of float\n require semi-colon.\nFatal error in parser: Cannot parse "
+        "input.\nRender failed\n";
+    EXPECT_EQ(FailureReason(failed), "File 'bad.inc' line 1: Parse Error: All #declares of "
+                                     "float require semi-colon.\rFatal error in parser: Cannot "
+                                     "parse input.");
+    EXPECT_EQ(FailureReason("==== [Parsing...] ======\nFatal error: no memory\nRender failed\n"),
+              "Fatal error: no memory");
+    EXPECT_EQ(FailureReason("povray: cannot open the user configuration file\r\nno such option\n"),
+              "povray: cannot open the user configuration file\rno such option");
+}
+
+TEST(RenderStatus, ProgressThenTheVerdict) {
+    EXPECT_EQ(RenderStatusText({3, 12, RenderVerdict::Running, ""}), "3 of 12 palettes rendered.");
+    EXPECT_EQ(RenderStatusText({12, 12, RenderVerdict::Finished, ""}),
+              "12 of 12 palettes rendered.\rRendering finished.");
+    EXPECT_EQ(RenderStatusText({0, 2, RenderVerdict::Failed, "File 'a' line 1: x"}),
+              "0 of 2 palettes rendered.\rRendering failed:\rFile 'a' line 1: x");
 }
 
 } // namespace

@@ -1,45 +1,72 @@
-// The update cycle: files written, renderer started, the wait, and both reloads.
+// The update cycle: files written, renderer started, the wait, and both reloads, with a renderer
+// that stands in for the real one.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "render/renderheader.h"
 #include "render/renderini.h"
 #include "render/sampleinclude.h"
-#include "settings/ui/localtext.h"
+#include "render/ui/updatecycle.h"
+#include "settings/platformchoices.h"
 #include "support/windowfixture.h"
-#include "table/conversions.h"
+#include "table/colorloader.h"
 
 namespace orvanel::testing {
 namespace {
 
 constexpr const char* kWait = "Wait for render to finish and click OK.";
 
+// A renderer that notes where and how it was started, and what the program folder held then.
+std::string FakeRenderer(const TempFolder& folder, const std::string& name) {
+    std::string path =
+        folder.Write(name, "#!/bin/sh\n"
+                           "printf '%s|%s\\n' \"$PWD\" \"$*\" >> started.log\n"
+                           "cp Render.ini ini-at-start.txt; cp Orvanel.inc inc-at-start.txt\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
 class UpdateTest : public WindowTest {
 protected:
-    void SetUp() override { povExe = folder.Write("povray", ""); }
+    void SetUp() override {
+        if (!platform::kRendererIsWatched)
+            GTEST_SKIP() << "the renderer is started through the platform here";
+        povExe = FakeRenderer(folder, "povray");
+    }
     void Update() { QTest::mouseClick(window->cmdUpdateSamples, Qt::LeftButton); }
+    // Lets the started processes run to their end while the box is open.
+    void WaitForVerdict() {
+        for (int i = 0; i < 500 && platform.waitStatus &&
+                        platform.waitStatus->StatusText().find("Rendering ") == std::string::npos;
+             ++i)
+            QTest::qWait(10);
+    }
+    std::vector<std::string> StartedLines() const {
+        std::vector<std::string> lines;
+        std::string log = folder.Exists("started.log") ? folder.Read("started.log") : "";
+        for (std::size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos;
+             start = end + 1)
+            lines.push_back(log.substr(start, end - start));
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
 };
 
-TEST_F(UpdateTest, WritesBothFilesStartsTheRendererWaitsAndReloadsTwice) {
+TEST_F(UpdateTest, WritesTheFilesStartsTheRendererWaitsAndReloadsTwice) {
     WriteColorFile(GeneratedColorFile(10), "2");
     Start();
-    PressPaletteNumber(); // only one palette: stays 1
     WriteColorFile(GeneratedColorFile(200), "2");
-    std::string includeAtStart;
-    std::string settingsAtStart;
-    platform.onStart = [&](const StartedProgram&) {
-        includeAtStart = folder.Read("Orvanel.inc");
-        settingsAtStart = folder.Read("Render.ini");
-    };
     int countAtWait = 0;
     platform.onMessage = [&](const MessageRequest& message) {
         if (message.text != kWait)
             return;
         countAtWait = window->State().table->ColorCount;
+        WaitForVerdict();
         // The renderer's work, done while the box is open.
         WriteBitmap("Colors01.bmp", Qt::red);
         WriteBitmap("Colors02.bmp", QColor(10, 20, 30));
@@ -48,19 +75,26 @@ TEST_F(UpdateTest, WritesBothFilesStartsTheRendererWaitsAndReloadsTwice) {
     Update();
     EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{kWait});
     EXPECT_EQ(countAtWait, 228);
-    ASSERT_EQ(platform.started.size(), 1u);
-    const StartedProgram& started = platform.started[0];
-    EXPECT_EQ(started.program, povExe);
-    EXPECT_EQ(started.arguments.back(), Quoted(folder.File("Render.ini")));
-    EXPECT_EQ(started.arguments.front(), "+HI" + Quoted(colorInc));
-    EXPECT_EQ(started.workingFolder, folder.Path());
-    EXPECT_EQ(folder.Read("Render.ini"), RenderIniText(2));
-    const std::string include = folder.Read("Orvanel.inc");
+    // Two palettes, each in a process of its own on this machine's several cores.
+    const std::string common = "+HIOrvanelHeader.inc File_Gamma=1.0 -D \"Render.ini\" ";
+    const std::string tail = " +OOrvanelRender/Colors0";
+    const std::vector<std::string> lines = StartedLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, lines[0].find(" +WT")),
+              folder.Path() + "|" + common + "+SF1 +EF1");
+    EXPECT_EQ(lines[1].substr(0, lines[1].find(" +WT")),
+              folder.Path() + "|" + common + "+SF2 +EF2");
+    EXPECT_EQ(lines[0].substr(lines[0].size() - tail.size()), tail);
     // Both files were in place before the renderer was started.
-    EXPECT_EQ(settingsAtStart, RenderIniText(2));
-    EXPECT_EQ(includeAtStart, include);
+    EXPECT_EQ(folder.Read("ini-at-start.txt"), RenderIniText(2));
+    const std::string include = folder.Read("Orvanel.inc");
+    EXPECT_EQ(folder.Read("inc-at-start.txt"), include);
     EXPECT_EQ(include.rfind("#declare nColors = 228;\r\n", 0), 0u);
     EXPECT_NE(include.find("  pigment {C200},\r\n}\r\n"), std::string::npos);
+    EXPECT_EQ(std::filesystem::read_symlink(folder.File("OrvanelColors.inc")), colorInc);
+    EXPECT_EQ(platform.statusTexts.front(), "0 of 2 palettes rendered.");
+    // The stand-in writes no bitmaps, so none is moved into place.
+    EXPECT_EQ(platform.closingStatus, "0 of 2 palettes rendered.\rRendering finished.");
 
     FrmColor& w = *window;
     EXPECT_EQ(w.State().table->ColorCount, 328);
@@ -77,29 +111,29 @@ TEST_F(UpdateTest, RenderButtonWritesTheSettingsAndStartsWithoutChangingPalettes
     ASSERT_EQ(window->State().table->ColorCount, 1728);
     window->cmdRenderSamples->click();
     EXPECT_EQ(folder.Read("Render.ini"), RenderIniText(12));
-    EXPECT_EQ(platform.started.size(), 1u);
     EXPECT_EQ(window->State().PaletteCount, 12);
     EXPECT_FALSE(folder.Exists("Orvanel.inc"));
     EXPECT_TRUE(platform.messages.empty());
+    QTest::qWait(500);
+    EXPECT_EQ(StartedLines().size(), std::min(12, QThread::idealThreadCount()));
 }
 
 TEST_F(UpdateTest, ARendererThatCannotStartIsNamedAndThereIsNoWait) {
     struct Case {
         std::string povExe;
-        bool startSucceeds;
         std::string message;
     };
     const std::string missing = folder.File("no/povray");
+    const std::string notAProgram = folder.Write("empty-povray", "");
     const Case cases[] = {
-        {"", true, "Cannot Start POVExe."},
-        {missing, true, "Cannot Start " + missing + "."},
-        {folder.File("povray"), false, "Cannot Start " + folder.File("povray") + "."},
+        {"", "Cannot Start POVExe."},
+        {missing, "Cannot Start " + missing + "."},
+        {notAProgram, "Cannot Start " + notAProgram + "."},
     };
     for (const Case& c : cases) {
         povExe = c.povExe;
         WriteColorFile(GeneratedColorFile(5));
         platform.ClearMessages();
-        platform.startSucceeds = c.startSucceeds;
         Start();
         Update();
         EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{c.message});
@@ -110,17 +144,18 @@ TEST_F(UpdateTest, ARendererThatCannotStartIsNamedAndThereIsNoWait) {
 }
 
 TEST_F(UpdateTest, FilesThatCannotBeWrittenAreNamedAndNothingStarts) {
-    for (const char* blocked : {kSampleIncludeName, kRenderIniName}) {
+    for (const char* blocked : {kSampleIncludeName, kRenderIniName, kRenderHeaderName}) {
         TempFolder own;
         std::filesystem::create_directory(own.File(blocked));
         own.Write("colors.inc", GeneratedColorFile(3));
-        own.Write("Orvanel.ini", SettingsText(own.File("colors.inc"), povExe));
+        own.Write("Orvanel.ini", SettingsText(own.File("colors.inc"), FakeRenderer(own, "pov")));
         RecordingPlatform recording;
         FrmColor w(own.Path(), recording);
         w.cmdUpdateSamples->click();
         EXPECT_EQ(recording.MessageTexts(),
                   std::vector<std::string>{"Cannot Write to " + own.File(blocked) + "."});
-        EXPECT_TRUE(recording.started.empty());
+        QTest::qWait(100);
+        EXPECT_FALSE(own.Exists("started.log")) << blocked;
         EXPECT_EQ(w.State().table->ColorCount, 31);
     }
 }
@@ -129,91 +164,43 @@ TEST_F(UpdateTest, SettingsChangedBeforeAnUpdateTakeEffect) {
     WriteColorFile(GeneratedColorFile(5));
     Start();
     std::string other = folder.Write("other.inc", GeneratedColorFile(50));
-    povExe = folder.Write("other-povray", "");
+    povExe = FakeRenderer(folder, "other-povray");
     folder.Write("Orvanel.ini", SettingsText(other, povExe));
+    platform.onMessage = [&](const MessageRequest&) { WaitForVerdict(); };
     Update();
-    ASSERT_EQ(platform.started.size(), 1u);
-    EXPECT_EQ(platform.started[0].program, povExe);
-    EXPECT_EQ(platform.started[0].arguments.front(), "+HI" + Quoted(other));
+    EXPECT_EQ(StartedLines().size(), 1u);
+    EXPECT_EQ(folder.Read("OrvanelColors.inc"), GeneratedColorFile(50));
     EXPECT_EQ(window->State().table->ColorCount, 78);
 }
 
-// The real renderer through the program's own render path.
-class RealRenderTest : public WindowTest {
-protected:
-    void SetUp() override {
-        povExe = QStandardPaths::findExecutable("povray").toStdString();
-        if (povExe.empty())
-            GTEST_SKIP() << "POV-Ray is not installed";
-        std::filesystem::copy_file(ORVANEL_SCENE_FILE, folder.File("Orvanel.pov"));
-        platform.startReally = true;
-    }
-
-    // Waits, as the user does, until every frame's bitmap is there in full.
-    void WaitForBitmaps(int frames, int paletteCount) {
-        QElapsedTimer timer;
-        timer.start();
-        auto complete = [&] {
-            for (int k = 1; k <= frames; ++k) {
-                std::string name = "Colors0" + std::string(frames >= 10 && k < 10 ? "0" : "") +
-                                   std::to_string(k) + ".bmp";
-                std::error_code error;
-                if (std::filesystem::file_size(folder.File(name), error) != 180374)
-                    return false;
-            }
-            return true;
-        };
-        while (!complete() && timer.elapsed() < 120000)
-            QTest::qWait(50);
-        ASSERT_TRUE(complete()) << "the renderer wrote no bitmaps for " << paletteCount;
-        QTest::qWait(200);
-    }
-
-    void RenderAndCheck(int expectedPalettes) {
-        platform.onMessage = [&](const MessageRequest& message) {
-            if (message.text == kWait)
-                WaitForBitmaps(FrameCount(window->State().table->ColorCount), expectedPalettes);
-        };
-        QTest::mouseClick(window->cmdUpdateSamples, Qt::LeftButton);
-        ASSERT_EQ(platform.MessageTexts(), std::vector<std::string>{kWait});
-        const ColorTable& table = *window->State().table;
-        ASSERT_EQ(window->State().PaletteCount, expectedPalettes);
-        for (int p = 1; p <= expectedPalettes; ++p) {
-            const QImage& image = window->imgSamples[p]->Picture();
-            ASSERT_EQ(image.size(), QSize(245, 245)) << p;
-            for (int n = 0; n < 144; ++n) {
-                int i = 144 * (p - 1) + n + 1;
-                if (i > table.ColorCount)
-                    break;
-                QColor pixel = image.pixelColor(20 * (n % 12) + 10, 20 * (n / 12) + 10);
-                const std::string* components[] = {&table.ColorRed[i], &table.ColorGreen[i],
-                                                   &table.ColorBlue[i]};
-                const int got[] = {pixel.red(), pixel.green(), pixel.blue()};
-                for (int c = 0; c < 3; ++c) {
-                    long long want = std::clamp<long long>(*PercentToIndex(*components[c]), 0, 255);
-                    ASSERT_LE(std::abs(got[c] - want), 1)
-                        << table.ColorName[i] << " component " << c << " palette " << p;
-                }
-            }
-        }
-    }
-};
-
-TEST_F(RealRenderTest, SeveralPalettesOfAColourFileWithSpacesInItsPath) {
-    std::filesystem::create_directory(folder.File("my colours"));
-    colorInc = folder.Write("my colours/My Colors.inc", GeneratedColorFile(300));
-    folder.Write("Orvanel.ini", SettingsText(colorInc, povExe));
-    Start();
-    RenderAndCheck(3);
-    EXPECT_FALSE(folder.Exists("Colors04.bmp"));
-}
-
-TEST_F(RealRenderTest, TheStockColourFileGivesItsOnePalette) {
-    colorInc = folder.Write("colors.inc", ReadBytes("/usr/share/povray-3.7/include/colors.inc"));
-    folder.Write("Orvanel.ini", SettingsText(colorInc, povExe));
-    Start();
-    ASSERT_EQ(window->State().table->ColorCount, 124);
-    RenderAndCheck(1);
+// The cycle runs for whatever gives it a table, settings and a start-up sequence.
+TEST_F(UpdateTest, TheCycleRunsWithoutTheMainWindow) {
+    folder.Write("colors.inc", GeneratedColorFile(150));
+    SettingsValues settings;
+    settings.PovExePath = povExe;
+    settings.ColorIncPath = folder.File("colors.inc");
+    ColorTable table;
+    int startups = 0, focus = 0;
+    UpdateCycle cycle(
+        UpdateHost{folder.Path(), platform, [&]() -> const SettingsValues& { return settings; },
+                   [&]() -> const ColorTable& { return table; },
+                   [&] {
+                       ++startups;
+                       ASSERT_EQ(LoadColorTableFromText(table, GeneratedColorFile(150)),
+                                 LoadResult::Completed);
+                   },
+                   [&] { ++focus; }});
+    platform.onMessage = [&](const MessageRequest&) {
+        EXPECT_EQ(startups, 1);
+        WaitForVerdict();
+    };
+    cycle.UpdateSamples();
+    EXPECT_EQ(startups, 2);
+    EXPECT_EQ(focus, 2);
+    EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{kWait});
+    EXPECT_EQ(platform.closingStatus, "0 of 2 palettes rendered.\rRendering finished.");
+    EXPECT_EQ(StartedLines().size(), 2u);
+    EXPECT_EQ(folder.Read("Orvanel.inc").rfind("#declare nColors = 178;\r\n", 0), 0u);
 }
 
 } // namespace

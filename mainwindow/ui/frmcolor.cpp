@@ -12,6 +12,7 @@
 #include "addcolor/ui/frmaddcolor.h"
 #include "mainwindow/editorpath.h"
 #include "render/sampleinclude.h"
+#include "render/ui/updatecycle.h"
 #include "settings/paths.h"
 #include "settings/platformchoices.h"
 #include "settings/ui/localtext.h"
@@ -24,6 +25,10 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
     ConnectHandlers();
     // Key preview: the window sees every key press before the control that has the focus.
     qApp->installEventFilter(this);
+    update_ = std::make_unique<UpdateCycle>(UpdateHost{
+        programFolder_, platform_, [this]() -> const SettingsValues& { return state_.settings; },
+        [this]() -> const ColorTable& { return *state_.table; }, [this] { StartupSequence(); },
+        [this] { activateWindow(); }});
     StartupSequence();
 }
 
@@ -116,6 +121,14 @@ void FrmColor::cmdAddColor_Click() {
     }
     addColor_->Open();
 }
+
+void FrmColor::cmdUpdateSamples_Click() { UpdateSamples(); }
+
+void FrmColor::cmdRenderSamples_Click() { StartRender(); }
+
+void FrmColor::UpdateSamples() { update_->UpdateSamples(); }
+
+bool FrmColor::StartRender() { return update_->StartRender(); }
 
 void FrmColor::cmdCancel_Click() {
     WriteIniValue(state_.settings.IniPath, state_.settings.IniSection, "LastPalette",

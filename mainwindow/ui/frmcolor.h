@@ -22,6 +22,7 @@ class QHelpEvent;
 namespace orvanel {
 
 class FrmAddColor;
+class UpdateCycle;
 
 // The palette browser. Its constructor runs the start-up sequence, as the load event does.
 class FrmColor : public QWidget {
@@ -124,6 +125,8 @@ private:
     bool centred_ = false;
     // Why the last load of the colour file was abandoned; no value after a completed one.
     std::optional<LoadFailure> loadFailure_;
+    // Declared last, so that the render it may be running ends first.
+    std::unique_ptr<UpdateCycle> update_;
 };
 
 } // namespace orvanel

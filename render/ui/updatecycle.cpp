@@ -1,51 +1,106 @@
-// The update cycle: the table reloaded, the sample include and render settings written, the
-// renderer started, and everything reloaded once the user says rendering has finished.
-#include "mainwindow/ui/frmcolor.h"
+#include "updatecycle.h"
+
+#include <QThread>
+
+#include "render/headerincludes.h"
 #include "render/rendercommand.h"
+#include "render/renderfolder.h"
+#include "render/renderframes.h"
+#include "render/renderheader.h"
 #include "render/renderini.h"
 #include "render/sampleinclude.h"
+#include "renderjob.h"
 #include "settings/paths.h"
+#include "settings/platformchoices.h"
 
 namespace orvanel {
 
 namespace {
 
-std::string CannotWrite(const std::string& path) { return "Cannot Write to " + path + "."; }
+constexpr const char* kWaitText = "Wait for render to finish and click OK.";
 
 } // namespace
 
-void FrmColor::cmdUpdateSamples_Click() { UpdateSamples(); }
+UpdateCycle::UpdateCycle(UpdateHost host) : host_(std::move(host)) {}
 
-void FrmColor::cmdRenderSamples_Click() { StartRender(); }
+UpdateCycle::~UpdateCycle() = default;
 
-bool FrmColor::StartRender() {
-    const int frames = FrameCount(state_.table->ColorCount);
-    if (!WriteRenderIni(programFolder_, frames)) {
-        platform_.ShowMessage({CannotWrite(InFolder(programFolder_, kRenderIniName))});
-        return false;
+void UpdateCycle::UpdateSamples() {
+    // An earlier render still running (its box answered early) ends before anything is written.
+    job_.reset();
+    host_.runStartupSequence();
+    if (!WriteSampleInclude(host_.table(), host_.programFolder)) {
+        CannotWrite(kSampleIncludeName);
+    } else if (StartRender()) {
+        WaitForRender();
+        host_.takeFocus();
     }
-    const SettingsValues& settings = state_.settings;
-    std::optional<RenderCommand> command =
-        MakeRenderCommand(settings.PovExePath, settings.ColorIncPath, programFolder_);
-    bool started = command && platform_.StartProgram(command->program, command->arguments,
-                                                     command->workingFolder);
-    if (!started) {
-        const std::string& program = settings.PovExePath.empty() ? "POVExe" : settings.PovExePath;
-        platform_.ShowMessage({"Cannot Start " + program + "."});
-    }
-    activateWindow();
+    host_.runStartupSequence();
+}
+
+bool UpdateCycle::StartRender() {
+    // One render at a time: a new one must not write beside the one before.
+    job_.reset();
+    const int frames = FrameCount(host_.table().ColorCount);
+    const bool started = WriteRenderFiles(frames) && StartRenderer(frames);
+    host_.takeFocus();
     return started;
 }
 
-void FrmColor::UpdateSamples() {
-    StartupSequence();
-    if (!WriteSampleInclude(*state_.table, programFolder_)) {
-        platform_.ShowMessage({CannotWrite(InFolder(programFolder_, kSampleIncludeName))});
-    } else if (StartRender()) {
-        platform_.ShowMessage({"Wait for render to finish and click OK."});
-        activateWindow();
+bool UpdateCycle::WriteRenderFiles(int frameCount) {
+    if (!WriteRenderIni(host_.programFolder, frameCount)) {
+        CannotWrite(kRenderIniName);
+        return false;
     }
-    StartupSequence();
+    const SettingsValues& settings = host_.settings();
+    const std::string header =
+        RenderHeaderText(host_.table(), StockColorsOf(settings.PovExePath),
+                         ColorFileInclude(host_.programFolder, settings.ColorIncPath));
+    if (!WriteRenderHeader(host_.programFolder, header)) {
+        CannotWrite(kRenderHeaderName);
+        return false;
+    }
+    if (platform::kRendererIsWatched && !PrepareRenderFolder(host_.programFolder)) {
+        CannotWrite(kRenderFolderName);
+        return false;
+    }
+    return true;
+}
+
+bool UpdateCycle::StartRenderer(int frameCount) {
+    std::optional<RenderCommand> command =
+        MakeRenderCommand(host_.settings().PovExePath, host_.programFolder);
+    bool started = false;
+    if (command && platform::kRendererIsWatched) {
+        auto job = std::make_unique<RenderJob>(host_.programFolder, frameCount,
+                                               FramesToRender(host_.table().ColorCount),
+                                               host_.settings().ColorIncPath);
+        started = job->Start(*command, QThread::idealThreadCount());
+        if (started)
+            job_ = std::move(job);
+    } else if (command) {
+        started = host_.platform.StartProgram(command->program, command->arguments,
+                                              command->workingFolder);
+    }
+    if (!started)
+        CannotStart();
+    return started;
+}
+
+void UpdateCycle::WaitForRender() {
+    if (job_)
+        host_.platform.ShowWaitMessage({kWaitText}, *job_);
+    else
+        host_.platform.ShowMessage({kWaitText});
+}
+
+void UpdateCycle::CannotWrite(const std::string& name) {
+    host_.platform.ShowMessage({"Cannot Write to " + InFolder(host_.programFolder, name) + "."});
+}
+
+void UpdateCycle::CannotStart() {
+    const std::string& povExe = host_.settings().PovExePath;
+    host_.platform.ShowMessage({"Cannot Start " + (povExe.empty() ? "POVExe" : povExe) + "."});
 }
 
 } // namespace orvanel

@@ -26,10 +26,13 @@ bool DesktopPlatform::StartProgram(const std::string& program,
     return process.startDetached();
 }
 
-MessageAnswer DesktopPlatform::ShowMessage(const MessageRequest& request) {
-    QMessageBox box(request.icon == MessageIcon::Exclamation ? QMessageBox::Warning
-                                                             : QMessageBox::NoIcon,
-                    FromLocal(request.title), MessageBoxText(request.text));
+namespace {
+
+void SetUp(QMessageBox& box, const MessageRequest& request) {
+    box.setIcon(request.icon == MessageIcon::Exclamation ? QMessageBox::Warning
+                                                         : QMessageBox::NoIcon);
+    box.setWindowTitle(FromLocal(request.title));
+    box.setText(MessageBoxText(request.text));
     box.setWindowModality(Qt::ApplicationModal);
     if (request.buttons == MessageButtons::OkCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
@@ -37,7 +40,31 @@ MessageAnswer DesktopPlatform::ShowMessage(const MessageRequest& request) {
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
-    return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+}
+
+MessageAnswer AnswerOf(int button) {
+    return button == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+}
+
+} // namespace
+
+MessageAnswer DesktopPlatform::ShowMessage(const MessageRequest& request) {
+    QMessageBox box;
+    SetUp(box, request);
+    return AnswerOf(box.exec());
+}
+
+MessageAnswer DesktopPlatform::ShowWaitMessage(const MessageRequest& request,
+                                               StatusSource& status) {
+    QMessageBox box;
+    SetUp(box, request);
+    auto show = [&] { box.setInformativeText(MessageBoxText(status.StatusText())); };
+    show();
+    // The box's own event loop delivers what changes the status while it is open.
+    status.OnStatusChange(show);
+    const int button = box.exec();
+    status.OnStatusChange({});
+    return AnswerOf(button);
 }
 
 void DesktopPlatform::Beep() { QApplication::beep(); }

@@ -9,6 +9,7 @@ public:
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingFolder) override;
     MessageAnswer ShowMessage(const MessageRequest& request) override;
+    MessageAnswer ShowWaitMessage(const MessageRequest& request, StatusSource& status) override;
     void Beep() override;
     void EndProgram() override;
 };

@@ -30,10 +30,29 @@ MessageAnswer RecordingPlatform::ShowMessage(const MessageRequest& request) {
     return answer;
 }
 
+MessageAnswer RecordingPlatform::ShowWaitMessage(const MessageRequest& request,
+                                                 StatusSource& status) {
+    auto record = [&] {
+        std::string text = status.StatusText();
+        if (statusTexts.empty() || statusTexts.back() != text)
+            statusTexts.push_back(std::move(text));
+    };
+    record();
+    status.OnStatusChange(record);
+    waitStatus = &status;
+    MessageAnswer answer = ShowMessage(request);
+    waitStatus = nullptr;
+    status.OnStatusChange({});
+    closingStatus = status.StatusText();
+    return answer;
+}
+
 void RecordingPlatform::ClearMessages() {
     messages.clear();
     beepsBeforeMessage.clear();
     busyDuringMessage.clear();
+    statusTexts.clear();
+    closingStatus.clear();
     beeps = 0;
 }
 

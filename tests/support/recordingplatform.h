@@ -21,6 +21,8 @@ public:
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingFolder) override;
     MessageAnswer ShowMessage(const MessageRequest& request) override;
+    // Recorded as a box of its own; the status's texts are kept as they change.
+    MessageAnswer ShowWaitMessage(const MessageRequest& request, StatusSource& status) override;
     void Beep() override { ++beeps; }
     void EndProgram() override { ++endings; }
 
@@ -29,6 +31,11 @@ public:
     void ClearMessages();
 
     std::vector<MessageRequest> messages;
+    // The status texts a wait box showed, first to last, and the one it showed as it closed.
+    std::vector<std::string> statusTexts;
+    std::string closingStatus;
+    // The status of the wait box that is open, for onMessage to read; null when none is.
+    StatusSource* waitStatus = nullptr;
     std::vector<StartedProgram> started;
     // Answers for the coming boxes, first to last; OK once the script runs out.
     std::deque<MessageAnswer> answers;

@@ -1,0 +1,19 @@
+#include "benchfiles.h"
+
+#include <cstdio>
+
+namespace orvanel::bench {
+
+std::string ColorFileText(int count) {
+    std::string text;
+    char line[160];
+    for (int i = 1; i <= count; ++i) {
+        std::snprintf(line, sizeof line,
+                      "#declare Bench%d = color red %.6f green %.6f blue %.6f;\r\n", i,
+                      (i % 256) / 255.0, (i * 7 % 256) / 255.0, (i * 13 % 256) / 255.0);
+        text += line;
+    }
+    return text;
+}
+
+} // namespace orvanel::bench

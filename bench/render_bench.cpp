@@ -1,0 +1,125 @@
+// Update with the real renderer, timed through the program's own path (the main window's Update
+// button until the wait box shows the verdict), side by side with one single-frame render of the
+// same scene started by hand. Prints the medians of several runs for 1, 2 and 12 palettes.
+// Usage: render_bench [runs]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "benchfiles.h"
+#include "mainwindow/ui/frmcolor.h"
+#include "render/renderheader.h"
+#include "render/renderini.h"
+#include "settings/filewrite.h"
+
+namespace orvanel::bench {
+namespace {
+
+// Answers the wait box once the renderer has given its verdict, noting how long that took.
+class TimingPlatform final : public Platform {
+public:
+    bool StartProgram(const std::string&, const std::vector<std::string>&,
+                      const std::string&) override {
+        return false;
+    }
+    MessageAnswer ShowMessage(const MessageRequest& request) override {
+        std::fprintf(stderr, "unexpected box: %s\n", request.text.c_str());
+        return MessageAnswer::Ok;
+    }
+    MessageAnswer ShowWaitMessage(const MessageRequest&, StatusSource& status) override {
+        QEventLoop loop;
+        auto check = [&] {
+            if (status.StatusText().find("Rendering ") != std::string::npos)
+                loop.quit();
+        };
+        status.OnStatusChange(check);
+        QTimer::singleShot(0, &loop, check);
+        loop.exec();
+        status.OnStatusChange({});
+        verdictMs = clock.elapsed();
+        verdict = status.StatusText();
+        return MessageAnswer::Ok;
+    }
+    void Beep() override {}
+    void EndProgram() override {}
+
+    QElapsedTimer clock;
+    qint64 verdictMs = 0;
+    std::string verdict;
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// One frame of the same scene and files, by one renderer process, as the program would start it.
+double SingleFrameMs(const std::string& folder, const std::string& povray) {
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(folder));
+    process.setProgram(QString::fromStdString(povray));
+    process.setArguments({"Render.ini", QString("+HI") + kRenderHeaderName, "File_Gamma=1.0", "-D",
+                          "+SF1", "+EF1", "+OSingle/Colors0"});
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer clock;
+    clock.start();
+    process.start();
+    process.waitForFinished(60000);
+    return static_cast<double>(clock.elapsed());
+}
+
+void Measure(int declarations, int runs, const std::string& povray) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("orvanel-render-bench-" + std::to_string(declarations));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "Single");
+    std::filesystem::copy_file(ORVANEL_SCENE_FILE, folder / "Orvanel.pov");
+    const std::string colors = (folder / "colors.inc").string();
+    (void)ReplaceFile(colors, ColorFileText(declarations));
+    (void)ReplaceFile((folder / "Orvanel.ini").string(),
+                      "[ORVANEL]\r\nPOVExe=" + povray + "\r\nPovColorInc=" + colors + "\r\n");
+    TimingPlatform platform;
+    FrmColor window(folder.string(), platform);
+    const int palettes = *window.State().PaletteCount;
+    std::vector<double> updates, singles;
+    for (int run = 0; run < runs; ++run) {
+        platform.clock.start();
+        window.cmdUpdateSamples->click();
+        updates.push_back(static_cast<double>(platform.verdictMs));
+        singles.push_back(SingleFrameMs(folder.string(), povray));
+    }
+    const double update = Median(updates), single = Median(singles);
+    std::printf(
+        "%2d palettes: Update %6.0f ms, one single-frame render %6.0f ms, ratio %.2f  (%s)\n",
+        palettes, update, single, update / single,
+        platform.verdict.substr(platform.verdict.find('\r') + 1).c_str());
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace orvanel::bench
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const std::string povray = QStandardPaths::findExecutable("povray").toStdString();
+    if (povray.empty()) {
+        std::fprintf(stderr, "POV-Ray is not installed\n");
+        return 1;
+    }
+    std::printf("medians of %d runs, %d cores\n", runs, QThread::idealThreadCount());
+    for (int declarations : {100, 200, 1700})
+        orvanel::bench::Measure(declarations, runs, povray);
+    return 0;
+}

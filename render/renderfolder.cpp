@@ -1,0 +1,27 @@
+#include "renderfolder.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "renderframes.h"
+
+namespace orvanel {
+
+namespace fs = std::filesystem;
+
+bool PrepareRenderFolder(const std::string& programFolder) {
+    const fs::path folder = fs::path(programFolder) / kRenderFolderName;
+    std::error_code error;
+    fs::remove_all(folder, error);
+    fs::create_directory(folder, error);
+    return fs::is_directory(folder, error) && fs::is_empty(folder, error);
+}
+
+bool InstallRenderedBitmap(const std::string& programFolder, const std::string& name) {
+    const fs::path folder(programFolder);
+    std::error_code error;
+    fs::rename(folder / kRenderFolderName / name, folder / name, error);
+    return !error;
+}
+
+} // namespace orvanel

@@ -1,0 +1,45 @@
+#include "renderheader.h"
+
+#include "scenecolor.h"
+#include "settings/filewrite.h"
+#include "settings/paths.h"
+
+namespace orvanel {
+
+namespace {
+
+std::string IncludeLine(const std::optional<std::string>& path) {
+    return path ? "#include \"" + *path + "\"\r\n" : std::string();
+}
+
+std::string UndefineLine(std::string_view name) {
+    const std::string id(name);
+    return "#ifdef (" + id + ") #undef " + id + " #end\r\n";
+}
+
+} // namespace
+
+std::string RenderHeaderText(const ColorTable& table, const std::optional<std::string>& stockColors,
+                             const std::optional<std::string>& colorFile) {
+    std::string text = "#version 3.7;\r\nglobal_settings { assumed_gamma 1.0 }\r\n";
+    text += IncludeLine(stockColors);
+    // A colour file that is a copy of the stock one is read in full, not skipped by its guard.
+    text += UndefineLine("Colors_Inc_Temp");
+    text += IncludeLine(colorFile);
+    text += "#version 3.7;\r\n";
+    for (std::string_view name : kSampleIncludeNames)
+        text += UndefineLine(name);
+    for (int i = 1; i <= table.ColorCount; ++i) {
+        const std::string& name = table.ColorName[i];
+        if (NamedInScene(name))
+            text += "#ifndef (" + name + ") #declare " + name + " = " + SceneColorText(table, i) +
+                    "; #end\r\n";
+    }
+    return text;
+}
+
+bool WriteRenderHeader(const std::string& programFolder, const std::string& text) {
+    return ReplaceFile(InFolder(programFolder, kRenderHeaderName), text);
+}
+
+} // namespace orvanel

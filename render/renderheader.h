@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "table/colortable.h"
+
+namespace orvanel {
+
+// The renderer reads this file of the program folder before the sample scene.
+inline constexpr const char* kRenderHeaderName = "OrvanelHeader.inc";
+
+// What the header gives the scene, in this order: the gamma that srgb colours need before them;
+// the stock colours, for colour files that use them without including them; the colour file;
+// then every entry the colour file left undeclared (a declaration commented out, say), from the
+// table's own values, so that each name of the sample include is declared. Either include is
+// left out when it has no value.
+[[nodiscard]] std::string RenderHeaderText(const ColorTable& table,
+                                           const std::optional<std::string>& stockColors,
+                                           const std::optional<std::string>& colorFile);
+// Replaces the program folder's header; false when it cannot be written.
+[[nodiscard]] bool WriteRenderHeader(const std::string& programFolder, const std::string& text);
+
+} // namespace orvanel

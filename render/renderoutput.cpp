@@ -1,0 +1,68 @@
+#include "renderoutput.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+namespace orvanel {
+
+namespace {
+
+constexpr std::size_t kMostReasonLines = 8;
+
+// The renderer ends its progress lines with CR and its other lines with LF.
+std::vector<std::string_view> OutputLines(std::string_view output) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = output.size();
+        std::string_view line = output.substr(start, end - start);
+        if (line.find_first_not_of(' ') != std::string_view::npos)
+            lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool StartsWith(std::string_view line, std::string_view start) {
+    return line.substr(0, start.size()) == start;
+}
+
+} // namespace
+
+int FramesBegun(std::string_view output) {
+    constexpr std::string_view marker = "Rendering frame ";
+    int begun = 0;
+    for (std::size_t at = output.find(marker); at != std::string_view::npos;
+         at = output.find(marker, at + 1)) {
+        const char* digits = output.data() + at + marker.size();
+        int frame = 0;
+        std::from_chars(digits, output.data() + output.size(), frame);
+        begun = std::max(begun, frame);
+    }
+    return begun;
+}
+
+std::string FailureReason(std::string_view output) {
+    std::vector<std::string_view> lines = OutputLines(output);
+    auto end = std::find(lines.begin(), lines.end(), "Render failed");
+    auto begin = end;
+    while (begin != lines.begin() && end - begin < static_cast<long>(kMostReasonLines) &&
+           !StartsWith(*(begin - 1), "====")) {
+        --begin;
+        if (StartsWith(*begin, "File '"))
+            break;
+    }
+    std::string reason;
+    for (auto line = begin; line != end; ++line) {
+        // The renderer wraps its messages at 80 columns, going on after a space.
+        if (line != begin)
+            reason += StartsWith(*line, " ") ? "" : "\r";
+        reason += *line;
+    }
+    return reason;
+}
+
+} // namespace orvanel

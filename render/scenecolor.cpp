@@ -1,0 +1,36 @@
+#include "scenecolor.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "table/conversions.h"
+#include "table/identifier.h"
+
+namespace orvanel {
+
+namespace {
+
+std::string ComponentText(const std::string& percent) {
+    const IndexValue index = std::clamp<IndexValue>(PercentToIndex(percent).value_or(0), 0, 255);
+    char digits[16];
+    // Fixed notation with a point whatever the locale.
+    auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, static_cast<double>(index) / 255.0,
+                      std::chars_format::fixed, 6);
+    return error == std::errc{} ? std::string(digits, end) : std::string("0");
+}
+
+} // namespace
+
+std::string SceneColorText(const ColorTable& table, int i) {
+    return "rgb <" + ComponentText(table.ColorRed[i]) + ", " + ComponentText(table.ColorGreen[i]) +
+           ", " + ComponentText(table.ColorBlue[i]) + ">";
+}
+
+bool NamedInScene(std::string_view name) {
+    return IsSceneIdentifier(name) &&
+           std::find(std::begin(kSampleIncludeNames), std::end(kSampleIncludeNames), name) ==
+               std::end(kSampleIncludeNames);
+}
+
+} // namespace orvanel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "table/colortable.h"
+
+namespace orvanel {
+
+// Table entry i as a colour of the scene language, "rgb <r, g, b>", from its own components:
+// each the nearest of the 256 index values, clamped to 0..255, and 0 where it is no number. No
+// text of the entry reaches the scene but digits.
+[[nodiscard]] std::string SceneColorText(const ColorTable& table, int i);
+// True when an entry can go into the scene by its name: an identifier of the scene language that
+// is not one of the names the sample include declares itself.
+[[nodiscard]] bool NamedInScene(std::string_view name);
+// The names the sample include declares, which no colour may keep.
+inline constexpr std::string_view kSampleIncludeNames[] = {"nColors", "Color"};
+
+} // namespace orvanel

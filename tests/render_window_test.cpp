@@ -1,0 +1,282 @@
+// Update with the real renderer: progress and verdict in the wait box, complete bitmaps only, one
+// render at a time, and every colour file that loads rendering cell by cell.
+#include <QCoreApplication>
+#include <QImage>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+#include "render/rendercommand.h"
+#include "render/renderfolder.h"
+#include "render/ui/renderjob.h"
+#include "settings/platformchoices.h"
+#include "support/windowfixture.h"
+#include "table/conversions.h"
+
+namespace orvanel::testing {
+namespace {
+
+constexpr const char* kWait = "Wait for render to finish and click OK.";
+constexpr const char* kFinished = "Rendering finished.";
+constexpr const char* kFailed = "Rendering failed:";
+
+// The renderer processes this test process has started and that still run.
+std::vector<int> RunningRenderers() {
+    std::vector<int> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid, name, state;
+        int parent = 0;
+        if (stat >> pid >> name >> state >> parent &&
+            parent == QCoreApplication::applicationPid() && name == "(povray)" && state != "Z")
+            found.push_back(std::stoi(pid));
+    }
+    return found;
+}
+
+std::string BitmapName(int palette) {
+    return "Colors0" + std::string(palette < 10 ? "0" : "") + std::to_string(palette) + ".bmp";
+}
+
+// The program folder's palette bitmaps that are neither missing nor complete.
+std::vector<std::string> PartialBitmaps(const TempFolder& folder) {
+    std::vector<std::string> partial;
+    for (int p = 1; p <= 12; ++p) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(folder.File(BitmapName(p)), error);
+        if (!error && size != 180374u)
+            partial.push_back(BitmapName(p) + ": " + std::to_string(size));
+    }
+    return partial;
+}
+
+class RenderTest : public WindowTest {
+protected:
+    void SetUp() override {
+        if (!platform::kRendererIsWatched)
+            GTEST_SKIP() << "the renderer shows its own window here";
+        povExe = QStandardPaths::findExecutable("povray").toStdString();
+        if (povExe.empty())
+            GTEST_SKIP() << "POV-Ray is not installed";
+        std::filesystem::copy_file(ORVANEL_SCENE_FILE, folder.File("Orvanel.pov"));
+    }
+
+    void UseColorFile(const std::string& path, std::string_view text) {
+        colorInc = folder.Write(path, text);
+        folder.Write("Orvanel.ini", SettingsText(colorInc, povExe));
+    }
+
+    // Keeps the box open, as the user would, until the renderer has ended.
+    void WaitForVerdict() {
+        for (int i = 0; i < 6000 && platform.waitStatus; ++i) {
+            std::string status = platform.waitStatus->StatusText();
+            if (status.find(kFinished) != std::string::npos ||
+                status.find(kFailed) != std::string::npos)
+                return;
+            QTest::qWait(10);
+        }
+        ADD_FAILURE() << "the renderer did not end";
+    }
+
+    void UpdateAndWait() {
+        platform.onMessage = [&](const MessageRequest& message) {
+            if (message.text == kWait)
+                WaitForVerdict();
+        };
+        QTest::mouseClick(window->cmdUpdateSamples, Qt::LeftButton);
+        ASSERT_EQ(platform.MessageTexts(), std::vector<std::string>{kWait});
+    }
+
+    // Every cell of every palette against its entry's index values.
+    void CheckEveryCell(int palettes) {
+        const ColorTable& table = *window->State().table;
+        ASSERT_EQ(window->State().PaletteCount, palettes);
+        for (int p = 1; p <= palettes; ++p) {
+            const QImage& image = window->imgSamples[p]->Picture();
+            ASSERT_EQ(image.size(), QSize(245, 245)) << p;
+            for (int n = 0; n < 144 && 144 * (p - 1) + n < table.ColorCount; ++n) {
+                int i = 144 * (p - 1) + n + 1;
+                QColor pixel = image.pixelColor(20 * (n % 12) + 10, 20 * (n / 12) + 10);
+                const std::string* components[] = {&table.ColorRed[i], &table.ColorGreen[i],
+                                                   &table.ColorBlue[i]};
+                const int got[] = {pixel.red(), pixel.green(), pixel.blue()};
+                for (int c = 0; c < 3; ++c) {
+                    long long want = std::clamp<long long>(*PercentToIndex(*components[c]), 0, 255);
+                    ASSERT_LE(std::abs(got[c] - want), 1)
+                        << table.ColorName[i] << " component " << c << " palette " << p;
+                }
+            }
+        }
+    }
+};
+
+TEST_F(RenderTest, AFullTableShowsItsProgressFinishesAndEveryCellIsRight) {
+    UseColorFile("colors.inc", GeneratedColorFile(1700));
+    Start();
+    UpdateAndWait();
+    EXPECT_EQ(platform.statusTexts.front(), "0 of 12 palettes rendered.");
+    EXPECT_EQ(platform.closingStatus, "12 of 12 palettes rendered.\rRendering finished.");
+    for (int p = 1; p <= 12; ++p) {
+        const std::string name =
+            "Colors0" + std::string(p < 10 ? "0" : "") + std::to_string(p) + ".bmp";
+        EXPECT_EQ(std::filesystem::file_size(folder.File(name)), 180374u) << name;
+    }
+    CheckEveryCell(12);
+    EXPECT_FALSE(folder.Exists("Colors013.bmp"));
+}
+
+TEST_F(RenderTest, AFailingRenderSaysSoWithTheRenderersReason) {
+    UseColorFile("colors.inc", "#declare Fine = color red 0.5 green 0.5 blue 0.5;\n"
+                               "#declare Bad = color red 0.5 green 0.5 blue 0.5 oops;\n");
+    Start();
+    UpdateAndWait();
+    const std::string& status = platform.closingStatus;
+    EXPECT_EQ(status.rfind("0 of 1 palettes rendered.\rRendering failed:\r", 0), 0u) << status;
+    // The colour file by its own path, not by the link the renderer read it through.
+    EXPECT_NE(status.find("File '" + colorInc + "' line 2"), std::string::npos) << status;
+    EXPECT_EQ(status.find("Render failed"), std::string::npos) << status;
+    // The window reloads after OK as after any render.
+    EXPECT_EQ(window->State().table->ColorCount, 30);
+    EXPECT_EQ(Shown(), "Red");
+}
+
+struct ColorFileCase {
+    std::string name;
+    std::string path;
+    std::string text;
+};
+
+void PrintTo(const ColorFileCase& c, std::ostream* out) { *out << c.name; }
+
+class ColorFileRenderTest : public RenderTest,
+                            public ::testing::WithParamInterface<ColorFileCase> {};
+
+TEST_P(ColorFileRenderTest, EveryCellShowsItsEntrysColour) {
+    const ColorFileCase& c = GetParam();
+    std::filesystem::create_directories(std::filesystem::path(folder.File(c.path)).parent_path());
+    UseColorFile(c.path, c.text);
+    Start();
+    UpdateAndWait();
+    EXPECT_NE(platform.closingStatus.find(kFinished), std::string::npos) << platform.closingStatus;
+    CheckEveryCell(window->State().PaletteCount.value_or(0));
+}
+
+std::string SceneLikeNames() {
+    std::string text;
+    int k = 0;
+    for (const char* name : {"Swatch", "Cell", "Row", "Index", "Palette", "First", "Size", "N",
+                             "Left", "Top", "Shade", "Page", "PaletteSize", "Columns", "CellSize",
+                             "ImageSize", "Orvanel_DrawPalette", "Color", "nColors"}) {
+        ++k;
+        text += std::string("#declare ") + name + " = color red 0." + std::to_string(10 + k) +
+                " green 0.3 blue 0." + std::to_string(90 - k) + ";\n";
+    }
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColorFiles, ColorFileRenderTest,
+    ::testing::Values(ColorFileCase{"CommentedOut", "colors.inc",
+                                    "#declare Rose = color red 0.9 green 0.2 blue 0.4;\n"
+                                    "// #declare Scarlet = color red 0.55 green 0.09 blue 0.09;\n"
+                                    "/* #declare Gone = color red 0.1 green 0.7 blue 0.2; */\n"},
+                      ColorFileCase{"SceneLikeNames", "colors.inc", SceneLikeNames()},
+                      ColorFileCase{"StockColoursUsedAndSrgb", "colors.inc",
+                                    "#declare Whitish = color White * 0.9;\n"
+                                    "#declare Night = color MidnightBlue;\n"
+                                    "#declare Brick = srgb <0.6, 0.3, 0.2>;\n"
+                                    "#declare Sand = color red 0.76 green 0.7 blue 0.5;\n"},
+                      ColorFileCase{"NonAsciiPath", "F\xc3\xa1rg/c\xc3\xb6l\xc3\xb6rs \xc3\xbc.inc",
+                                    "#declare Moss = color red 0.3 green 0.4 blue 0.1;\n"},
+                      ColorFileCase{"QuoteInPath", "say \"hi\"/my colors.inc",
+                                    "#declare Teal = color red 0 green 0.5 blue 0.5;\n"}),
+    [](const ::testing::TestParamInfo<ColorFileCase>& row) { return row.param.name; });
+
+TEST_F(RenderTest, ANameHoldingSceneCodeRendersByItsColourAndRunsNothing) {
+    UseColorFile("colors.inc",
+                 "// #declare Red}}#fopen/**/F/**/\"pwned.txt\"/**/write//x = color red 0.2 "
+                 "green 0.6 blue 0.8;\n#declare Plain = color red 0.5 green 0.5 blue 0.5;\n");
+    Start();
+    UpdateAndWait();
+    EXPECT_NE(folder.Read("Orvanel.inc").find("  pigment {rgb <0.200000, 0.600000, 0.800000>},"),
+              std::string::npos);
+    EXPECT_NE(platform.closingStatus.find(kFinished), std::string::npos) << platform.closingStatus;
+    EXPECT_FALSE(folder.Exists("pwned.txt"));
+    CheckEveryCell(1);
+}
+
+TEST_F(RenderTest, OkPressedEarlyShowsOnlyCompleteBitmapsAndANewUpdateEndsTheOldRender) {
+    UseColorFile("colors.inc", GeneratedColorFile(1700));
+    for (int p = 1; p <= 12; ++p)
+        WriteBitmap(BitmapName(p), QColor(1, 2, 3));
+    Start();
+    std::vector<int> first;
+    platform.onMessage = [&](const MessageRequest&) { first = RunningRenderers(); };
+    QTest::mouseClick(window->cmdUpdateSamples, Qt::LeftButton);
+    ASSERT_FALSE(first.empty());
+    // Each palette shows either its old bitmap or a complete new one.
+    for (int p = 1; p <= 12; ++p) {
+        const QImage& image = window->imgSamples[p]->Picture();
+        ASSERT_EQ(image.size(), QSize(245, 245)) << p;
+        if (image.pixelColor(244, 244) != QColor(1, 2, 3)) {
+            EXPECT_EQ(image.pixelColor(244, 244), QColor(128, 128, 128)) << p;
+        }
+    }
+    std::vector<int> second;
+    std::vector<std::string> partial;
+    platform.onMessage = [&](const MessageRequest&) {
+        second = RunningRenderers();
+        // Whenever one looks while the renderer works, every bitmap there is complete.
+        while (platform.waitStatus->StatusText().find("Rendering ") == std::string::npos &&
+               partial.empty()) {
+            partial = PartialBitmaps(folder);
+            QTest::qWait(1);
+        }
+        WaitForVerdict();
+    };
+    QTest::mouseClick(window->cmdUpdateSamples, Qt::LeftButton);
+    for (int pid : first)
+        EXPECT_EQ(std::find(second.begin(), second.end(), pid), second.end()) << pid;
+    EXPECT_LE(second.size(), 12u);
+    EXPECT_EQ(partial, std::vector<std::string>{});
+    EXPECT_EQ(platform.closingStatus, "12 of 12 palettes rendered.\rRendering finished.");
+    CheckEveryCell(12);
+}
+
+TEST_F(RenderTest, FewerProcessesThanPalettesEachTakeAShareAndEveryFrameIsCounted) {
+    UseColorFile("colors.inc", GeneratedColorFile(1700));
+    Start();
+    UpdateAndWait();
+    for (int p = 1; p <= 12; ++p)
+        std::filesystem::remove(folder.File(BitmapName(p)));
+    ASSERT_TRUE(PrepareRenderFolder(folder.Path()));
+    RenderJob job(folder.Path(), 12, 12, colorInc);
+    std::vector<int> counts;
+    job.OnStatusChange([&] { counts.push_back(job.Status().rendered); });
+    ASSERT_TRUE(job.Start(*MakeRenderCommand(povExe, folder.Path()), 3));
+    for (int i = 0; i < 6000 && job.Status().verdict == RenderVerdict::Running; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(job.StatusText(), "12 of 12 palettes rendered.\rRendering finished.");
+    EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end()));
+    // Three processes of four frames each: frames are counted as they complete, not only at the
+    // end.
+    EXPECT_GT(std::count_if(counts.begin(), counts.end(), [](int n) { return n > 0 && n < 12; }),
+              3);
+    for (int p = 1; p <= 12; ++p)
+        EXPECT_EQ(std::filesystem::file_size(folder.File(BitmapName(p))), 180374u) << p;
+}
+
+TEST_F(RenderTest, ClosingTheWindowEndsItsRender) {
+    UseColorFile("colors.inc", GeneratedColorFile(1700));
+    Start();
+    window->cmdRenderSamples->click();
+    ASSERT_FALSE(RunningRenderers().empty());
+    window.reset();
+    EXPECT_TRUE(RunningRenderers().empty());
+}
+
+} // namespace
+} // namespace orvanel::testing
