@@ -26,7 +26,9 @@ std::string FakeRenderer(const TempFolder& folder, const std::string& name) {
     std::string path =
         folder.Write(name, "#!/bin/sh\n"
                            "printf '%s|%s\\n' \"$PWD\" \"$*\" >> started.log\n"
-                           "cp Render.ini ini-at-start.txt; cp Orvanel.inc inc-at-start.txt\n");
+                           // Several start at once: each copies aside, then renames.
+                           "cp Render.ini ini.$$ && mv -f ini.$$ ini-at-start.txt\n"
+                           "cp Orvanel.inc inc.$$ && mv -f inc.$$ inc-at-start.txt\n");
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     return path;
 }
