@@ -1,6 +1,7 @@
 #include "commit.h"
 
 #include "newcolor.h"
+#include "settings/busyguard.h"
 #include "table/numbertext.h"
 
 namespace orvanel {
@@ -16,37 +17,9 @@ bool AnyAbove255(const ComposedColor& color) {
 }
 
 void RemoveLastEntry(ColorTable& table) {
-    int i = table.ColorCount;
-    table.ColorName[i].clear();
-    table.ColorRed[i].clear();
-    table.ColorGreen[i].clear();
-    table.ColorBlue[i].clear();
+    StoreEntry(table, table.ColorCount, {}, {}, {}, {});
     --table.ColorCount;
 }
-
-// The busy cursor for as long as the guard lives, restored on every way out.
-class BusyWhile {
-public:
-    explicit BusyWhile(const std::function<void(bool)>& show) : show_(show) { Set(true); }
-    ~BusyWhile() { Restore(); }
-    BusyWhile(const BusyWhile&) = delete;
-    BusyWhile& operator=(const BusyWhile&) = delete;
-
-    void Restore() {
-        if (active_)
-            Set(false);
-        active_ = false;
-    }
-
-private:
-    void Set(bool busy) {
-        if (show_)
-            show_(busy);
-    }
-
-    const std::function<void(bool)>& show_;
-    bool active_ = true;
-};
 
 } // namespace
 
@@ -92,7 +65,7 @@ bool ColorCommit::NameIsAccepted(const std::string& name) {
 }
 
 bool ColorCommit::AcceptSameIndexValues(const ComposedColor& color) {
-    BusyWhile busy(links_.showBusy);
+    BusyGuard busy(links_.showBusy);
     std::optional<IndexTriple> values = BoxIndexValues(color.red, color.green, color.blue);
     if (!values) {
         busy.Restore();
@@ -119,11 +92,7 @@ bool ColorCommit::StoreAndWrite(const ComposedColor& color) {
         Tell("Invalid number.");
         return false;
     }
-    int i = ++table.ColorCount;
-    table.ColorName[i] = color.name;
-    table.ColorRed[i] = *pr;
-    table.ColorGreen[i] = *pg;
-    table.ColorBlue[i] = *pb;
+    StoreEntry(table, ++table.ColorCount, color.name, *pr, *pg, *pb);
 
     const std::string& path = links_.colorIncPath;
     const std::string line = DeclarationLineFor(color.name, *pr, *pg, *pb);
@@ -134,11 +103,11 @@ bool ColorCommit::StoreAndWrite(const ComposedColor& color) {
     case AppendResult::Failed:
         // What is not in the file must not stay in the table either.
         RemoveLastEntry(table);
-        Tell("Cannot Write to " + path + ".");
+        Tell(CannotWriteMessage(path));
         return false;
     case AppendResult::Damaged:
         RemoveLastEntry(table);
-        Tell("Cannot Write to " + path + ".\rThe file may be damaged.");
+        Tell(CannotWriteMessage(path) + "\rThe file may be damaged.");
         return false;
     case AppendResult::Written:
         break;

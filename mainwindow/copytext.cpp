@@ -33,9 +33,9 @@ Components MakeComponents(const ColorTable& table, std::optional<int> i, bool in
             parts[c] = stored;
             continue;
         }
-        std::optional<IndexValue> value = PercentToIndex(stored);
-        if (value)
-            parts[c] = std::to_string(*value);
+        std::optional<std::string> index = IndexText(stored);
+        if (index)
+            parts[c] = std::move(*index);
         else
             ++failedSteps;
     }
@@ -72,12 +72,7 @@ std::string ComponentText(const ColorTable& table, int index, bool indexForm) {
     auto columns = ColumnsOf(table);
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const std::string& stored = (*columns[c])[index];
-        std::string shown = stored;
-        if (indexForm) {
-            std::optional<IndexValue> value = PercentToIndex(stored);
-            shown = value ? std::to_string(*value) : std::string();
-        }
-        text += kLabels[c] + shown + "  ";
+        text += kLabels[c] + (indexForm ? IndexText(stored).value_or("") : stored) + "  ";
     }
     return text;
 }

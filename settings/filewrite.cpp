@@ -104,6 +104,8 @@ AppendResult AppendToFile(const std::string& path, std::string_view bytes,
     return restored ? AppendResult::Failed : AppendResult::Damaged;
 }
 
+std::string CannotWriteMessage(const std::string& path) { return "Cannot Write to " + path + "."; }
+
 int LastByteOf(const std::string& path) {
     SystemFile file = SystemFile::OpenForReading(path);
     std::optional<std::uint64_t> size = file.IsOpen() ? file.Size() : std::nullopt;

@@ -7,6 +7,7 @@
 #include "filewrite.h"
 #include "paths.h"
 #include "table/readfile.h"
+#include "table/textlines.h"
 
 namespace orvanel {
 
@@ -42,19 +43,9 @@ std::vector<Line> LinesOf(std::string_view file) {
     std::vector<Line> lines;
     std::size_t start = 0;
     while (start < file.size()) {
-        std::size_t stop = file.find_first_of("\r\n", start);
-        Line line;
-        line.begin = start;
-        line.end = stop == std::string_view::npos ? file.size() : stop;
-        line.text = file.substr(start, line.end - start);
-        if (stop == std::string_view::npos)
-            line.next = file.size();
-        else
-            line.next =
-                stop +
-                ((file[stop] == '\r' && stop + 1 < file.size() && file[stop + 1] == '\n') ? 2 : 1);
-        lines.push_back(line);
-        start = line.next;
+        LineBounds bounds = LineBoundsAt(file, start);
+        lines.push_back({file.substr(start, bounds.end - start), start, bounds.end, bounds.next});
+        start = bounds.next;
     }
     return lines;
 }

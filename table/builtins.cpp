@@ -33,10 +33,7 @@ constexpr BuiltIn kBuiltIns[kBuiltInCount] = {
 void StoreBuiltInEntries(ColorTable& table) {
     for (int i = 1; i <= kBuiltInCount; ++i) {
         const BuiltIn& entry = kBuiltIns[i - 1];
-        table.ColorName[i] = entry.name;
-        table.ColorRed[i] = entry.red;
-        table.ColorGreen[i] = entry.green;
-        table.ColorBlue[i] = entry.blue;
+        StoreEntry(table, i, entry.name, entry.red, entry.green, entry.blue);
     }
 }
 

@@ -28,7 +28,7 @@ public:
             return Abandon({LoadProblem::NoSemicolon, lineNumber_});
         if (next_ > kCapacity)
             return Abandon({LoadProblem::TooManyDeclarations});
-        StoreEntry(std::move(*declaration));
+        Store(std::move(*declaration));
         return true;
     }
 
@@ -46,12 +46,9 @@ private:
         return false;
     }
 
-    void StoreEntry(Declaration&& declaration) {
-        fresh_->ColorName[next_] = std::move(declaration.name);
-        fresh_->ColorRed[next_] = std::move(declaration.red);
-        fresh_->ColorGreen[next_] = std::move(declaration.green);
-        fresh_->ColorBlue[next_] = std::move(declaration.blue);
-        ++next_;
+    void Store(Declaration&& declaration) {
+        StoreEntry(*fresh_, next_++, std::move(declaration.name), std::move(declaration.red),
+                   std::move(declaration.green), std::move(declaration.blue));
     }
 
     std::unique_ptr<ColorTable> fresh_;

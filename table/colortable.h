@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace orvanel {
 
@@ -22,5 +23,14 @@ struct ColorTable {
     Column ColorBlue;
     std::int16_t ColorCount = 0;
 };
+
+// Writes an entry's name and three components.
+inline void StoreEntry(ColorTable& table, int index, std::string name, std::string red,
+                       std::string green, std::string blue) {
+    table.ColorName[index] = std::move(name);
+    table.ColorRed[index] = std::move(red);
+    table.ColorGreen[index] = std::move(green);
+    table.ColorBlue[index] = std::move(blue);
+}
 
 } // namespace orvanel

@@ -22,6 +22,13 @@ std::optional<IndexValue> PercentToIndex(std::string_view component) {
     return static_cast<IndexValue>(rounded);
 }
 
+std::optional<std::string> IndexText(std::string_view component) {
+    std::optional<IndexValue> value = PercentToIndex(component);
+    if (!value)
+        return std::nullopt;
+    return std::to_string(*value);
+}
+
 std::optional<double> IndexToPercent(std::string_view index) {
     std::optional<double> value = ParseNumber(index);
     if (!value)

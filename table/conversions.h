@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace orvanel {
@@ -13,6 +14,9 @@ using IndexValue = std::int64_t;
 
 // 255 x the component, halves up, unclamped; no value for empty or non-numeric text.
 [[nodiscard]] std::optional<IndexValue> PercentToIndex(std::string_view component);
+
+// PercentToIndex written as decimal digits; no value where it gives none.
+[[nodiscard]] std::optional<std::string> IndexText(std::string_view component);
 
 // The index value / 255; no value for empty or non-numeric text.
 [[nodiscard]] std::optional<double> IndexToPercent(std::string_view index);

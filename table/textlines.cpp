@@ -2,6 +2,14 @@
 
 namespace orvanel {
 
+LineBounds LineBoundsAt(std::string_view text, std::size_t start) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos)
+        return {text.size(), text.size()};
+    bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    return {end, end + (crLf ? 2 : 1)};
+}
+
 bool LineSplitter::Feed(std::string_view bytes, const TakeLine& take) {
     std::size_t start = 0;
     if (afterCr_ && !bytes.empty()) {
@@ -10,23 +18,19 @@ bool LineSplitter::Feed(std::string_view bytes, const TakeLine& take) {
             start = 1;
     }
     while (start < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
+        LineBounds line = LineBoundsAt(bytes, start);
+        if (line.end == bytes.size()) {
             pending_.append(bytes.substr(start));
             return true;
         }
-        std::string_view line = bytes.substr(start, end - start);
-        bool taken = pending_.empty() ? take(line) : take(pending_.append(line));
+        std::string_view text = bytes.substr(start, line.end - start);
+        bool taken = pending_.empty() ? take(text) : take(pending_.append(text));
         pending_.clear();
         if (!taken)
             return false;
-        start = end + 1;
-        if (bytes[end] == '\r') {
-            if (start == bytes.size())
-                afterCr_ = true;
-            else if (bytes[start] == '\n')
-                ++start;
-        }
+        // A CR that ends the piece may have its LF at the start of the next one.
+        afterCr_ = line.next == bytes.size() && bytes[line.end] == '\r';
+        start = line.next;
     }
     return true;
 }

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace orvanel {
+
+// Where the line that starts at start ends: end is the position of its line end (the text's size
+// where it has none) and next that of the line after it. A line ends at CR LF, at a CR alone or at
+// a LF alone.
+struct LineBounds {
+    std::size_t end = 0;
+    std::size_t next = 0;
+};
+[[nodiscard]] LineBounds LineBoundsAt(std::string_view text, std::size_t start);
 
 // Cuts bytes into lines as they arrive, holding only the line not yet ended. A line ends at CR
 // LF, at a CR alone or at a LF alone; the last line needs no end.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "componentscrollbar.h"
+#include "settings/ui/busycursor.h"
 #include "settings/ui/localtext.h"
 #include "settings/ui/placecontrol.h"
 #include "settings/ui/twips.h"
@@ -47,9 +48,8 @@ QScrollBar* ComponentBar(QWidget* parent, QRect place) {
     return bar;
 }
 
-QString IndexText(const std::string& component) {
-    std::optional<IndexValue> index = PercentToIndex(component);
-    return index ? QString::number(*index) : QString();
+QString IndexBoxText(const std::string& component) {
+    return FromLocal(IndexText(component).value_or(""));
 }
 
 std::optional<int> RoundedBoxValue(const QLineEdit* box) {
@@ -57,13 +57,6 @@ std::optional<int> RoundedBoxValue(const QLineEdit* box) {
     if (!number)
         return std::nullopt;
     return static_cast<int>(RoundHalfEven(*number));
-}
-
-void ShowBusyCursor(bool busy) {
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
 }
 
 } // namespace
@@ -144,8 +137,8 @@ void FrmAddColor::Open() {
         const ColorTable& table = links_.table;
         // The label only ever shows names of table entries, so the search finds one.
         int i = FindColor(table, shown).value_or(0);
-        WriteComponentBoxes(IndexText(table.ColorRed[i]), IndexText(table.ColorGreen[i]),
-                            IndexText(table.ColorBlue[i]));
+        WriteComponentBoxes(IndexBoxText(table.ColorRed[i]), IndexBoxText(table.ColorGreen[i]),
+                            IndexBoxText(table.ColorBlue[i]));
     }
     std::pair<QLineEdit*, QScrollBar*> pairs[] = {
         {txtR, HScrollR}, {txtG, HScrollG}, {txtB, HScrollB}};

@@ -1,13 +1,12 @@
 #include <QApplication>
 
 #include "frmcolor.h"
+#include "settings/filewrite.h"
 #include "settings/programfolder.h"
 #include "settings/ui/desktopplatform.h"
 #include "settings/ui/localtext.h"
 
 namespace {
-
-std::string CannotWrite(const std::string& folder) { return "Cannot Write to " + folder + "."; }
 
 std::string Variable(const char* name) { return qgetenv(name).toStdString(); }
 
@@ -26,6 +25,6 @@ int main(int argc, char* argv[]) {
     orvanel::FrmColor window(folder.path, platform);
     window.show();
     if (folder.unwritable)
-        platform.ShowMessage({CannotWrite(*folder.unwritable)});
+        platform.ShowMessage({orvanel::CannotWriteMessage(*folder.unwritable)});
     return QApplication::exec();
 }

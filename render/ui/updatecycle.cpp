@@ -10,6 +10,7 @@
 #include "render/renderini.h"
 #include "render/sampleinclude.h"
 #include "renderjob.h"
+#include "settings/filewrite.h"
 #include "settings/paths.h"
 #include "settings/platformchoices.h"
 
@@ -95,7 +96,7 @@ void UpdateCycle::WaitForRender() {
 }
 
 void UpdateCycle::CannotWrite(const std::string& name) {
-    host_.platform.ShowMessage({"Cannot Write to " + InFolder(host_.programFolder, name) + "."});
+    host_.platform.ShowMessage({CannotWriteMessage(InFolder(host_.programFolder, name))});
 }
 
 void UpdateCycle::CannotStart() {

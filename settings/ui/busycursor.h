@@ -2,24 +2,22 @@
 
 #include <QApplication>
 
+#include "settings/busyguard.h"
+
 namespace orvanel {
 
+// The screen-wide busy cursor on (true) or off (false).
+inline void ShowBusyCursor(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 // The screen-wide busy cursor for as long as the guard lives; restored on every way out.
-class BusyCursor {
+class BusyCursor : public BusyGuard {
 public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { Restore(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-    void Restore() {
-        if (active_)
-            QApplication::restoreOverrideCursor();
-        active_ = false;
-    }
-
-private:
-    bool active_ = true;
+    BusyCursor() : BusyGuard(&ShowBusyCursor) {}
 };
 
 } // namespace orvanel
