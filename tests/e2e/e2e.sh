@@ -7,7 +7,7 @@
 set -uo pipefail
 
 exe=$1 scene=$2 stock=$3 pictures=${4:-}
-skip() { echo "SKIPPED: $*"; exit 77; }
+source "$(dirname "$0")/../support/drive.sh"
 # Only a missing display server skips the suite; every other tool it needs must be there.
 command -v Xvfb > /dev/null || skip "no display server: Xvfb is not installed"
 for tool in xdotool xclip import convert compare povray; do
@@ -21,44 +21,16 @@ mkdir -p "$app" "$work/bin"
 cp "$exe" "$app/orvanel"
 cp "$scene" "$app/Orvanel.pov"
 
-# A display of our own, at the design resolution of 96 dots per inch.
-display=""
-for n in $(seq 120 160); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        Xvfb ":$n" -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
-        xvfb=$!
-        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-        if kill -0 "$xvfb" 2> /dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-    fi
-done
-[ -n "$display" ] || skip "no display server could be started"
-export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_FONT_DPI=96
+start_xvfb 120 160 "$work/xvfb.log" || { rm -rf "$work"; skip "no display server could be started"; }
+export QT_QPA_PLATFORM=xcb QT_FONT_DPI=96
 program=""
 cleanup() {
     [ -n "$program" ] && kill "$program" 2> /dev/null
-    kill "$xvfb" 2> /dev/null
+    kill "$XVFB_PID" 2> /dev/null
     [ -n "${E2E_KEEP:-}" ] && echo "kept $work" || rm -rf "$work"
 }
 trap cleanup EXIT
 
-failures=0
-check() { # check <what> <expected> <actual>
-    if [ "$2" == "$3" ]; then echo "ok   - $1"; else
-        echo "FAIL - $1"; printf '  expected: %q\n  actual:   %q\n' "$2" "$3"; failures=$((failures + 1))
-    fi
-}
-# check_soon <what> <expected> <command...>: the command's output must become the expected text
-# within a few seconds, however slowly the program under test runs.
-check_soon() {
-    local what=$1 expected=$2 actual; shift 2
-    local end=$((SECONDS + 10))
-    until actual=$("$@"); [ "$actual" == "$expected" ] || [ $SECONDS -ge $end ]; do sleep 0.1; done
-    check "$what" "$expected" "$actual"
-}
-wait_until() { # wait_until <seconds> <command...>
-    local end=$((SECONDS + $1)); shift
-    until "$@"; do [ $SECONDS -ge $end ] && return 1; sleep 0.05; done
-}
 # xdotool matches titles without regard to case: a box titled ORVANEL is any such window but
 # the main one.
 window_of() {

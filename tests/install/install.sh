@@ -8,7 +8,7 @@
 set -uo pipefail
 
 cmake=$1 build=$2 stock=$3
-skip() { echo "SKIPPED: $*"; exit 77; }
+source "$(dirname "$0")/../support/drive.sh"
 command -v Xvfb > /dev/null || skip "no display server: Xvfb is not installed"
 for tool in xdotool import convert identify desktop-file-validate appstreamcli povray; do
     command -v "$tool" > /dev/null || { echo "FAIL - $tool is not installed"; exit 1; }
@@ -27,16 +27,6 @@ own() { chown "$user:$(id -gn "$user")" "$@"; }
 work=$(mktemp -d /tmp/orvanel-install.XXXXXX)
 chmod 755 "$work"
 prefix="$work/prefix"
-failures=0
-check() { # check <what> <expected> <actual>
-    if [ "$2" == "$3" ]; then echo "ok   - $1"; else
-        echo "FAIL - $1"; printf '  expected: %q\n  actual:   %q\n' "$2" "$3"; failures=$((failures + 1))
-    fi
-}
-wait_until() { # wait_until <seconds> <command...>
-    local end=$((SECONDS + $1)); shift
-    until "$@"; do [ $SECONDS -ge $end ] && return 1; sleep 0.05; done
-}
 # Every file below a folder with its checksum, to show that nothing changed there.
 fingerprint() { (cd "$1" && find . -type f -exec md5sum {} + | sort -k 2); }
 
@@ -61,7 +51,6 @@ metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net "${metainfo[0]}" > "$work/metainfo.log" 2>&1 &&
     check "the metainfo is valid" ok ok || check "the metainfo is valid" ok "$(cat "$work/metainfo.log")"
 
-source "$(dirname "$0")/../support/xvfb.sh"
 start_xvfb 161 200 "$work/xvfb.log" || { rm -rf "$work"; skip "no display server could be started"; }
 program=""
 cleanup() {
@@ -102,12 +91,6 @@ answer_box() { # waits for the program's message box and presses Enter on it
 pixel_now() {
     import -window "$main" "$work/shot.png"
     convert "$work/shot.png" -format "%[pixel:p{$1,$2}]" info: | sed 's/srgb(\(.*\))/\1/'
-}
-check_soon() { # check_soon <what> <expected> <command...>
-    local what=$1 expected=$2 actual; shift 2
-    local end=$((SECONDS + 10))
-    until actual=$("$@"); [ "$actual" == "$expected" ] || [ $SECONDS -ge $end ]; do sleep 0.1; done
-    check "$what" "$expected" "$actual"
 }
 last_line() { tail -1 "$1" | tr -d '\r'; }
 settings_line() { grep "^$1=" "$data/Orvanel.ini" | tr -d '\r'; }

@@ -1,0 +1,42 @@
+# What the scripts that drive the real program share, sourced by them: skipping, checks that
+# count their failures, waits, and a display server of the script's own.
+
+skip() { echo "SKIPPED: $*"; exit 77; }
+
+failures=0
+check() { # check <what> <expected> <actual>
+    if [ "$2" == "$3" ]; then echo "ok   - $1"; else
+        echo "FAIL - $1"; printf '  expected: %q\n  actual:   %q\n' "$2" "$3"; failures=$((failures + 1))
+    fi
+}
+# check_soon <what> <expected> <command...>: the command's output must become the expected text
+# within a few seconds, however slowly the program under test runs.
+check_soon() {
+    local what=$1 expected=$2 actual; shift 2
+    local end=$((SECONDS + 10))
+    until actual=$("$@"); [ "$actual" == "$expected" ] || [ $SECONDS -ge $end ]; do sleep 0.1; done
+    check "$what" "$expected" "$actual"
+}
+wait_until() { # wait_until <seconds> <command...>
+    local end=$((SECONDS + $1)); shift
+    until "$@"; do [ $SECONDS -ge $end ] && return 1; sleep 0.05; done
+}
+
+# start_xvfb <first display> <last display> <log>: starts Xvfb on the first free display of the
+# range, at the design resolution of 96 dots per inch, and sets DISPLAY and XVFB_PID; fails when
+# no display could be started.
+start_xvfb() {
+    local n
+    for n in $(seq "$1" "$2"); do
+        { [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; } && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset > "$3" 2>&1 &
+        XVFB_PID=$!
+        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+        if kill -0 "$XVFB_PID" 2> /dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
+            export DISPLAY=":$n"
+            return 0
+        fi
+        kill "$XVFB_PID" 2> /dev/null
+    done
+    return 1
+}
