@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Writes table/reservedwords.h: the words the installed renderer refuses as the name of a colour.
+# Writes table/reservedwords.h: the words the installed renderer refuses as the name of a colour,
+# or defines itself.
 # The candidates are the documented keywords of the scene language (scripts/scene-keywords.txt)
 # and every word in the renderer's binary that could be an identifier, with each of its endings
 # (the linker stores a keyword that ends a longer one only once, inside it). Each is tried on its
@@ -16,6 +17,9 @@ if [ "${1:-}" = "--try" ]; then
     trap 'rm -rf "$folder"' EXIT
     {
         echo '#version 3.7;'
+        # A name the renderer defines itself (image_width, clock_delta …) would be shadowed in
+        # every scene that includes the colour file.
+        echo "#ifdef ($word) #error \"defined by the renderer\" #end"
         echo "#declare $word = color red 0.25 green 0.5 blue 0.75;"
         echo "#declare Orvanel_Check = $word;"
         echo '#if (Orvanel_Check.green != 0.5) #error "another value" #end'
@@ -59,7 +63,7 @@ count=$(printf '%s\n' "$refused" | grep -c .)
     echo
     echo "namespace orvanel {"
     echo
-    echo "// The $count words the renderer refuses as a declared name, in byte order."
+    echo "// The $count words the renderer refuses as a declared name or defines itself, in byte order."
     echo "// clang-format off"
     echo "inline constexpr std::string_view kReservedWords[] = {"
     printf '%s\n' "$refused" | awk '

@@ -48,7 +48,7 @@ TEST_F(CommitCoreTest, EveryAcceptedNameReadsBackAsWritten) {
         {"Sky", "128", "64", "255"},    {"RED", "255", "0", "1"},
         {"Reddish", "200", "10", "10"}, {"GREEN_Blue2", "1", "2", "3"},
         {"_dark", "12.5", "0", "0"},    {"Gray5", "13", "13", "14"},
-        {"colors", "0", "0", "0.5"},    {"image_width", "9", "8", "7"},
+        {"colors", "0", "0", "0.5"},    {"image_widths", "9", "8", "7"},
         {"Sky ", "4", "5", "6"},
     };
     for (const Case& c : cases) {

@@ -18,7 +18,8 @@ TEST(SceneIdentifier, TheRendererRefusesWhatIsRefusedAndTakesWhatIsTaken) {
     const QString povray = QStandardPaths::findExecutable("povray");
     if (povray.isEmpty())
         GTEST_SKIP() << "POV-Ray is not installed";
-    // Keywords of the documented list and of the renderer alone, and names either side of them.
+    // Keywords of the documented list and of the renderer alone, a name the renderer defines
+    // itself, and names either side of them.
     const char* const words[] = {"bmp",        "exr",         "hdr",    "steps",       "xyz",
                                  "anisotropy", "mesh_camera", "dtag",   "pigment",     "declare",
                                  "x",          "srgb",        "Sky",    "Bmp",         "steps2",
@@ -27,8 +28,9 @@ TEST(SceneIdentifier, TheRendererRefusesWhatIsRefusedAndTakesWhatIsTaken) {
     std::vector<std::unique_ptr<QProcess>> renders;
     for (const char* word : words) {
         const std::string scene = std::string(word) + ".pov";
-        // Taken means declared, and read back as the colour.
-        folder.Write(scene, "#version 3.7;\n#declare " + std::string(word) +
+        // Taken means not defined before, declared, and read back as the colour.
+        folder.Write(scene, "#version 3.7;\n#ifdef (" + std::string(word) +
+                                ") #error \"defined\" #end\n#declare " + word +
                                 " = color red 0.25 green 0.5 blue 0.75;\n#declare Check = " + word +
                                 ";\n#if (Check.green != 0.5) #error \"other\" #end\n");
         auto render = std::make_unique<QProcess>();
