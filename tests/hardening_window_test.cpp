@@ -1,7 +1,10 @@
 // Bad input that must neither crash nor lose the user's data.
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -141,6 +144,39 @@ TEST(DesktopPlatform, StartsOnlyRealPrograms) {
     EXPECT_EQ(ReadBytes(marker), "a b|$(touch pwned)|;|");
     EXPECT_FALSE(folder.Exists("pwned"));
 #endif
+}
+
+// A status whose text looks like markup, as a renderer's message naming such a path would.
+class MarkupStatus final : public StatusSource {
+public:
+    std::string StatusText() const override { return "Rendering failed:\r<b>x.inc</b>"; }
+    void OnStatusChange(std::function<void()>) override {}
+};
+
+TEST(DesktopPlatform, MessageBoxesShowTextAsText) {
+    DesktopPlatform platform;
+    MarkupStatus status;
+    std::vector<std::pair<QString, Qt::TextFormat>> shown;
+    // Reads every label of the box once it is open, then answers it.
+    auto readAndAnswer = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty())
+                    shown.emplace_back(label->text(), label->textFormat());
+            }
+            box->accept();
+        });
+    };
+    readAndAnswer();
+    platform.ShowMessage({"Cannot Start <i>povray</i>."});
+    readAndAnswer();
+    platform.ShowWaitMessage({"Wait for render to finish and click OK."}, status);
+    ASSERT_EQ(shown.size(), 3u);
+    for (const auto& [text, format] : shown)
+        EXPECT_EQ(format, Qt::PlainText) << text.toStdString();
+    EXPECT_EQ(shown[0].first, QStringLiteral("Cannot Start <i>povray</i>."));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "desktopplatform.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStringList>
@@ -32,6 +33,8 @@ void SetUp(QMessageBox& box, const MessageRequest& request) {
     box.setIcon(request.icon == MessageIcon::Exclamation ? QMessageBox::Warning
                                                          : QMessageBox::NoIcon);
     box.setWindowTitle(FromLocal(request.title));
+    // A path or name in a message is shown as the characters it holds, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(MessageBoxText(request.text));
     box.setWindowModality(Qt::ApplicationModal);
     if (request.buttons == MessageButtons::OkCancel) {
@@ -60,6 +63,10 @@ MessageAnswer DesktopPlatform::ShowWaitMessage(const MessageRequest& request,
     SetUp(box, request);
     auto show = [&] { box.setInformativeText(MessageBoxText(status.StatusText())); };
     show();
+    // The renderer's reason may quote anything: its label, made by the first text, shows it as
+    // the characters it holds.
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     // The box's own event loop delivers what changes the status while it is open.
     status.OnStatusChange(show);
     const int button = box.exec();
