@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "addcolor/ui/frmaddcolor.h"
+#include "settings/platformchoices.h"
 #include "settings/ui/desktopplatform.h"
 #include "support/windowfixture.h"
 
@@ -133,7 +134,8 @@ TEST(DesktopPlatform, StartsOnlyRealPrograms) {
     EXPECT_FALSE(platform.StartProgram(empty, {}, folder.Path()));
     EXPECT_FALSE(platform.StartProgram(folder.File("none/povray"), {}, folder.Path()));
     EXPECT_FALSE(platform.StartProgram("", {}, ""));
-#ifndef _WIN32
+    if (platform::kIsWindows)
+        return;
     // Arguments reach the program as they stand, shell characters and spaces included.
     std::string marker = folder.File("args.txt");
     ASSERT_TRUE(platform.StartProgram(
@@ -143,7 +145,6 @@ TEST(DesktopPlatform, StartsOnlyRealPrograms) {
         QTest::qWait(20);
     EXPECT_EQ(ReadBytes(marker), "a b|$(touch pwned)|;|");
     EXPECT_FALSE(folder.Exists("pwned"));
-#endif
 }
 
 // A status whose text looks like markup, as a renderer's message naming such a path would.
