@@ -134,7 +134,7 @@ TEST(DesktopPlatform, StartsOnlyRealPrograms) {
     EXPECT_FALSE(platform.StartProgram(empty, {}, folder.Path()));
     EXPECT_FALSE(platform.StartProgram(folder.File("none/povray"), {}, folder.Path()));
     EXPECT_FALSE(platform.StartProgram("", {}, ""));
-    if (platform::kIsWindows)
+    if (orvanel::platform::kIsWindows)
         return;
     // Arguments reach the program as they stand, shell characters and spaces included.
     std::string marker = folder.File("args.txt");
