@@ -4,8 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "indexedpicture.h"
-
 namespace orvanel {
 
 void EventLabel::SetCaption(const QString& text) {
@@ -26,25 +24,34 @@ void EventLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
 }
 
-void PaletteImage::SetPicture(const QImage& picture) {
-    picture_ = WithColorTable(picture);
-    // More colours than a colour table holds: keep them all.
-    if (picture_.isNull())
-        picture_ = picture.convertToFormat(QImage::Format_RGB888);
-    resize(picture_.size());
-    update();
+void PaletteImage::LoadPicture(const QString& path) {
+    if (picture_.Take(path) && isVisible())
+        FitPicture();
 }
 
 void PaletteImage::ClearPicture() {
-    picture_ = QImage();
+    picture_.Clear();
     update();
 }
 
+void PaletteImage::FitPicture() {
+    const QImage& picture = Picture();
+    if (!picture.isNull())
+        resize(picture.size());
+    update();
+}
+
+void PaletteImage::showEvent(QShowEvent* event) {
+    FitPicture();
+    QWidget::showEvent(event);
+}
+
 void PaletteImage::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
+    const QImage& picture = Picture();
+    if (picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(0, 0, picture);
 }
 
 void PaletteImage::mousePressEvent(QMouseEvent* event) { emit pressed(event->position()); }

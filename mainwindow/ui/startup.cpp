@@ -1,6 +1,4 @@
 // The start-up sequence: settings, colour table, palette bitmaps and name list.
-#include <QImage>
-
 #include <algorithm>
 #include <numeric>
 
@@ -47,10 +45,8 @@ void FrmColor::LoadPaletteImages() {
             imgSamples[i]->ClearPicture();
             continue;
         }
-        QImage picture;
         // A file that holds no loadable image leaves the element's earlier picture.
-        if (picture.load(FromLocal(*path)))
-            imgSamples[i]->SetPicture(picture);
+        imgSamples[i]->LoadPicture(FromLocal(*path));
     }
     // The selection box is drawn above every palette image.
     shpBox->raise();
