@@ -62,13 +62,18 @@ void FrmColor::ListColors() {
     lstSortName->clear();
     const ColorTable& table = *state_.table;
     std::vector<QString> shown(table.ColorCount + 1);
+    // Folded once each: comparing folded names is the case-blind comparison, without folding
+    // both names again at every step of the sort.
+    std::vector<QString> folded(table.ColorCount + 1);
     std::vector<int> order(table.ColorCount);
-    for (int i = 1; i <= table.ColorCount; ++i)
+    for (int i = 1; i <= table.ColorCount; ++i) {
         shown[i] = FromLocal(table.ColorName[i]);
+        folded[i] = shown[i].toCaseFolded();
+    }
     std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return QString::compare(shown[a], shown[b], Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return folded[a] < folded[b]; });
+    folded = {};
     QStringList rows;
     rows.reserve(table.ColorCount);
     for (int i : order)
