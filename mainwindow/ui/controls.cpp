@@ -25,8 +25,11 @@ void EventLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PaletteImage::LoadPicture(const QString& path) {
-    if (picture_.Take(path) && isVisible())
-        FitPicture();
+    if (!picture_.Take(path) || !isVisible())
+        return;
+    // A palette that is showing is read now, in the step that loads it.
+    picture_.Image();
+    FitPicture();
 }
 
 void PaletteImage::ClearPicture() {
@@ -35,9 +38,8 @@ void PaletteImage::ClearPicture() {
 }
 
 void PaletteImage::FitPicture() {
-    const QImage& picture = Picture();
-    if (!picture.isNull())
-        resize(picture.size());
+    if (picture_.Size().isValid())
+        resize(picture_.Size());
     update();
 }
 

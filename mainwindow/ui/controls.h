@@ -35,7 +35,7 @@ class PaletteImage : public QWidget {
 public:
     using QWidget::QWidget;
     // Takes the bitmap file when its image header reads, else keeps the picture it has. The file
-    // is decoded when the element shows, or at once when it is showing.
+    // is decoded when the element is first drawn, or at once when it is showing.
     void LoadPicture(const QString& path);
     void ClearPicture();
     // The picture, decoded now if it was not yet.
@@ -50,7 +50,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Decodes the picture if need be and takes its size.
+    // Takes the size of the picture, as the header of a file not decoded yet gives it.
     void FitPicture();
 
     mutable PalettePicture picture_;

@@ -3,6 +3,7 @@
 #include <QImageReader>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "indexedpicture.h"
@@ -21,9 +22,14 @@ std::unique_ptr<QImageReader> ReaderFor(const QString& path) {
     return std::make_unique<QImageReader>(path);
 }
 
-bool HeaderReads(QImageReader& reader) {
-    return reader.canRead() &&
-           (!reader.supportsOption(QImageIOHandler::Size) || reader.size().isValid());
+// The picture's size as the header gives it; an invalid size when the header does not read.
+std::optional<QSize> HeaderSize(QImageReader& reader) {
+    if (!reader.canRead())
+        return std::nullopt;
+    if (!reader.supportsOption(QImageIOHandler::Size))
+        return QSize();
+    QSize size = reader.size();
+    return size.isValid() ? std::optional(size) : std::nullopt;
 }
 
 // Kept with a colour table where the bitmap has few colours, as palettes do: a quarter of the
@@ -37,9 +43,11 @@ QImage Compact(const QImage& picture) {
 } // namespace
 
 bool PalettePicture::Take(const QString& path) {
-    if (!HeaderReads(*ReaderFor(path)))
+    std::optional<QSize> size = HeaderSize(*ReaderFor(path));
+    if (!size)
         return false;
     waiting_ = path;
+    waitingSize_ = *size;
     return true;
 }
 
