@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "addcolor/ui/frmaddcolor.h"
+#include "fontwarmup.h"
 #include "render/sampleinclude.h"
 #include "settings/paths.h"
 #include "settings/platformchoices.h"
@@ -20,6 +21,9 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
     // Key preview: the window sees every key press before the control that has the focus.
     qApp->installEventFilter(this);
     StartupSequence();
+    // The first sequence may have ended before it measured any text.
+    AwaitFontWarmup();
+    SetMeasuredTexts();
 }
 
 FrmColor::~FrmColor() { qApp->removeEventFilter(this); }

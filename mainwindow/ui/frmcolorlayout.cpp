@@ -41,8 +41,8 @@ void FrmColor::BuildControls() {
     lblColorName = Place<EventLabel>(this, TwipsRect(140, 75, 2175, 255));
     lblColorName->setFont(Tahoma(9.75, true));
     lblRGB = Place<EventLabel>(this, TwipsRect(140, 360, 2900, 195));
+    // Sized to its text once text can be measured (SetMeasuredTexts).
     Label2 = Place<QLabel>(this, TwipsRect(3100, 105, 510, 195), QStringLiteral("Palette"));
-    Label2->adjustSize();
     lblPaletteNum = Place<EventLabel>(this, TwipsRect(3200, 300, 320, 255));
     lblPaletteNum->setFont(Tahoma(9.75, false));
     lblPaletteNum->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -77,7 +77,7 @@ void FrmColor::BuildControls() {
 }
 
 void FrmColor::BuildCopyFrame() {
-    Frame6 = Place<QGroupBox>(this, TwipsRect(120, 4380, 1095, 1940), QStringLiteral("Copy"));
+    Frame6 = Place<QGroupBox>(this, TwipsRect(120, 4380, 1095, 1940));
     optCopyName =
         Place<QRadioButton>(Frame6, TwipsRect(120, 240, 735, 255), QStringLiteral("Name"));
     optCopyIndex =
@@ -90,14 +90,20 @@ void FrmColor::BuildCopyFrame() {
     cmdCopy = Button(Frame6, "Copy", "Copy Color to Clipboard", TwipsRect(120, 1480, 855, 315));
 }
 
+void FrmColor::SetMeasuredTexts() {
+    Label2->adjustSize();
+    Frame6->setTitle(QStringLiteral("Copy"));
+    Frame7->setTitle(QStringLiteral("Palette"));
+    Frame5->setTitle(QStringLiteral("Colors.Inc"));
+}
+
 void FrmColor::BuildPaletteAndIncFrames() {
-    Frame7 = Place<QGroupBox>(this, TwipsRect(1320, 4380, 1095, 1095), QStringLiteral("Palette"));
+    Frame7 = Place<QGroupBox>(this, TwipsRect(1320, 4380, 1095, 1095));
     cmdEditSamples =
         Button(Frame7, "Edit", "Edit POV Color Samples", TwipsRect(120, 300, 855, 315));
     cmdUpdateSamples =
         Button(Frame7, "Update", "Update POV Color Samples", TwipsRect(120, 660, 855, 315));
-    Frame5 =
-        Place<QGroupBox>(this, TwipsRect(2520, 4380, 1095, 1095), QStringLiteral("Colors.Inc"));
+    Frame5 = Place<QGroupBox>(this, TwipsRect(2520, 4380, 1095, 1095));
     cmdEditInc = Button(Frame5, "Edit", "Edit \"Colors.inc\"", TwipsRect(120, 300, 855, 315));
     cmdAddColor =
         Button(Frame5, "Add", "Add a Color to \"Colors.inc\"", TwipsRect(120, 660, 855, 315));

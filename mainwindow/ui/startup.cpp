@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "fontwarmup.h"
 #include "frmcolor.h"
 #include "mainwindow/palettegrid.h"
 #include "settings/paths.h"
@@ -25,6 +26,8 @@ void FrmColor::StartupSequence() {
     LoadPaletteImages();
     ShowPaletteOfStartup();
     ListColors();
+    // Selecting scrolls the list to its entry: the first step that measures text.
+    AwaitFontWarmup();
     SelectCell(1, 1);
 }
 
