@@ -36,8 +36,10 @@ start_once() { # start_once <program> <title> [arguments]
     "$1" "${@:3}" > /dev/null 2>&1 &
     pid=$!
     until xdotool search --onlyvisible --name "^$2\$" > /dev/null 2>&1; do
-        state=$(ps -o stat= -p "$pid" || true)
-        [[ -n $state && $state != Z* ]] || { echo "$1 ended before its window showed" >&2; exit 1; }
+        # Read without starting a process, which would slow the start it times.
+        state=Z
+        [[ -r /proc/$pid/stat ]] && read -r _ _ state _ < "/proc/$pid/stat"
+        [[ $state != Z ]] || { echo "$1 ended before its window showed" >&2; exit 1; }
         sleep 0.005
     done
     ms=$((($(date +%s%N) - begin) / 1000000))
