@@ -11,7 +11,8 @@ done
 
 work=$(mktemp -d /tmp/orvanel-bench.XXXXXX)
 display=:$((170 + RANDOM % 50))
-Xvfb "$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp > /dev/null 2>&1 &
+# -noreset: a server that resets whenever its last client leaves makes every start wait for it.
+Xvfb "$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset > /dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 sleep 1
@@ -30,11 +31,17 @@ done
 
 # One start: prints milliseconds until the titled window is visible, and the peak memory in kB.
 start_once() { # start_once <program> <title> [arguments]
-    local begin pid ms hwm
+    local begin pid ms hwm state
     begin=$(date +%s%N)
     "$1" "${@:3}" > /dev/null 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --name "^$2\$" > /dev/null 2>&1; do sleep 0.005; done
+    until xdotool search --onlyvisible --name "^$2\$" > /dev/null 2>&1; do
+        # Read without starting a process, which would slow the start it times.
+        state=Z
+        [[ -r /proc/$pid/stat ]] && read -r _ _ state _ < "/proc/$pid/stat"
+        [[ $state != Z ]] || { echo "$1 ended before its window showed" >&2; exit 1; }
+        sleep 0.005
+    done
     ms=$((($(date +%s%N) - begin) / 1000000))
     sleep 0.3
     hwm=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")

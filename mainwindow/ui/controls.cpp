@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "indexedpicture.h"
 #include "settings/ui/fittext.h"
 
 namespace orvanel {
@@ -53,26 +52,29 @@ void EventLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
 }
 
-void PaletteImage::SetPicture(const QImage& picture) {
-    picture_ = WithColorTable(picture);
-    // More colours than a colour table holds: keep them all.
-    if (picture_.isNull())
-        picture_ = picture.convertToFormat(QImage::Format_RGB888);
+void PaletteImage::LoadPicture(const QString& path) {
+    if (!picture_.Take(path))
+        return;
+    // A palette that is showing is read now, in the step that loads it; a hidden one when it is
+    // first drawn.
+    if (isVisible())
+        picture_.Image();
     // The image keeps the palette area's size: a larger bitmap is cut off at its edges rather
     // than laid over the controls beside it.
     update();
 }
 
 void PaletteImage::ClearPicture() {
-    picture_ = QImage();
+    picture_.Clear();
     update();
 }
 
 void PaletteImage::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
+    const QImage& picture = Picture();
+    if (picture.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(0, 0, picture);
 }
 
 void PaletteImage::mousePressEvent(QMouseEvent* event) { emit pressed(event->position()); }

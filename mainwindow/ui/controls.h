@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QWidget>
 
+#include "palettepicture.h"
+
 namespace orvanel {
 
 // A tooltip text that shows the text as it stands, never as markup.
@@ -43,11 +45,12 @@ class PaletteImage : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
-    // Kept with a colour table where the bitmap has few colours, as palettes do: a quarter of
-    // the memory of a screen pixmap, for twelve pictures of which one is shown.
-    void SetPicture(const QImage& picture);
+    // Takes the bitmap file when its image header reads, else keeps the picture it has. The file
+    // is decoded when the element is first drawn, or at once when it is showing.
+    void LoadPicture(const QString& path);
     void ClearPicture();
-    const QImage& Picture() const { return picture_; }
+    // The picture, decoded now if it was not yet.
+    const QImage& Picture() const { return picture_.Image(); }
 
 signals:
     void pressed(QPointF position);
@@ -57,7 +60,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage picture_;
+    mutable PalettePicture picture_;
 };
 
 // An outline shape with a red border, lined in white, that lets presses through to what lies

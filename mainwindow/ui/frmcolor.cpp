@@ -11,6 +11,7 @@
 
 #include "addcolor/ui/frmaddcolor.h"
 #include "mainwindow/editorpath.h"
+#include "fontwarmup.h"
 #include "render/sampleinclude.h"
 #include "render/ui/updatecycle.h"
 #include "settings/paths.h"
@@ -30,6 +31,9 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
         [this]() -> const ColorTable& { return *state_.table; }, [this] { StartupSequence(); },
         [this] { activateWindow(); }});
     StartupSequence();
+    // The first sequence may have ended before it measured any text.
+    AwaitFontWarmup();
+    SetMeasuredTexts();
 }
 
 FrmColor::~FrmColor() { qApp->removeEventFilter(this); }

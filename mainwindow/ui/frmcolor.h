@@ -105,6 +105,9 @@ private:
     void BuildPaletteHint();
     void BuildCopyFrame();
     void BuildPaletteAndIncFrames();
+    // The captions the toolkit measures as they are set, and the label sized to its text: set
+    // once the font configuration is read, so that start-up works on beside the reading.
+    void SetMeasuredTexts();
     void ConnectHandlers();
     void LoadPaletteImages();
     void ShowPaletteOfStartup();

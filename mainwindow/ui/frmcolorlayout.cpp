@@ -50,9 +50,9 @@ void FrmColor::BuildControls() {
     lblColorName->SetLayoutFont(Tahoma(9.75, true));
     lblRGB = Place<EventLabel>(this, TwipsRect(140, 360, 2900, 195));
     lblRGB->SetLayoutFont(Tahoma(8.25, false));
+    // Sized to its text once text can be measured (SetMeasuredTexts).
     Label2 = Place<QLabel>(this, TwipsRect(3100, 105, 510, 195), QStringLiteral("Palette"));
     Label2->setTextFormat(Qt::PlainText);
-    Label2->adjustSize();
     lblPaletteNum = Place<EventLabel>(this, TwipsRect(3200, 300, 320, 255));
     lblPaletteNum->setFont(Tahoma(9.75, false));
     lblPaletteNum->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -103,7 +103,7 @@ void FrmColor::BuildPaletteHint() {
 }
 
 void FrmColor::BuildCopyFrame() {
-    Frame6 = Place<QGroupBox>(this, TwipsRect(120, 4380, 1095, 1940), QStringLiteral("Copy"));
+    Frame6 = Place<QGroupBox>(this, TwipsRect(120, 4380, 1095, 1940));
     optCopyName = Captioned<QRadioButton>(Frame6, TwipsRect(120, 240, 735, 255), "Name");
     optCopyIndex = Captioned<QRadioButton>(Frame6, TwipsRect(120, 530, 735, 255), "Index");
     optCopyPercent = Captioned<QRadioButton>(Frame6, TwipsRect(120, 820, 855, 255), "Percent");
@@ -112,14 +112,20 @@ void FrmColor::BuildCopyFrame() {
     cmdCopy = Button(Frame6, "Copy", "Copy Color to Clipboard", TwipsRect(120, 1480, 855, 315));
 }
 
+void FrmColor::SetMeasuredTexts() {
+    Label2->adjustSize();
+    Frame6->setTitle(QStringLiteral("Copy"));
+    Frame7->setTitle(QStringLiteral("Palette"));
+    Frame5->setTitle(QStringLiteral("Colors.Inc"));
+}
+
 void FrmColor::BuildPaletteAndIncFrames() {
-    Frame7 = Place<QGroupBox>(this, TwipsRect(1320, 4380, 1095, 1095), QStringLiteral("Palette"));
+    Frame7 = Place<QGroupBox>(this, TwipsRect(1320, 4380, 1095, 1095));
     cmdEditSamples =
         Button(Frame7, "Edit", "Edit POV Color Samples", TwipsRect(120, 300, 855, 315));
     cmdUpdateSamples =
         Button(Frame7, "Update", "Update POV Color Samples", TwipsRect(120, 660, 855, 315));
-    Frame5 =
-        Place<QGroupBox>(this, TwipsRect(2520, 4380, 1095, 1095), QStringLiteral("Colors.Inc"));
+    Frame5 = Place<QGroupBox>(this, TwipsRect(2520, 4380, 1095, 1095));
     cmdEditInc = Button(Frame5, "Edit", "Edit \"Colors.inc\"", TwipsRect(120, 300, 855, 315));
     cmdAddColor =
         Button(Frame5, "Add", "Add a Color to \"Colors.inc\"", TwipsRect(120, 660, 855, 315));

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "fontwarmup.h"
 #include "frmcolor.h"
 #include "settings/filewrite.h"
 #include "settings/programfolder.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     const orvanel::ProgramFolder folder = orvanel::PrepareProgramFolder(
         orvanel::ToLocal(QCoreApplication::applicationDirPath()),
         {Variable("XDG_DATA_HOME"), Variable("HOME"), Variable("PATH")});
+    orvanel::StartFontWarmup();
     orvanel::DesktopPlatform platform;
     orvanel::FrmColor window(folder.path, platform);
     window.show();

@@ -1,9 +1,8 @@
 // The start-up sequence: settings, colour table, palette bitmaps and name list.
-#include <QImage>
-
 #include <algorithm>
 #include <numeric>
 
+#include "fontwarmup.h"
 #include "frmcolor.h"
 #include "mainwindow/palettegrid.h"
 #include "settings/paths.h"
@@ -32,6 +31,8 @@ void FrmColor::StartupSequence() {
     LoadPaletteImages();
     ShowPaletteOfStartup();
     ListColors();
+    // Selecting scrolls the list to its entry: the first step that measures text.
+    AwaitFontWarmup();
     SelectCell(1, 1);
     ShowPaletteHint();
 }
@@ -55,10 +56,8 @@ void FrmColor::LoadPaletteImages() {
             imgSamples[i]->ClearPicture();
             continue;
         }
-        QImage picture;
         // A file that holds no loadable image leaves the element's earlier picture.
-        if (picture.load(FromLocal(*path)))
-            imgSamples[i]->SetPicture(picture);
+        imgSamples[i]->LoadPicture(FromLocal(*path));
     }
     // The selection box is drawn above every palette image.
     shpBox->raise();
@@ -74,13 +73,18 @@ void FrmColor::ListColors() {
     lstSortName->clear();
     const ColorTable& table = *state_.table;
     std::vector<QString> shown(table.ColorCount + 1);
+    // Folded once each: comparing folded names is the case-blind comparison, without folding
+    // both names again at every step of the sort.
+    std::vector<QString> folded(table.ColorCount + 1);
     std::vector<int> order(table.ColorCount);
-    for (int i = 1; i <= table.ColorCount; ++i)
+    for (int i = 1; i <= table.ColorCount; ++i) {
         shown[i] = FromLocal(table.ColorName[i]);
+        folded[i] = shown[i].toCaseFolded();
+    }
     std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return QString::compare(shown[a], shown[b], Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return folded[a] < folded[b]; });
+    folded = {};
     QStringList rows;
     rows.reserve(table.ColorCount);
     for (int i : order)

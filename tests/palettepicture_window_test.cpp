@@ -1,0 +1,101 @@
+// Palette bitmaps read at start-up by their header and decoded when a palette first shows.
+#include <QBuffer>
+#include <QImage>
+
+#include "mainwindow/ui/palettepicture.h"
+#include "settings/ui/localtext.h"
+#include "support/windowfixture.h"
+
+namespace orvanel::testing {
+namespace {
+
+class PalettePictureTest : public WindowTest {
+protected:
+    QString Bitmap(const std::string& name, QColor color) const {
+        WriteBitmap(name, color);
+        return FromLocal(folder.File(name));
+    }
+    QString Garbage(const std::string& name) const {
+        return FromLocal(folder.Write(name, "BM not really a bitmap"));
+    }
+};
+
+TEST_F(PalettePictureTest, TakesAReadableFileAndDecodesItWhenAskedFor) {
+    PalettePicture picture;
+    ASSERT_TRUE(picture.Take(Bitmap("Colors01.bmp", Qt::blue)));
+    EXPECT_TRUE(picture.IsWaiting());
+    // The file is read again when the picture is asked for, not when it was taken.
+    WriteBitmap("Colors01.bmp", Qt::green);
+    EXPECT_EQ(picture.Image().size(), QSize(245, 245));
+    EXPECT_EQ(picture.Image().pixelColor(244, 244), QColor(Qt::green));
+    EXPECT_FALSE(picture.IsWaiting());
+    picture.Clear();
+    EXPECT_TRUE(picture.Image().isNull());
+}
+
+TEST_F(PalettePictureTest, AFileThatDoesNotReadOrDecodeLeavesThePictureBefore) {
+    PalettePicture picture;
+    ASSERT_TRUE(picture.Take(Bitmap("Colors01.bmp", Qt::blue)));
+    ASSERT_EQ(picture.Image().pixelColor(0, 0), QColor(Qt::blue));
+
+    EXPECT_FALSE(picture.Take(Garbage("Colors02.bmp")));
+    EXPECT_FALSE(picture.Take(FromLocal(folder.Write("Colors03.bmp", ""))));
+    EXPECT_FALSE(picture.Take(FromLocal(folder.File("Missing.bmp"))));
+    EXPECT_FALSE(picture.IsWaiting());
+    EXPECT_EQ(picture.Image().pixelColor(0, 0), QColor(Qt::blue));
+
+    // Readable when taken, spoilt before it is shown.
+    ASSERT_TRUE(picture.Take(Bitmap("Colors04.bmp", Qt::red)));
+    Garbage("Colors04.bmp");
+    EXPECT_EQ(picture.Image().pixelColor(0, 0), QColor(Qt::blue));
+}
+
+TEST_F(PalettePictureTest, ABitmapFileHoldingAnotherFormatStillLoads) {
+    QImage image(245, 245, QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    PalettePicture picture;
+    ASSERT_TRUE(picture.Take(FromLocal(folder.Write("Colors01.bmp", png.toStdString()))));
+    EXPECT_EQ(picture.Image().pixelColor(10, 10), QColor(Qt::yellow));
+}
+
+TEST_F(PalettePictureTest, ALaterRunReadsTheShownPaletteAtOnceAndTheOthersWhenTheyShow) {
+    WriteColorFile(GeneratedColorFile(200));
+    WriteBitmap("Colors01.bmp", Qt::red);
+    WriteBitmap("Colors02.bmp", Qt::blue);
+    FrmColor& w = Start();
+    PressPaletteNumber();
+    ASSERT_EQ(w.imgSamples[2]->Picture().pixelColor(5, 5), QColor(Qt::blue));
+    PressPaletteNumber();
+    ASSERT_EQ(VisiblePalette(), 1);
+
+    WriteBitmap("Colors01.bmp", Qt::green);
+    WriteBitmap("Colors02.bmp", Qt::yellow);
+    w.StartupSequence();
+    WriteBitmap("Colors01.bmp", Qt::black);
+    EXPECT_EQ(w.imgSamples[1]->Picture().pixelColor(5, 5), QColor(Qt::green));
+
+    // Palette 2's new file is spoilt before it shows: the picture had before the run stays.
+    folder.Write("Colors02.bmp", "BM not really a bitmap");
+    PressPaletteNumber();
+    ASSERT_EQ(VisiblePalette(), 2);
+    EXPECT_EQ(w.imgSamples[2]->Picture().pixelColor(5, 5), QColor(Qt::blue));
+}
+
+TEST_F(PalettePictureTest, AHiddenPaletteShowsItsFileAsItIsWhenItFirstShows) {
+    WriteColorFile(GeneratedColorFile(200));
+    WriteBitmap("Colors01.bmp", Qt::red);
+    WriteBitmap("Colors02.bmp", Qt::blue);
+    FrmColor& w = Start();
+    WriteBitmap("Colors02.bmp", Qt::yellow);
+    PressPaletteNumber();
+    ASSERT_EQ(VisiblePalette(), 2);
+    EXPECT_EQ(w.imgSamples[2]->Picture().pixelColor(5, 5), QColor(Qt::yellow));
+    // However large its bitmap, the image keeps the palette area.
+    EXPECT_EQ(w.imgSamples[2]->geometry(), w.imgSamples[0]->geometry());
+}
+
+} // namespace
+} // namespace orvanel::testing
