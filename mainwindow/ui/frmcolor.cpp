@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "addcolor/ui/frmaddcolor.h"
-#include "mainwindow/editorpath.h"
 #include "fontwarmup.h"
+#include "mainwindow/editorpath.h"
 #include "render/sampleinclude.h"
 #include "render/ui/updatecycle.h"
 #include "settings/paths.h"
