@@ -8,6 +8,7 @@
 #include "settings/ui/busycursor.h"
 #include "settings/ui/localtext.h"
 #include "settings/ui/placecontrol.h"
+#include "settings/ui/standinfonts.h"
 #include "settings/ui/twips.h"
 #include "table/conversions.h"
 #include "table/findcolor.h"
@@ -64,6 +65,7 @@ std::optional<int> RoundedBoxValue(const QLineEdit* box) {
 FrmAddColor::FrmAddColor(MainWindowLinks links)
     : QDialog(nullptr), links_(std::move(links)),
       commit_({links_.table, links_.colorIncPath, links_.platform, &ShowBusyCursor}) {
+    LoadStandInFonts();
     BuildControls();
     ConnectComponent(txtR, HScrollR);
     ConnectComponent(txtG, HScrollG);

@@ -17,6 +17,7 @@
 #include "settings/paths.h"
 #include "settings/platformchoices.h"
 #include "settings/ui/localtext.h"
+#include "settings/ui/standinfonts.h"
 
 namespace orvanel {
 
@@ -32,8 +33,13 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
         [this] { activateWindow(); }});
     StartupSequence();
     // The first sequence may have ended before it measured any text.
-    AwaitFontWarmup();
+    ReadyTextMeasuring();
     SetMeasuredTexts();
+}
+
+void FrmColor::ReadyTextMeasuring() {
+    AwaitFontWarmup();
+    LoadStandInFonts();
 }
 
 FrmColor::~FrmColor() { qApp->removeEventFilter(this); }

@@ -108,6 +108,8 @@ private:
     // The captions the toolkit measures as they are set, and the label sized to its text: set
     // once the font configuration is read, so that start-up works on beside the reading.
     void SetMeasuredTexts();
+    // Text is measured only once the font configuration is read and the stand-in fonts are in.
+    void ReadyTextMeasuring();
     void ConnectHandlers();
     void LoadPaletteImages();
     void ShowPaletteOfStartup();

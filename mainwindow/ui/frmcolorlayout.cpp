@@ -21,11 +21,10 @@ Control* Place(QWidget* parent, QRect twipsPlace, Args&&... args) {
                                  std::forward<Args>(args)...);
 }
 
+// Its caption is fitted once text can be measured (SetMeasuredTexts).
 template <typename Control>
 Control* Captioned(QWidget* parent, QRect twipsPlace, const char* caption) {
-    auto* control = Place<Control>(parent, twipsPlace, QString::fromLatin1(caption));
-    FitCaption(*control);
-    return control;
+    return Place<Control>(parent, twipsPlace, QString::fromLatin1(caption));
 }
 
 QPushButton* Button(QWidget* parent, const char* caption, const char* tip, QRect place) {
@@ -113,6 +112,8 @@ void FrmColor::BuildCopyFrame() {
 }
 
 void FrmColor::SetMeasuredTexts() {
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        FitCaption(*button);
     Label2->adjustSize();
     Frame6->setTitle(QStringLiteral("Copy"));
     Frame7->setTitle(QStringLiteral("Palette"));

@@ -32,7 +32,7 @@ void FrmColor::StartupSequence() {
     ShowPaletteOfStartup();
     ListColors();
     // Selecting scrolls the list to its entry: the first step that measures text.
-    AwaitFontWarmup();
+    ReadyTextMeasuring();
     SelectCell(1, 1);
     ShowPaletteHint();
 }

@@ -6,13 +6,11 @@
 
 #include <utility>
 
-#include "standinfonts.h"
-
 namespace orvanel {
 
-// A font of the layout: family, points and weight as the windows name them.
+// A font of the layout: family, points and weight as the windows name them. The stand-in fonts
+// (LoadStandInFonts) resolve it once they are loaded.
 [[nodiscard]] inline QFont LayoutFont(const char* family, double points, bool bold) {
-    LoadStandInFonts();
     QFont font(QString::fromLatin1(family));
     font.setPointSizeF(points);
     font.setBold(bold);
