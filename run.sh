@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-install_missing_packages cmake g++ make qt6-base-dev povray povray-includes fonts-wine xdg-utils
+install_missing_packages cmake g++ make qt6-base-dev libfontconfig-dev povray povray-includes fonts-wine \
+    xdg-utils
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORVANEL_TESTS=OFF
 cmake --build build -j "$(nproc)"

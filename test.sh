@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-install_missing_packages cmake g++ make qt6-base-dev libgtest-dev povray povray-includes \
-    xvfb xdotool xclip imagemagick fonts-wine
+install_missing_packages cmake g++ make qt6-base-dev libfontconfig-dev libgtest-dev povray \
+    povray-includes xvfb xdotool xclip imagemagick fonts-wine
 # The install test validates the installed menu entry and software-centre entry.
 install_missing_packages desktop-file-utils appstream
 
