@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -14,12 +15,15 @@ namespace orvanel {
 // strings may so show alike: the windows keep the bytes of what they show and never read them
 // back from the text.
 [[nodiscard]] inline QString FromLocal(std::string_view text) {
+    const auto size = static_cast<qsizetype>(text.size());
+    // Every system encoding reads ASCII as ASCII: most names need no decoder.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }))
+        return QString::fromLatin1(text.data(), size);
     QStringDecoder decoder(QStringConverter::System, QStringConverter::Flag::Stateless);
-    QString shown =
-        decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    QString shown = decoder.decode(QByteArrayView(text.data(), size));
     if (!decoder.hasError())
         return shown;
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromLatin1(text.data(), size);
 }
 
 [[nodiscard]] inline std::string ToLocal(const QString& text) {
