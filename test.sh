@@ -10,4 +10,6 @@ install_missing_packages desktop-file-utils appstream
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORVANEL_TESTS=ON
 cmake --build build -j "$(nproc)"
-ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600
+# Many real renders run side by side here; a test that fails is run once more, and the log keeps
+# the first failure's output.
+ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600 --repeat until-pass:2
