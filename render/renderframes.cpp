@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "table/colortable.h"
+#include "table/normalize.h"
 
 namespace orvanel {
 
-int FramesToRender(int colorCount) {
-    return std::max(1, (colorCount + kPaletteSize - 1) / kPaletteSize);
-}
+int FramesToRender(int colorCount) { return std::max(1, ComputePaletteCount(colorCount)); }
 
 std::vector<FrameShare> ShareFrames(int frames, int workers) {
     const int count = std::clamp(workers, 1, std::max(1, frames));

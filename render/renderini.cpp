@@ -5,14 +5,11 @@
 #include "settings/filewrite.h"
 #include "settings/paths.h"
 #include "settings/platformchoices.h"
-#include "table/colortable.h"
+#include "table/normalize.h"
 
 namespace orvanel {
 
-int FrameCount(int colorCount) {
-    int palettes = (colorCount + kPaletteSize - 1) / kPaletteSize;
-    return std::max(2, palettes);
-}
+int FrameCount(int colorCount) { return std::max(2, ComputePaletteCount(colorCount)); }
 
 std::string RenderIniText(int frameCount) {
     const std::string frames = std::to_string(frameCount);

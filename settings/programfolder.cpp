@@ -59,6 +59,9 @@ ProgramFolder PrepareProgramFolder(const std::string& executableFolder,
     std::optional<std::string> data = UserDataFolder(environment);
     if (!data)
         return {*share, kDataFolderOfNoHome};
+    // Looking for the sources reads folders of the whole system: only when something is missing.
+    if (IsSeeded(*data))
+        return {*data, std::nullopt};
     // The renderer's files under the program's own prefix come first, then the system's.
     const std::string prefixShare = fs::path(*share).parent_path().string();
     SeedSources sources{

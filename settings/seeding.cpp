@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The files a user's program folder starts with.
+constexpr const char* kSeedNames[] = {kColorFileName, kSampleSceneName, kIniFileName};
+
 // A seed is a colour file or the sample scene: far below this, and never a device read for ever.
 constexpr std::size_t kMostSeedBytes = 16 << 20;
 
@@ -83,6 +86,11 @@ std::optional<std::string> FindOnPath(const std::string& name, const std::string
             return std::nullopt;
         rest.remove_prefix(end + 1);
     }
+}
+
+bool IsSeeded(const std::string& folder) {
+    return std::all_of(std::begin(kSeedNames), std::end(kSeedNames),
+                       [&](const char* name) { return FileExists(InFolder(folder, name)); });
 }
 
 std::string SeedSettingsText(const std::string& povExe, const std::string& colorIncPath) {

@@ -32,6 +32,9 @@ struct SeedSources {
 [[nodiscard]] std::string SeedSettingsText(const std::string& povExe,
                                            const std::string& colorIncPath);
 
+// True when the folder holds every one of its first files, so there is nothing to seed.
+[[nodiscard]] bool IsSeeded(const std::string& folder);
+
 // Creates the folder and writes each of its first files that is missing: a copy of the stock
 // colour file, the sample scene, and the settings naming the renderer and that copy. A file is
 // written whole or not at all, and a file that exists is never touched. False when the folder

@@ -37,8 +37,6 @@ public:
     [[nodiscard]] int ByteAt(std::uint64_t offset);
     [[nodiscard]] std::optional<std::uint64_t> Size() const;
     [[nodiscard]] bool Truncate(std::uint64_t length);
-    // The permission bits of the file, as the system gives them.
-    [[nodiscard]] std::optional<unsigned> Permissions() const;
     [[nodiscard]] bool SetPermissions(unsigned permissions);
     // Flushes the bytes to the disk, so that a full disk shows before a rename.
     [[nodiscard]] bool Sync();

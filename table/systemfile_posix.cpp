@@ -118,13 +118,6 @@ bool SystemFile::Truncate(std::uint64_t length) {
     return ::ftruncate(descriptor_, static_cast<off_t>(length)) == 0;
 }
 
-std::optional<unsigned> SystemFile::Permissions() const {
-    struct stat info {};
-    if (::fstat(descriptor_, &info) != 0)
-        return std::nullopt;
-    return static_cast<unsigned>(info.st_mode & 07777);
-}
-
 bool SystemFile::SetPermissions(unsigned permissions) {
     return ::fchmod(descriptor_, static_cast<mode_t>(permissions)) == 0;
 }

@@ -108,13 +108,6 @@ bool SystemFile::Truncate(std::uint64_t length) {
     return ::_chsize_s(descriptor_, static_cast<long long>(length)) == 0;
 }
 
-std::optional<unsigned> SystemFile::Permissions() const {
-    struct _stat64 info {};
-    if (::_fstat64(descriptor_, &info) != 0)
-        return std::nullopt;
-    return static_cast<unsigned>(info.st_mode & 0777);
-}
-
 // Windows keeps no owner, group or other bits, and a file being replaced is not read-only;
 // there is nothing to copy.
 bool SystemFile::SetPermissions(unsigned) { return true; }

@@ -75,7 +75,10 @@ bool FrmColor::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() == Qt::Key_C && key->modifiers().testFlag(Qt::ControlModifier))
             CopyToClipboard();
     }
-    if (IsPaletteImage(watched)) {
+    const bool paletteEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::ToolTip;
+    // Every event of the application passes here: the palette images are looked for only for
+    // the two kinds they answer.
+    if (paletteEvent && IsPaletteImage(watched)) {
         auto* image = static_cast<PaletteImage*>(watched);
         if (event->type() == QEvent::KeyPress &&
             imgSamples_KeyDown(static_cast<QKeyEvent*>(event)->key()))

@@ -32,8 +32,6 @@ public:
     ~FrmColor() override;
 
     SharedState& State() { return state_; }
-    const std::string& ProgramFolder() const { return programFolder_; }
-    Platform& Host() { return platform_; }
     FrmAddColor* AddColorDialog() const;
 
     void StartupSequence();
@@ -117,6 +115,9 @@ private:
     void OpenInEditor(const std::string& path);
     bool IsPaletteImage(const QObject* watched) const;
     void ShowCellToolTip(PaletteImage& image, const QHelpEvent& help);
+    // The table entry of the cell under a point of the shown palette, in twips; no value outside
+    // the grid, beyond the table or on an entry without a name.
+    [[nodiscard]] std::optional<int> EntryUnder(float x, float y) const;
     void TurnPage(bool back);
     void ShowPaletteHint();
 

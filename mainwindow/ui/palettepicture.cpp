@@ -3,7 +3,6 @@
 #include <QImageReader>
 
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include "indexedpicture.h"
@@ -22,14 +21,11 @@ std::unique_ptr<QImageReader> ReaderFor(const QString& path) {
     return std::make_unique<QImageReader>(path);
 }
 
-// The picture's size as the header gives it; an invalid size when the header does not read.
-std::optional<QSize> HeaderSize(QImageReader& reader) {
+// Whether the header reads, and gives a size where the format tells one.
+bool HeaderReads(QImageReader& reader) {
     if (!reader.canRead())
-        return std::nullopt;
-    if (!reader.supportsOption(QImageIOHandler::Size))
-        return QSize();
-    QSize size = reader.size();
-    return size.isValid() ? std::optional(size) : std::nullopt;
+        return false;
+    return !reader.supportsOption(QImageIOHandler::Size) || reader.size().isValid();
 }
 
 // Kept with a colour table where the bitmap has few colours, as palettes do: a quarter of the
@@ -43,11 +39,9 @@ QImage Compact(const QImage& picture) {
 } // namespace
 
 bool PalettePicture::Take(const QString& path) {
-    std::optional<QSize> size = HeaderSize(*ReaderFor(path));
-    if (!size)
+    if (!HeaderReads(*ReaderFor(path)))
         return false;
     waiting_ = path;
-    waitingSize_ = *size;
     return true;
 }
 

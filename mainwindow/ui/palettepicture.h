@@ -18,13 +18,10 @@ public:
     const QImage& Image();
     // True while a taken file is not decoded yet.
     bool IsWaiting() const { return !waiting_.isEmpty(); }
-    // The size the picture will have, as the header of a waiting file gives it.
-    QSize Size() const { return IsWaiting() ? waitingSize_ : image_.size(); }
 
 private:
     QImage image_;
     QString waiting_;
-    QSize waitingSize_;
 };
 
 } // namespace orvanel

@@ -35,17 +35,25 @@ void FrmColor::SetColorName(const std::string& name) {
     lblColorName->SetFittedText(FromLocal(name));
 }
 
-void FrmColor::SelectCell(float x, float y) {
+std::optional<int> FrmColor::EntryUnder(float x, float y) const {
     if (!state_.CurrentPalette)
-        return;
+        return std::nullopt;
     std::optional<Cell> cell = HitCell(x, y, TwipsPerPixel());
     if (!cell)
-        return;
+        return std::nullopt;
     const ColorTable& table = *state_.table;
     int index = EntryAt(*cell, *state_.CurrentPalette);
     if (index > table.ColorCount || table.ColorName[index].empty())
+        return std::nullopt;
+    return index;
+}
+
+void FrmColor::SelectCell(float x, float y) {
+    std::optional<int> index = EntryUnder(x, y);
+    if (!index)
         return;
-    std::string name = table.ColorName[index];
+    const ColorTable& table = *state_.table;
+    std::string name = table.ColorName[*index];
     ShowSwatch(name);
     ShowSelection(name);
     // The whole list is walked: of several matching entries the last one stays selected.
@@ -168,16 +176,15 @@ bool FrmColor::imgSamples_KeyDown(int key) {
 void FrmColor::ShowCellToolTip(PaletteImage& image, const QHelpEvent& help) {
     const ColorTable& table = *state_.table;
     float f = TwipsPerPixel();
-    std::optional<Cell> cell =
-        HitCell(static_cast<float>(help.pos().x()) * f, static_cast<float>(help.pos().y()) * f, f);
-    int index = cell && state_.CurrentPalette ? EntryAt(*cell, *state_.CurrentPalette) : 0;
-    if (index < 1 || index > table.ColorCount || table.ColorName[index].empty()) {
+    std::optional<int> index =
+        EntryUnder(static_cast<float>(help.pos().x()) * f, static_cast<float>(help.pos().y()) * f);
+    if (!index) {
         QToolTip::hideText();
         return;
     }
-    QString values = FromLocal(ComponentText(table, index, true)).trimmed();
+    QString values = FromLocal(ComponentText(table, *index, true)).trimmed();
     QToolTip::showText(help.globalPos(),
-                       PlainToolTip(FromLocal(table.ColorName[index]) + '\n' + values), &image);
+                       PlainToolTip(FromLocal(table.ColorName[*index]) + '\n' + values), &image);
 }
 
 void FrmColor::ShowPaletteHint() {

@@ -36,8 +36,6 @@ public:
     void UpdateSamples();
     // False when the renderer was not started; the reason has been shown.
     bool StartRender();
-    // The render started last, while the program watches it; null when there is none.
-    [[nodiscard]] const RenderJob* Job() const { return job_.get(); }
 
 private:
     [[nodiscard]] bool WriteRenderFiles(int frameCount);
