@@ -1,5 +1,8 @@
 #include "newcolor.h"
 
+#include <algorithm>
+
+#include "render/scenecolor.h"
 #include "table/conversions.h"
 #include "table/declarationline.h"
 #include "table/identifier.h"
@@ -25,7 +28,10 @@ bool HoldsComponentKeyword(std::string_view name) {
     return false;
 }
 
-bool IsSampleIncludeName(std::string_view name) { return name == "nColors" || name == "Color"; }
+bool IsSampleIncludeName(std::string_view name) {
+    return std::find(std::begin(kSampleIncludeNames), std::end(kSampleIncludeNames), name) !=
+           std::end(kSampleIncludeNames);
+}
 
 bool HasIndexValues(const ColorTable& table, int i, IndexTriple values) {
     return PercentToIndex(table.ColorRed[i]) == values.red &&
