@@ -1,6 +1,5 @@
 #include "frmaddcolor.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
