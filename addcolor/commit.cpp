@@ -1,7 +1,7 @@
 #include "commit.h"
 
+#include "base/busyguard.h"
 #include "newcolor.h"
-#include "settings/busyguard.h"
 #include "table/numbertext.h"
 
 namespace orvanel {

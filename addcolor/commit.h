@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "settings/filewrite.h"
-#include "settings/platform.h"
+#include "base/filewrite.h"
+#include "base/platform.h"
 #include "table/colortable.h"
 
 namespace orvanel {

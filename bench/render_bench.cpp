@@ -15,11 +15,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/filewrite.h"
 #include "benchfiles.h"
 #include "mainwindow/ui/frmcolor.h"
 #include "render/renderheader.h"
 #include "render/renderini.h"
-#include "settings/filewrite.h"
 
 namespace orvanel::bench {
 namespace {

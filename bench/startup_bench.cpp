@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
+#include "base/filewrite.h"
 #include "benchfiles.h"
 #include "mainwindow/palettegrid.h"
 #include "mainwindow/ui/frmcolor.h"
-#include "settings/filewrite.h"
 
 namespace orvanel::bench {
 namespace {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "settings/paths.h"
-#include "settings/platformchoices.h"
+#include "base/paths.h"
+#include "base/platformchoices.h"
 
 namespace orvanel {
 

@@ -1,9 +1,9 @@
 #include "rendercommand.h"
 
+#include "base/paths.h"
+#include "base/platformchoices.h"
 #include "renderheader.h"
 #include "renderini.h"
-#include "settings/paths.h"
-#include "settings/platformchoices.h"
 
 namespace orvanel {
 

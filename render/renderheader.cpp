@@ -1,8 +1,8 @@
 #include "renderheader.h"
 
+#include "base/filewrite.h"
+#include "base/paths.h"
 #include "scenecolor.h"
-#include "settings/filewrite.h"
-#include "settings/paths.h"
 
 namespace orvanel {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "settings/filewrite.h"
-#include "settings/paths.h"
-#include "settings/platformchoices.h"
+#include "base/filewrite.h"
+#include "base/paths.h"
+#include "base/platformchoices.h"
 #include "table/normalize.h"
 
 namespace orvanel {

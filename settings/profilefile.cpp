@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "filewrite.h"
-#include "paths.h"
-#include "table/readfile.h"
-#include "table/textlines.h"
+#include "base/filewrite.h"
+#include "base/paths.h"
+#include "base/readfile.h"
+#include "base/textlines.h"
 
 namespace orvanel {
 

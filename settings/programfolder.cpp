@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "paths.h"
-#include "platformchoices.h"
+#include "base/paths.h"
+#include "base/platformchoices.h"
 #include "seeding.h"
 #include "settings.h"
 

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <system_error>
 
-#include "filewrite.h"
-#include "paths.h"
-#include "platformchoices.h"
+#include "base/filewrite.h"
+#include "base/paths.h"
+#include "base/platformchoices.h"
+#include "base/readfile.h"
 #include "profilefile.h"
 #include "settings.h"
-#include "table/readfile.h"
 
 namespace orvanel {
 

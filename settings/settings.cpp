@@ -1,6 +1,6 @@
 #include "settings.h"
 
-#include "paths.h"
+#include "base/paths.h"
 #include "profilefile.h"
 
 namespace orvanel {

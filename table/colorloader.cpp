@@ -4,10 +4,10 @@
 #include <memory>
 #include <optional>
 
+#include "base/readfile.h"
+#include "base/textlines.h"
 #include "builtins.h"
 #include "declarationline.h"
-#include "readfile.h"
-#include "textlines.h"
 
 namespace orvanel {
 

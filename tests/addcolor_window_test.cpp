@@ -2,8 +2,8 @@
 #include <QTest>
 
 #include "addcolor/ui/frmaddcolor.h"
-#include "settings/ui/localtext.h"
-#include "settings/ui/twips.h"
+#include "base/ui/localtext.h"
+#include "base/ui/twips.h"
 #include "support/windowfixture.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "addcolor/ui/frmaddcolor.h"
-#include "settings/ui/localtext.h"
+#include "base/ui/localtext.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {

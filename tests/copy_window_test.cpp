@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "settings/ui/localtext.h"
+#include "base/ui/localtext.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {

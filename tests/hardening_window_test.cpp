@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "addcolor/ui/frmaddcolor.h"
-#include "settings/platformchoices.h"
-#include "settings/ui/desktopplatform.h"
+#include "base/platformchoices.h"
+#include "base/ui/desktopplatform.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "settings/ui/localtext.h"
+#include "base/ui/localtext.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {

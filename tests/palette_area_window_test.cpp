@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "addcolor/ui/frmaddcolor.h"
-#include "settings/ui/localtext.h"
-#include "settings/ui/twips.h"
+#include "base/ui/localtext.h"
+#include "base/ui/twips.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {

@@ -2,8 +2,8 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "base/ui/localtext.h"
 #include "mainwindow/ui/palettepicture.h"
-#include "settings/ui/localtext.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {

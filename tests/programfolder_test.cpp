@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <map>
 
-#include "settings/filewrite.h"
-#include "settings/platformchoices.h"
+#include "base/filewrite.h"
+#include "base/platformchoices.h"
 #include "settings/programfolder.h"
 #include "settings/seeding.h"
 #include "settings/settings.h"

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "base/platformchoices.h"
 #include "render/headerincludes.h"
 #include "render/rendercommand.h"
 #include "render/renderframes.h"
@@ -11,7 +12,6 @@
 #include "render/renderoutput.h"
 #include "render/renderstatus.h"
 #include "render/sampleinclude.h"
-#include "settings/platformchoices.h"
 #include "support/tempfolder.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/platformchoices.h"
 #include "render/rendercommand.h"
 #include "render/renderfolder.h"
 #include "render/ui/renderjob.h"
-#include "settings/platformchoices.h"
 #include "support/windowfixture.h"
 #include "table/conversions.h"
 

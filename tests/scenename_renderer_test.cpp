@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "settings/ui/localtext.h"
+#include "base/ui/localtext.h"
 #include "support/tempfolder.h"
 #include "table/identifier.h"
 

@@ -1,7 +1,7 @@
 // Selecting by swatch and by name, paging and the component text.
 #include <QTest>
 
-#include "settings/ui/localtext.h"
+#include "base/ui/localtext.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {

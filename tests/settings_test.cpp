@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "settings/filewrite.h"
-#include "settings/paths.h"
+#include "base/filewrite.h"
+#include "base/paths.h"
 #include "settings/profilefile.h"
 #include "settings/settings.h"
 #include "support/tempfolder.h"

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/platformchoices.h"
+#include "base/ui/localtext.h"
+#include "base/ui/twips.h"
 #include "mainwindow/ui/indexedpicture.h"
-#include "settings/platformchoices.h"
-#include "settings/ui/localtext.h"
-#include "settings/ui/twips.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/textlines.h"
 #include "support/tempfolder.h"
 #include "table/colorloader.h"
 #include "table/conversions.h"
@@ -11,7 +12,6 @@
 #include "table/findcolor.h"
 #include "table/normalize.h"
 #include "table/percenttext.h"
-#include "table/textlines.h"
 
 namespace orvanel {
 namespace {

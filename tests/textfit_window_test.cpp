@@ -8,9 +8,9 @@
 #include <set>
 
 #include "addcolor/ui/frmaddcolor.h"
+#include "base/ui/fittext.h"
+#include "base/ui/localtext.h"
 #include "mainwindow/copytext.h"
-#include "settings/ui/fittext.h"
-#include "settings/ui/localtext.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/platformchoices.h"
 #include "render/renderheader.h"
 #include "render/renderini.h"
 #include "render/sampleinclude.h"
 #include "render/ui/updatecycle.h"
-#include "settings/platformchoices.h"
 #include "support/windowfixture.h"
 #include "table/colorloader.h"
 

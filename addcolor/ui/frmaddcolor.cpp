@@ -3,12 +3,12 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "base/ui/busycursor.h"
+#include "base/ui/localtext.h"
+#include "base/ui/placecontrol.h"
+#include "base/ui/standinfonts.h"
+#include "base/ui/twips.h"
 #include "componentscrollbar.h"
-#include "settings/ui/busycursor.h"
-#include "settings/ui/localtext.h"
-#include "settings/ui/placecontrol.h"
-#include "settings/ui/standinfonts.h"
-#include "settings/ui/twips.h"
 #include "table/conversions.h"
 #include "table/findcolor.h"
 #include "table/numbertext.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "addcolor/commit.h"
-#include "settings/platform.h"
+#include "base/platform.h"
 #include "table/colortable.h"
 
 namespace orvanel {

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "settings/ui/fittext.h"
+#include "base/ui/fittext.h"
 
 namespace orvanel {
 

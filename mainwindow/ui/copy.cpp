@@ -2,9 +2,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "base/ui/localtext.h"
 #include "frmcolor.h"
 #include "mainwindow/copytext.h"
-#include "settings/ui/localtext.h"
 
 namespace orvanel {
 

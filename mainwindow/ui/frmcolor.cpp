@@ -10,14 +10,14 @@
 #include <algorithm>
 
 #include "addcolor/ui/frmaddcolor.h"
+#include "base/paths.h"
+#include "base/platformchoices.h"
+#include "base/ui/localtext.h"
+#include "base/ui/standinfonts.h"
 #include "fontwarmup.h"
 #include "mainwindow/editorpath.h"
 #include "render/sampleinclude.h"
 #include "render/ui/updatecycle.h"
-#include "settings/paths.h"
-#include "settings/platformchoices.h"
-#include "settings/ui/localtext.h"
-#include "settings/ui/standinfonts.h"
 
 namespace orvanel {
 

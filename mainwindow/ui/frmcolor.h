@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "base/platform.h"
 #include "controls.h"
 #include "mainwindow/loadfailure.h"
 #include "mainwindow/sharedstate.h"
-#include "settings/platform.h"
 
 class QHelpEvent;
 

@@ -1,10 +1,10 @@
 // Builds the main window's controls at their places in twips.
 #include <QFont>
 
+#include "base/ui/fittext.h"
+#include "base/ui/placecontrol.h"
+#include "base/ui/twips.h"
 #include "frmcolor.h"
-#include "settings/ui/fittext.h"
-#include "settings/ui/placecontrol.h"
-#include "settings/ui/twips.h"
 #include "windowicon.h"
 
 namespace orvanel {

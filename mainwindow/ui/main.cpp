@@ -1,11 +1,11 @@
 #include <QApplication>
 
+#include "base/filewrite.h"
+#include "base/ui/desktopplatform.h"
+#include "base/ui/localtext.h"
 #include "fontwarmup.h"
 #include "frmcolor.h"
-#include "settings/filewrite.h"
 #include "settings/programfolder.h"
-#include "settings/ui/desktopplatform.h"
-#include "settings/ui/localtext.h"
 
 namespace {
 

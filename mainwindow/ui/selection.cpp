@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
+#include "base/ui/localtext.h"
+#include "base/ui/twips.h"
 #include "frmcolor.h"
 #include "mainwindow/copytext.h"
 #include "mainwindow/palettegrid.h"
-#include "settings/ui/localtext.h"
-#include "settings/ui/twips.h"
 #include "table/conversions.h"
 #include "table/findcolor.h"
 

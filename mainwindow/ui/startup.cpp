@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <numeric>
 
+#include "base/paths.h"
+#include "base/ui/busycursor.h"
+#include "base/ui/localtext.h"
 #include "fontwarmup.h"
 #include "frmcolor.h"
 #include "mainwindow/palettegrid.h"
-#include "settings/paths.h"
-#include "settings/ui/busycursor.h"
-#include "settings/ui/localtext.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "base/ui/localtext.h"
 #include "render/headerincludes.h"
 #include "render/renderfolder.h"
 #include "render/renderframes.h"
 #include "render/renderoutput.h"
-#include "settings/ui/localtext.h"
 
 namespace orvanel {
 

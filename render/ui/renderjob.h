@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/platform.h"
 #include "render/rendercommand.h"
 #include "render/renderstatus.h"
-#include "settings/platform.h"
 
 namespace orvanel {
 

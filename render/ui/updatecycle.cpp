@@ -2,6 +2,9 @@
 
 #include <QThread>
 
+#include "base/filewrite.h"
+#include "base/paths.h"
+#include "base/platformchoices.h"
 #include "render/headerincludes.h"
 #include "render/rendercommand.h"
 #include "render/renderfolder.h"
@@ -10,9 +13,6 @@
 #include "render/renderini.h"
 #include "render/sampleinclude.h"
 #include "renderjob.h"
-#include "settings/filewrite.h"
-#include "settings/paths.h"
-#include "settings/platformchoices.h"
 
 namespace orvanel {
 

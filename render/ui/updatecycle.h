@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "settings/platform.h"
+#include "base/platform.h"
 #include "settings/settings.h"
 #include "table/colortable.h"
 

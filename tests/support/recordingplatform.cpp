@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "settings/ui/desktopplatform.h"
+#include "base/ui/desktopplatform.h"
 
 namespace orvanel::testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/platform.h"
+#include "base/platform.h"
 
 namespace orvanel::testing {
 

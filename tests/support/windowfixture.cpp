@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "settings/ui/localtext.h"
-#include "settings/ui/twips.h"
+#include "base/ui/localtext.h"
+#include "base/ui/twips.h"
 
 namespace orvanel::testing {
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "settings/busyguard.h"
+#include "base/busyguard.h"
 
 namespace orvanel {
 

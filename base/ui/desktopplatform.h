@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/platform.h"
+#include "base/platform.h"
 
 namespace orvanel {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "table/systemfile.h"
+#include "base/systemfile.h"
 
 namespace orvanel {
 
