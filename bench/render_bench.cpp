@@ -20,6 +20,7 @@
 #include "mainwindow/ui/frmcolor.h"
 #include "render/renderheader.h"
 #include "render/renderini.h"
+#include "tests/support/windowseam.h"
 
 namespace orvanel::bench {
 namespace {
@@ -89,11 +90,11 @@ void Measure(int declarations, int runs, const std::string& povray) {
                       "[ORVANEL]\r\nPOVExe=" + povray + "\r\nPovColorInc=" + colors + "\r\n");
     TimingPlatform platform;
     FrmColor window(folder.string(), platform);
-    const int palettes = *window.State().PaletteCount;
+    const int palettes = *orvanel::testing::State(window).PaletteCount;
     std::vector<double> updates, singles;
     for (int run = 0; run < runs; ++run) {
         platform.clock.start();
-        window.cmdUpdateSamples->click();
+        orvanel::testing::Ui(window).cmdUpdateSamples->click();
         updates.push_back(static_cast<double>(platform.verdictMs));
         singles.push_back(SingleFrameMs(folder.string(), povray));
     }

@@ -10,6 +10,7 @@
 #include "benchfiles.h"
 #include "mainwindow/palettegrid.h"
 #include "mainwindow/ui/frmcolor.h"
+#include "tests/support/windowseam.h"
 
 namespace orvanel::bench {
 namespace {
@@ -31,10 +32,10 @@ public:
 void StartupSequence(benchmark::State& state) {
     SilentPlatform platform;
     FrmColor window(FullProgramFolder(), platform);
-    if (window.State().table->ColorCount != 1728)
+    if (orvanel::testing::State(window).table->ColorCount != 1728)
         state.SkipWithError("the table is not full");
     for (auto _ : state)
-        window.StartupSequence();
+        orvanel::testing::RunStartupSequence(window);
 }
 BENCHMARK(StartupSequence)->Unit(benchmark::kMillisecond);
 

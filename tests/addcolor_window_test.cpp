@@ -14,13 +14,13 @@ namespace {
 class AddColorTest : public WindowTest {
 protected:
     FrmAddColor& Open() {
-        QTest::mouseClick(window->cmdAddColor, Qt::LeftButton);
-        FrmAddColor* dialog = window->AddColorDialog();
+        QTest::mouseClick(Ui(*window).cmdAddColor, Qt::LeftButton);
+        FrmAddColor* dialog = AddColorDialog(*window);
         EXPECT_NE(dialog, nullptr);
         return *dialog;
     }
     static QColor Preview(const FrmAddColor& d) {
-        return d.Picture1->palette().color(QPalette::Window);
+        return Ui(d).Picture1->palette().color(QPalette::Window);
     }
 };
 
@@ -41,25 +41,25 @@ TEST_F(AddColorTest, OpeningPrefillsTheIndexValuesOfTheSelection) {
         ASSERT_EQ(Shown(), c.name);
         FrmAddColor& d = Open();
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.txtR->text(), c.r) << c.name;
-        EXPECT_EQ(d.txtG->text(), c.g) << c.name;
-        EXPECT_EQ(d.txtB->text(), c.b) << c.name;
-        EXPECT_EQ(d.HScrollR->value(), d.txtR->text().toInt());
-        EXPECT_EQ(d.HScrollB->value(), d.txtB->text().toInt());
-        EXPECT_EQ(Preview(d),
-                  QColor(d.txtR->text().toInt(), d.txtG->text().toInt(), d.txtB->text().toInt()));
+        EXPECT_EQ(Ui(d).txtR->text(), c.r) << c.name;
+        EXPECT_EQ(Ui(d).txtG->text(), c.g) << c.name;
+        EXPECT_EQ(Ui(d).txtB->text(), c.b) << c.name;
+        EXPECT_EQ(Ui(d).HScrollR->value(), Ui(d).txtR->text().toInt());
+        EXPECT_EQ(Ui(d).HScrollB->value(), Ui(d).txtB->text().toInt());
+        EXPECT_EQ(Preview(d), QColor(Ui(d).txtR->text().toInt(), Ui(d).txtG->text().toInt(),
+                                     Ui(d).txtB->text().toInt()));
     }
 }
 
 TEST_F(AddColorTest, NothingSelectedPrefillsZeroes) {
     Start();
     FrmAddColor& d = Open();
-    for (QLineEdit* box : {d.txtR, d.txtG, d.txtB})
+    for (QLineEdit* box : {Ui(d).txtR, Ui(d).txtG, Ui(d).txtB})
         EXPECT_EQ(box->text(), "0");
-    for (QScrollBar* bar : {d.HScrollR, d.HScrollG, d.HScrollB})
+    for (QScrollBar* bar : {Ui(d).HScrollR, Ui(d).HScrollG, Ui(d).HScrollB})
         EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(Preview(d), QColor(0, 0, 0));
-    EXPECT_TRUE(d.txtColorName->text().isEmpty());
+    EXPECT_TRUE(Ui(d).txtColorName->text().isEmpty());
     EXPECT_EQ(d.windowTitle(), "Add to Colors.Inc");
     EXPECT_EQ(d.size(), QSize(226, 135));
 }
@@ -84,37 +84,37 @@ TEST_F(AddColorTest, TypingAndPastingKeepBoxBarAndPreviewInStep) {
         {"0", "45", nullptr, "45", 45},     {"45", nullptr, "200.25", "200", 200},
     };
     for (const Case& c : cases) {
-        d.txtR->setText(c.start);
-        d.txtR->setFocus();
-        d.txtR->selectAll();
+        Ui(d).txtR->setText(c.start);
+        Ui(d).txtR->setFocus();
+        Ui(d).txtR->selectAll();
         if (c.typed) {
-            QTest::keyClicks(d.txtR, c.typed);
+            QTest::keyClicks(Ui(d).txtR, c.typed);
         } else {
-            d.txtR->insert(c.pasted);
+            Ui(d).txtR->insert(c.pasted);
         }
         const std::string what = c.typed ? c.typed : c.pasted;
-        EXPECT_EQ(d.txtR->text(), c.box) << what;
-        EXPECT_EQ(d.HScrollR->value(), c.bar) << what;
+        EXPECT_EQ(Ui(d).txtR->text(), c.box) << what;
+        EXPECT_EQ(Ui(d).HScrollR->value(), c.bar) << what;
         EXPECT_EQ(Preview(d).red(), c.bar) << what;
     }
-    d.txtG->setText("5");
-    d.txtG->setFocus();
-    d.txtG->end(false);
-    QTest::keyClick(d.txtG, Qt::Key_Backspace);
-    EXPECT_EQ(d.txtG->text(), "255");
-    EXPECT_EQ(d.HScrollG->value(), 255);
+    Ui(d).txtG->setText("5");
+    Ui(d).txtG->setFocus();
+    Ui(d).txtG->end(false);
+    QTest::keyClick(Ui(d).txtG, Qt::Key_Backspace);
+    EXPECT_EQ(Ui(d).txtG->text(), "255");
+    EXPECT_EQ(Ui(d).HScrollG->value(), 255);
 }
 
 TEST_F(AddColorTest, BarStepsWriteTheirBoxes) {
     Start();
     FrmAddColor& d = Open();
-    d.HScrollB->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(d.txtB->text(), "1");
-    d.HScrollB->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(d.txtB->text(), "11");
+    Ui(d).HScrollB->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(Ui(d).txtB->text(), "1");
+    Ui(d).HScrollB->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(Ui(d).txtB->text(), "11");
     EXPECT_EQ(Preview(d), QColor(0, 0, 11));
-    d.HScrollB->triggerAction(QAbstractSlider::SliderToMaximum);
-    EXPECT_EQ(d.txtB->text(), "255");
+    Ui(d).HScrollB->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(Ui(d).txtB->text(), "255");
 }
 
 TEST_F(AddColorTest, FocusedBarsStepAsWindowsScrollBarsDo) {
@@ -127,32 +127,32 @@ TEST_F(AddColorTest, FocusedBarsStepAsWindowsScrollBarsDo) {
     };
     for (Case c : {Case{Qt::Key_Up, -1}, Case{Qt::Key_Left, -1}, Case{Qt::Key_Down, 1},
                    Case{Qt::Key_Right, 1}, Case{Qt::Key_PageUp, -10}, Case{Qt::Key_PageDown, 10}}) {
-        for (QScrollBar* bar : {d.HScrollR, d.HScrollG, d.HScrollB}) {
+        for (QScrollBar* bar : {Ui(d).HScrollR, Ui(d).HScrollG, Ui(d).HScrollB}) {
             bar->setValue(100);
             bar->setFocus();
             QTest::keyClick(bar, c.key);
             EXPECT_EQ(bar->value(), 100 + c.change) << c.key;
         }
-        EXPECT_EQ(d.txtG->text(), QString::number(100 + c.change)) << c.key;
+        EXPECT_EQ(Ui(d).txtG->text(), QString::number(100 + c.change)) << c.key;
     }
 }
 
 TEST_F(AddColorTest, TypingInsideABoxKeepsTheCaretWhereTheUserTypes) {
     Start();
     FrmAddColor& d = Open();
-    d.txtR->setText("12");
-    d.txtR->setFocus();
-    d.txtR->setCursorPosition(1);
-    QTest::keyClick(d.txtR, Qt::Key_4);
-    EXPECT_EQ(d.txtR->text(), "142");
-    EXPECT_EQ(d.txtR->cursorPosition(), 2);
-    QTest::keyClick(d.txtR, Qt::Key_Backspace);
-    EXPECT_EQ(d.txtR->text(), "12");
-    EXPECT_EQ(d.txtR->cursorPosition(), 1);
-    EXPECT_EQ(d.HScrollR->value(), 12);
+    Ui(d).txtR->setText("12");
+    Ui(d).txtR->setFocus();
+    Ui(d).txtR->setCursorPosition(1);
+    QTest::keyClick(Ui(d).txtR, Qt::Key_4);
+    EXPECT_EQ(Ui(d).txtR->text(), "142");
+    EXPECT_EQ(Ui(d).txtR->cursorPosition(), 2);
+    QTest::keyClick(Ui(d).txtR, Qt::Key_Backspace);
+    EXPECT_EQ(Ui(d).txtR->text(), "12");
+    EXPECT_EQ(Ui(d).txtR->cursorPosition(), 1);
+    EXPECT_EQ(Ui(d).HScrollR->value(), 12);
     // A box that says the number otherwise is still rewritten by its bar.
-    d.txtR->setText("013");
-    EXPECT_EQ(d.txtR->text(), "13");
+    Ui(d).txtR->setText("013");
+    EXPECT_EQ(Ui(d).txtR->text(), "13");
 }
 
 // The dialog needs no main window: a plain window to be placed by and a table will do.
@@ -169,10 +169,10 @@ TEST(AddColorDialog, WorksWithoutTheMainWindow) {
     int refills = 0;
     FrmAddColor dialog({shown, table, colorInc, platform, main, [&refills] { ++refills; }});
     dialog.Open();
-    EXPECT_EQ(dialog.txtR->text(), "128");
+    EXPECT_EQ(Ui(dialog).txtR->text(), "128");
     EXPECT_EQ(dialog.frameGeometry().left(), main.frameGeometry().left() - ToPixels(400));
-    dialog.txtColorName->setText("Sky");
-    QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+    Ui(dialog).txtColorName->setText("Sky");
+    QTest::mouseClick(Ui(dialog).cmdOK, Qt::LeftButton);
     EXPECT_EQ(platform.MessageTexts().back().rfind("New Color: Sky\r", 0), 0u);
     EXPECT_EQ(refills, 1);
     EXPECT_EQ(ReadBytes(colorInc),
@@ -189,34 +189,34 @@ TEST_F(AddColorTest, PlacedBesideTheMainWindowOnceAndKeptAfterCancel) {
     EXPECT_EQ(d.frameGeometry().left(), main.left() - offset);
     EXPECT_EQ(d.frameGeometry().bottom(), main.bottom() + offset);
 
-    d.txtColorName->setText("Kept");
+    Ui(d).txtColorName->setText("Kept");
     d.move(50, 60);
-    QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+    QTest::mouseClick(Ui(d).cmdCancel, Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
     PressPalette({0, 0});
     FrmAddColor& again = Open();
     EXPECT_EQ(&again, &d);
     EXPECT_EQ(again.pos(), QPoint(50, 60));
-    EXPECT_EQ(again.txtColorName->text(), "Kept");
-    EXPECT_EQ(again.txtR->text(), "255");
+    EXPECT_EQ(Ui(again).txtColorName->text(), "Kept");
+    EXPECT_EQ(Ui(again).txtR->text(), "255");
 
     // Add while shown refills the boxes and keeps the name.
     PressPalette({20, 0});
     Open();
-    EXPECT_EQ(d.txtG->text(), "255");
-    EXPECT_EQ(d.txtColorName->text(), "Kept");
+    EXPECT_EQ(Ui(d).txtG->text(), "255");
+    EXPECT_EQ(Ui(d).txtColorName->text(), "Kept");
 }
 
 TEST_F(AddColorTest, ClosedThroughTheTitleBarItIsMadeAnew) {
     Start();
     window->move(300, 300);
     FrmAddColor& d = Open();
-    d.txtColorName->setText("Gone");
+    Ui(d).txtColorName->setText("Gone");
     d.move(10, 10);
     d.close();
     QApplication::processEvents();
     FrmAddColor& fresh = Open();
-    EXPECT_TRUE(fresh.txtColorName->text().isEmpty());
+    EXPECT_TRUE(Ui(fresh).txtColorName->text().isEmpty());
     EXPECT_EQ(fresh.frameGeometry().left(), window->frameGeometry().left() - ToPixels(400));
 }
 
@@ -224,22 +224,22 @@ TEST_F(AddColorTest, TabOrderEnterAndEscape) {
     Start();
     FrmAddColor& d = Open();
     d.activateWindow();
-    d.txtColorName->setFocus();
+    Ui(d).txtColorName->setFocus();
     std::vector<QWidget*> order;
-    QWidget* w = d.txtColorName;
+    QWidget* w = Ui(d).txtColorName;
     for (int i = 0; i < 10; ++i, w = w->nextInFocusChain()) {
         while (!(w->focusPolicy() & Qt::TabFocus))
             w = w->nextInFocusChain();
         order.push_back(w);
     }
-    const std::vector<QWidget*> expected = {d.txtColorName, d.txtR,      d.txtG,     d.txtB,
-                                            d.cmdOK,        d.cmdCancel, d.Picture1, d.HScrollR,
-                                            d.HScrollG,     d.HScrollB};
+    const std::vector<QWidget*> expected = {
+        Ui(d).txtColorName, Ui(d).txtR,     Ui(d).txtG,     Ui(d).txtB,     Ui(d).cmdOK,
+        Ui(d).cmdCancel,    Ui(d).Picture1, Ui(d).HScrollR, Ui(d).HScrollG, Ui(d).HScrollB};
     EXPECT_EQ(order, expected);
 
-    QTest::keyClick(d.txtColorName, Qt::Key_Escape);
+    QTest::keyClick(Ui(d).txtColorName, Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible());
-    QTest::keyClick(d.txtColorName, Qt::Key_Return);
+    QTest::keyClick(Ui(d).txtColorName, Qt::Key_Return);
     EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{"Color Must Have a Name."});
     EXPECT_TRUE(d.isVisible());
 }

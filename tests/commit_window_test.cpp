@@ -22,19 +22,19 @@ protected:
     void SetUp() override {
         WriteColorFile(kFileStart);
         Start();
-        QTest::mouseClick(window->cmdAddColor, Qt::LeftButton);
-        dialog = window->AddColorDialog();
+        QTest::mouseClick(Ui(*window).cmdAddColor, Qt::LeftButton);
+        dialog = AddColorDialog(*window);
         ASSERT_NE(dialog, nullptr);
     }
     void Compose(const char* name, const char* r, const char* g, const char* b) {
-        dialog->txtColorName->setText(QString::fromLocal8Bit(name));
-        dialog->txtR->setText(r);
-        dialog->txtG->setText(g);
-        dialog->txtB->setText(b);
+        Ui(*dialog).txtColorName->setText(QString::fromLocal8Bit(name));
+        Ui(*dialog).txtR->setText(r);
+        Ui(*dialog).txtG->setText(g);
+        Ui(*dialog).txtB->setText(b);
     }
-    void PressOK() { QTest::mouseClick(dialog->cmdOK, Qt::LeftButton); }
-    int Count() const { return window->State().table->ColorCount; }
-    int ListCount() const { return window->lstSortName->count(); }
+    void PressOK() { QTest::mouseClick(Ui(*dialog).cmdOK, Qt::LeftButton); }
+    int Count() const { return State(*window).table->ColorCount; }
+    int ListCount() const { return Ui(*window).lstSortName->count(); }
 
     FrmAddColor* dialog = nullptr;
 };
@@ -86,13 +86,13 @@ TEST_F(CommitTest, ANewColourIsAppendedConfirmedAndListed) {
               std::string(kFileStart) +
                   "#declare Sky = color red 0.501961 green 0.25098 blue 1.0;\r\n");
     ASSERT_EQ(Count(), 30);
-    const ColorTable& table = *window->State().table;
+    const ColorTable& table = *State(*window).table;
     EXPECT_EQ(table.ColorName[30], "Sky");
     EXPECT_EQ(table.ColorRed[30], "0.501961");
     EXPECT_EQ(table.ColorGreen[30], "0.25098");
     EXPECT_EQ(table.ColorBlue[30], "1.0");
     EXPECT_EQ(ListCount(), 30);
-    EXPECT_EQ(window->lstSortName->findItems("Sky", Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(Ui(*window).lstSortName->findItems("Sky", Qt::MatchExactly).size(), 1);
     EXPECT_EQ(Shown(), "Red");
     EXPECT_FALSE(platform.busyDuringMessage[0]);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -103,20 +103,20 @@ TEST_F(CommitTest, ANewColourIsAppendedConfirmedAndListed) {
     EXPECT_EQ(platform.MessageTexts().back(), "Sky Is Already Defined.\r");
 
     // The next load reads the colour back from the file.
-    window->StartupSequence();
-    EXPECT_EQ(window->State().table->ColorName[30], "Sky");
-    EXPECT_EQ(window->State().table->ColorRed[30], "0.501961");
+    RunStartupSequence(*window);
+    EXPECT_EQ(State(*window).table->ColorName[30], "Sky");
+    EXPECT_EQ(State(*window).table->ColorRed[30], "0.501961");
 }
 
 TEST_F(CommitTest, SpacesAroundTheNameAreKeptFractionsStoredAsTyped) {
     Compose(" Sky", "12", "0", "0");
     // The bar already stands at 12, so the fraction stays in the box.
-    dialog->txtR->setText("12.5");
+    Ui(*dialog).txtR->setText("12.5");
     PressOK();
     EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.MessageTexts()[0].rfind("New Color:  Sky\r", 0), 0u);
-    EXPECT_EQ(window->State().table->ColorName[30], " Sky");
-    EXPECT_EQ(window->State().table->ColorRed[30], "0.04902");
+    EXPECT_EQ(State(*window).table->ColorName[30], " Sky");
+    EXPECT_EQ(State(*window).table->ColorRed[30], "0.04902");
     EXPECT_NE(ReadBytes(colorInc).find("#declare  Sky = color red 0.04902 green 0.0 blue 0.0;\r\n"),
               std::string::npos);
 }
@@ -156,7 +156,7 @@ TEST_F(CommitTest, SameIndexValuesAskFirstAnsweredBothWays) {
         EXPECT_EQ(Count(), c.count) << c.name;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
-    EXPECT_EQ(window->State().table->ColorName[30], "Scarlet");
+    EXPECT_EQ(State(*window).table->ColorName[30], "Scarlet");
 }
 
 TEST_F(CommitTest, BoxesThatBypassedTheirHandlingAreStillChecked) {
@@ -168,8 +168,8 @@ TEST_F(CommitTest, BoxesThatBypassedTheirHandlingAreStillChecked) {
                    Case{"300", "Index can not be greater than 255."}}) {
         platform.ClearMessages();
         Compose("Sky", "1", "300", "2");
-        QSignalBlocker block(dialog->txtR);
-        dialog->txtR->setText(c.r);
+        QSignalBlocker block(Ui(*dialog).txtR);
+        Ui(*dialog).txtR->setText(c.r);
         PressOK();
         EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{c.message}) << c.r;
         EXPECT_FALSE(platform.busyDuringMessage[0]);
@@ -181,7 +181,7 @@ TEST_F(CommitTest, BoxesThatBypassedTheirHandlingAreStillChecked) {
 
 TEST_F(CommitTest, AFullTableTakesNoMore) {
     WriteColorFile(GeneratedColorFile(1700));
-    window->StartupSequence();
+    RunStartupSequence(*window);
     ASSERT_EQ(Count(), 1728);
     const std::string before = ReadBytes(colorInc);
     Compose("Sky", "1", "2", "250");
@@ -192,7 +192,7 @@ TEST_F(CommitTest, AFullTableTakesNoMore) {
 }
 
 TEST_F(CommitTest, AMissingFolderKeepsTheEntryInTheTableOnly) {
-    window->State().settings.ColorIncPath = folder.File("gone/colors.inc");
+    State(*window).settings.ColorIncPath = folder.File("gone/colors.inc");
     Compose("Sky", "1", "2", "3");
     PressOK();
     EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{"File Not Found."});
@@ -204,7 +204,7 @@ TEST_F(CommitTest, AMissingFolderKeepsTheEntryInTheTableOnly) {
 }
 
 TEST_F(CommitTest, AMissingFileInAnExistingFolderIsCreated) {
-    window->State().settings.ColorIncPath = folder.File("new.inc");
+    State(*window).settings.ColorIncPath = folder.File("new.inc");
     Compose("Sky", "1", "2", "3");
     PressOK();
     EXPECT_EQ(folder.Read("new.inc"),
@@ -218,7 +218,7 @@ TEST_F(CommitTest, AFileThatCannotBeWrittenKeepsNothing) {
         unwritable.push_back(colorInc);
     for (const std::string& path : unwritable) {
         platform.ClearMessages();
-        window->State().settings.ColorIncPath = path;
+        State(*window).settings.ColorIncPath = path;
         Compose("Sky", "1", "2", "3");
         PressOK();
         EXPECT_EQ(platform.MessageTexts(),
@@ -252,7 +252,7 @@ TEST_F(CommitTest, TheRendererParsesTheAppendedLine) {
     if (povray.empty())
         GTEST_SKIP() << "POV-Ray is not installed";
     WriteBytes(colorInc, ReadBytes("/usr/share/povray-3.7/include/colors.inc"));
-    window->StartupSequence();
+    RunStartupSequence(*window);
     Compose("Sky_2", "128", "64", "255");
     PressOK();
     ASSERT_EQ(platform.MessageTexts().size(), 1u);

@@ -22,73 +22,73 @@ protected:
     }
     void Choose(QRadioButton* form, bool declare) {
         form->setChecked(true);
-        window->chkDeclare->setChecked(declare);
+        Ui(*window).chkDeclare->setChecked(declare);
     }
     static std::string Clipboard() { return ToLocal(QGuiApplication::clipboard()->text()); }
 };
 
 TEST_F(CopyTest, TheButtonCopiesEachForm) {
     struct Case {
-        QRadioButton* FrmColor::*form;
+        QRadioButton* FrmColorUi::*form;
         bool declare;
         const char* text;
     };
     const Case cases[] = {
-        {&FrmColor::optCopyName, false, "Sky"},
-        {&FrmColor::optCopyName, true, "pigment {color Sky}"},
-        {&FrmColor::optCopyIndex, false, "<128, 64, 255>/255"},
-        {&FrmColor::optCopyIndex, true,
+        {&FrmColorUi::optCopyName, false, "Sky"},
+        {&FrmColorUi::optCopyName, true, "pigment {color Sky}"},
+        {&FrmColorUi::optCopyIndex, false, "<128, 64, 255>/255"},
+        {&FrmColorUi::optCopyIndex, true,
          "#declare Sky = color <128, 64, 255>/255;\r\npigment {color Sky}"},
-        {&FrmColor::optCopyPercent, false, "0.501961, 0.25098, 1.0"},
-        {&FrmColor::optCopyPercent, true,
+        {&FrmColorUi::optCopyPercent, false, "0.501961, 0.25098, 1.0"},
+        {&FrmColorUi::optCopyPercent, true,
          "#declare Sky = color red 0.501961 green 0.25098 blue 1.0;\r\npigment {color Sky}"},
     };
     for (const Case& c : cases) {
-        Choose((*window).*c.form, c.declare);
-        QTest::mouseClick(window->cmdCopy, Qt::LeftButton);
+        Choose(Ui(*window).*c.form, c.declare);
+        QTest::mouseClick(Ui(*window).cmdCopy, Qt::LeftButton);
         EXPECT_EQ(Clipboard(), c.text);
     }
     EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(CopyTest, CtrlCCopiesWhicheverControlHasTheFocus) {
-    Choose(window->optCopyPercent, true);
+    Choose(Ui(*window).optCopyPercent, true);
     const std::string expected =
         "#declare Sky = color red 0.501961 green 0.25098 blue 1.0;\r\npigment {color Sky}";
-    QWidget* targets[] = {window->lstSortName, window->cmdCopy, window->optCopyIndex,
-                          window->chkDeclare};
+    QWidget* targets[] = {Ui(*window).lstSortName, Ui(*window).cmdCopy, Ui(*window).optCopyIndex,
+                          Ui(*window).chkDeclare};
     for (QWidget* target : targets) {
         QGuiApplication::clipboard()->setText("before");
         TypeKey(target, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(Clipboard(), expected) << target->metaObject()->className();
-        if (target == window->optCopyIndex)
-            Choose(window->optCopyPercent, true);
+        if (target == Ui(*window).optCopyIndex)
+            Choose(Ui(*window).optCopyPercent, true);
     }
     for (Qt::KeyboardModifiers modifiers :
          {Qt::ControlModifier | Qt::ShiftModifier, Qt::ControlModifier | Qt::AltModifier}) {
         QGuiApplication::clipboard()->setText("before");
-        TypeKey(window->cmdCopy, Qt::Key_C, modifiers);
+        TypeKey(Ui(*window).cmdCopy, Qt::Key_C, modifiers);
         EXPECT_EQ(Clipboard(), expected);
     }
     QGuiApplication::clipboard()->setText("before");
-    TypeKey(window->lstSortName, Qt::Key_C);
+    TypeKey(Ui(*window).lstSortName, Qt::Key_C);
     EXPECT_EQ(Clipboard(), "before");
 }
 
 TEST_F(CopyTest, TheFocusedListStillGetsTheKey) {
-    TypeKey(window->lstSortName, Qt::Key_C, Qt::ControlModifier);
+    TypeKey(Ui(*window).lstSortName, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Clipboard(), "Sky");
     // The key went on to the list: the list still works with the keyboard afterwards.
-    TypeKey(window->lstSortName, Qt::Key_Home);
-    EXPECT_EQ(Shown(), ToLocal(window->lstSortName->item(0)->text()));
+    TypeKey(Ui(*window).lstSortName, Qt::Key_Home);
+    EXPECT_EQ(Shown(), ToLocal(Ui(*window).lstSortName->item(0)->text()));
 }
 
 TEST(CopyWithoutSelection, EachFailedStepShowsTheMessage) {
     TempFolder folder;
     RecordingPlatform platform;
     FrmColor w(folder.Path(), platform);
-    w.optCopyIndex->setChecked(true);
-    QTest::mouseClick(w.cmdCopy, Qt::LeftButton);
+    Ui(w).optCopyIndex->setChecked(true);
+    QTest::mouseClick(Ui(w).cmdCopy, Qt::LeftButton);
     ASSERT_EQ(platform.messages.size(), 3u);
     for (const MessageRequest& message : platform.messages) {
         EXPECT_EQ(message.text, "Select a Color to Copy.");
@@ -97,9 +97,9 @@ TEST(CopyWithoutSelection, EachFailedStepShowsTheMessage) {
         EXPECT_EQ(message.icon, MessageIcon::None);
     }
     EXPECT_EQ(ToLocal(QGuiApplication::clipboard()->text()), "<, , >/255");
-    w.optCopyName->setChecked(true);
-    w.chkDeclare->setChecked(true);
-    QTest::mouseClick(w.cmdCopy, Qt::LeftButton);
+    Ui(w).optCopyName->setChecked(true);
+    Ui(w).chkDeclare->setChecked(true);
+    QTest::mouseClick(Ui(w).cmdCopy, Qt::LeftButton);
     EXPECT_EQ(platform.messages.size(), 3u);
     EXPECT_EQ(ToLocal(QGuiApplication::clipboard()->text()), "pigment {color }");
 }
@@ -108,7 +108,7 @@ class CopyKeyTest : public WindowTest {};
 
 TEST_F(CopyKeyTest, CtrlCCopiesOnceWhicheverControlHasTheFocusAndNothingIsSelected) {
     FrmColor& w = Start();
-    w.optCopyIndex->setChecked(true);
+    Ui(w).optCopyIndex->setChecked(true);
     // A real box takes the focus while it is open and hands it back only later.
     platform.onMessage = [](const MessageRequest&) {
         QDialog box;
@@ -117,10 +117,10 @@ TEST_F(CopyKeyTest, CtrlCCopiesOnceWhicheverControlHasTheFocusAndNothingIsSelect
         box.exec();
     };
     QSignalSpy writes(QGuiApplication::clipboard(), &QClipboard::dataChanged);
-    QTest::mouseClick(w.cmdCopy, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).cmdCopy, Qt::LeftButton);
     const qsizetype writesOfOneCopy = writes.size();
     ASSERT_GT(writesOfOneCopy, 0);
-    QWidget* targets[] = {w.optCopyIndex, w.chkDeclare, w.cmdCopy, w.lstSortName};
+    QWidget* targets[] = {Ui(w).optCopyIndex, Ui(w).chkDeclare, Ui(w).cmdCopy, Ui(w).lstSortName};
     for (QWidget* target : targets) {
         platform.ClearMessages();
         writes.clear();

@@ -39,8 +39,8 @@ TEST_F(HardeningTest, OddColourFilesLoadWhatTheyDeclareAndStayAsTheyAre) {
     for (const Case& c : cases) {
         WriteColorFile(c.text);
         FrmColor& w = Start();
-        EXPECT_EQ(w.State().table->ColorCount, c.count) << c.what;
-        EXPECT_EQ(w.lstSortName->count(), c.count) << c.what;
+        EXPECT_EQ(State(w).table->ColorCount, c.count) << c.what;
+        EXPECT_EQ(Ui(w).lstSortName->count(), c.count) << c.what;
         PressPalette({85, 45});
         EXPECT_EQ(ReadBytes(colorInc), c.text) << c.what;
     }
@@ -51,20 +51,20 @@ TEST_F(HardeningTest, EightBitNamesAreKeptAsBytes) {
                    "#declare Gr\xC3\xBCn = color red 0 green 0.6 blue 0;\n");
     FrmColor& w = Start();
     PressPalette({85, 45});
-    EXPECT_EQ(w.ShownColorName(), "Gr\xFCn");
-    EXPECT_EQ(w.State().CurrentIndex, 29);
+    EXPECT_EQ(ShownColorName(w), "Gr\xFCn");
+    EXPECT_EQ(State(w).CurrentIndex, 29);
     PressPalette({105, 45});
-    EXPECT_EQ(w.ShownColorName(), "Gr\xC3\xBCn");
-    EXPECT_EQ(w.State().CurrentIndex, 30);
-    EXPECT_EQ(w.lstSortName->selectedItems().size(), 1);
+    EXPECT_EQ(ShownColorName(w), "Gr\xC3\xBCn");
+    EXPECT_EQ(State(w).CurrentIndex, 30);
+    EXPECT_EQ(Ui(w).lstSortName->selectedItems().size(), 1);
 }
 
 TEST_F(HardeningTest, AFolderInTheColourFilesPlaceGivesAnEmptyWindow) {
     std::filesystem::create_directory(folder.File("colors.inc"));
     folder.Write("Orvanel.ini", SettingsText(folder.File("colors.inc")));
     FrmColor& w = Start();
-    EXPECT_EQ(w.State().table->ColorCount, 0);
-    EXPECT_EQ(w.lstSortName->count(), 0);
+    EXPECT_EQ(State(w).table->ColorCount, 0);
+    EXPECT_EQ(Ui(w).lstSortName->count(), 0);
 }
 
 // A pipe would wait in open() for a writer and a device never ends; both are as a missing file.
@@ -75,8 +75,8 @@ TEST_F(HardeningTest, APipeOrADeviceInTheColourFilesPlaceGivesAnEmptyWindowAtOnc
     for (const std::string& path : paths) {
         folder.Write("Orvanel.ini", SettingsText(path));
         FrmColor& w = Start();
-        EXPECT_EQ(w.State().table->ColorCount, 0) << path;
-        EXPECT_EQ(w.lstSortName->count(), 0) << path;
+        EXPECT_EQ(State(w).table->ColorCount, 0) << path;
+        EXPECT_EQ(Ui(w).lstSortName->count(), 0) << path;
     }
 }
 
@@ -85,8 +85,8 @@ TEST_F(HardeningTest, APipeAsTheSettingsFileIsLeftAloneAtStartAndClose) {
     if (!MakeFifo(settings))
         GTEST_SKIP() << "no named pipes here";
     FrmColor& w = Start();
-    EXPECT_EQ(w.State().table->ColorCount, 0);
-    QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(State(w).table->ColorCount, 0);
+    QTest::mouseClick(Ui(w).cmdCancel, Qt::LeftButton);
     EXPECT_EQ(platform.endings, 1);
     EXPECT_TRUE(std::filesystem::is_fifo(settings));
 }
@@ -97,8 +97,8 @@ TEST_F(HardeningTest, BinaryGarbageSettingsReadAsMissingAndSurviveClose) {
         garbage += static_cast<char>((i * 131 + 7) % 256);
     folder.Write("Orvanel.ini", garbage);
     FrmColor& w = Start();
-    EXPECT_EQ(w.State().table->ColorCount, 0);
-    QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(State(w).table->ColorCount, 0);
+    QTest::mouseClick(Ui(w).cmdCancel, Qt::LeftButton);
     std::string after = folder.Read("Orvanel.ini");
     EXPECT_EQ(after.substr(0, garbage.size()), garbage);
     EXPECT_NE(after.find("[ORVANEL]\r\nLastPalette=\r\n"), std::string::npos);
@@ -108,7 +108,7 @@ TEST_F(HardeningTest, SettingsWithTheColourFileInQuotesAndOddSpacing) {
     colorInc = folder.Write("my colors.inc", GeneratedColorFile(2));
     folder.Write("Orvanel.ini", "; mine\n\n[ orvanel ]\n  PovColorInc = \"" + colorInc + "\"  \n");
     FrmColor& w = Start();
-    EXPECT_EQ(w.State().table->ColorCount, 30);
+    EXPECT_EQ(State(w).table->ColorCount, 30);
 }
 
 TEST_F(HardeningTest, AReadOnlyProgramFolderLeavesTheWindowUsable) {
@@ -118,12 +118,12 @@ TEST_F(HardeningTest, AReadOnlyProgramFolderLeavesTheWindowUsable) {
     if (!readOnly.Held())
         GTEST_SKIP() << "the folder cannot be made read-only here";
     FrmColor& w = Start();
-    EXPECT_EQ(w.State().table->ColorCount, 31);
-    w.cmdUpdateSamples->click();
+    EXPECT_EQ(State(w).table->ColorCount, 31);
+    Ui(w).cmdUpdateSamples->click();
     EXPECT_EQ(platform.MessageTexts(),
               std::vector<std::string>{"Cannot Write to " + folder.File("Orvanel.inc") + "."});
     EXPECT_FALSE(folder.Exists("Colors01.bmp"));
-    QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).cmdCancel, Qt::LeftButton);
     EXPECT_EQ(platform.endings, 1);
 }
 

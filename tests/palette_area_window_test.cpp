@@ -19,13 +19,13 @@ const QString kNoPictures = QStringLiteral("No palette pictures yet: press Updat
 
 class PaletteAreaTest : public WindowTest {
 protected:
-    bool HintShown() const { return window->lblPaletteHint->isVisibleTo(window.get()); }
-    QString Hint() const { return HintShown() ? window->lblPaletteHint->text() : QString(); }
+    bool HintShown() const { return Ui(*window).lblPaletteHint->isVisibleTo(window.get()); }
+    QString Hint() const { return HintShown() ? Ui(*window).lblPaletteHint->text() : QString(); }
     // The tooltip for a hover at a pixel of the shown palette image, empty when none shows.
     QString ToolTipAt(QPoint pixel) {
         QToolTip::hideText();
         EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
-        QWidget* image = window->imgSamples[VisiblePalette()];
+        QWidget* image = Ui(*window).imgSamples[VisiblePalette()];
         QHelpEvent help(QEvent::ToolTip, pixel, image->mapToGlobal(pixel));
         QApplication::sendEvent(image, &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -38,12 +38,12 @@ TEST_F(PaletteAreaTest, ABitmapLargerThanTheAreaIsCutOffAtItsEdges) {
     large.fill(QColor(12, 200, 34));
     ASSERT_TRUE(large.save(FromLocal(folder.File("Colors01.bmp")), "BMP"));
     FrmColor& w = Start();
-    EXPECT_EQ(w.imgSamples[1]->Picture().size(), QSize(600, 600));
-    EXPECT_EQ(w.imgSamples[1]->geometry(), TwipsRect(100, 640, 3600, 3600));
+    EXPECT_EQ(Ui(w).imgSamples[1]->Picture().size(), QSize(600, 600));
+    EXPECT_EQ(Ui(w).imgSamples[1]->geometry(), TwipsRect(100, 640, 3600, 3600));
     const QImage shown = w.grab().toImage();
     EXPECT_EQ(shown.pixelColor(TwipsRect(100, 640, 3600, 3600).center()), QColor(12, 200, 34));
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{w.cmdCancel, w.lstSortName, w.cmdCopy, w.picColor}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{Ui(w).cmdCancel, Ui(w).lstSortName,
+                                                            Ui(w).cmdCopy, Ui(w).picColor}) {
         QPoint centre = control->mapTo(&w, control->rect().center());
         QWidget* hit = w.childAt(centre);
         EXPECT_TRUE(hit == control || control->isAncestorOf(hit))
@@ -57,7 +57,7 @@ TEST_F(PaletteAreaTest, WithoutAPictureTheAreaSaysToPressUpdate) {
     WriteBitmap("Colors02.bmp", Qt::blue);
     FrmColor& w = Start();
     EXPECT_EQ(Hint(), kNoPictures);
-    EXPECT_TRUE(TwipsRect(100, 640, 3600, 3600).contains(w.lblPaletteHint->geometry()));
+    EXPECT_TRUE(TwipsRect(100, 640, 3600, 3600).contains(Ui(w).lblPaletteHint->geometry()));
     PressPaletteNumber();
     EXPECT_EQ(VisiblePalette(), 2);
     EXPECT_FALSE(HintShown());
@@ -103,7 +103,7 @@ TEST_F(PaletteAreaTest, AReloadThatCompletesAgainForgetsTheReason) {
     FrmColor& w = Start();
     EXPECT_NE(Hint(), kNoPictures);
     WriteColorFile(GeneratedColorFile(3));
-    w.StartupSequence();
+    RunStartupSequence(w);
     EXPECT_EQ(Hint(), kNoPictures);
 }
 
@@ -137,7 +137,7 @@ TEST_F(PaletteAreaTest, TheSelectionBoxStandsOutOnRedWhiteAndBlack) {
     for (QColor cell : {QColor(Qt::red), QColor(Qt::white), QColor(Qt::black)}) {
         WriteBitmap("Colors01.bmp", cell);
         FrmColor& w = Start();
-        const QImage box = w.grab(w.shpBox->geometry()).toImage();
+        const QImage box = w.grab(Ui(w).shpBox->geometry()).toImage();
         float strongest = 0;
         for (int y = 0; y < box.height(); ++y)
             for (int x = 0; x < box.width(); ++x)
@@ -152,28 +152,30 @@ TEST_F(PaletteAreaTest, PagingAfterAnAddedPaletteStaysWithinThePalettes) {
     WriteColorFile(GeneratedColorFile(116)); // 144 entries: one full palette
     WriteBitmap("Colors01.bmp", Qt::red);
     FrmColor& w = Start();
-    QTest::mouseClick(w.cmdAddColor, Qt::LeftButton);
-    FrmAddColor* dialog = w.AddColorDialog();
+    QTest::mouseClick(Ui(w).cmdAddColor, Qt::LeftButton);
+    FrmAddColor* dialog = AddColorDialog(w);
     ASSERT_NE(dialog, nullptr);
-    dialog->txtColorName->setText("Added");
-    dialog->txtR->setText("3");
-    dialog->txtG->setText("250");
-    dialog->txtB->setText("7");
-    QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
-    ASSERT_EQ(w.State().table->ColorCount, 145);
-    ASSERT_EQ(w.State().PaletteCount, 1);
+    Ui(*dialog).txtColorName->setText("Added");
+    Ui(*dialog).txtR->setText("3");
+    Ui(*dialog).txtG->setText("250");
+    Ui(*dialog).txtB->setText("7");
+    QTest::mouseClick(Ui(*dialog).cmdOK, Qt::LeftButton);
+    ASSERT_EQ(State(w).table->ColorCount, 145);
+    ASSERT_EQ(State(w).PaletteCount, 1);
 
-    w.lstSortName->setCurrentItem(w.lstSortName->findItems("Added", Qt::MatchExactly).front());
-    EXPECT_EQ(w.lblPaletteNum->text(), "2");
+    Ui(w).lstSortName->setCurrentItem(
+        Ui(w).lstSortName->findItems("Added", Qt::MatchExactly).front());
+    EXPECT_EQ(Ui(w).lblPaletteNum->text(), "2");
     EXPECT_EQ(Hint(), kNoPictures);
     PressPaletteNumber();
-    EXPECT_EQ(w.lblPaletteNum->text(), "1");
+    EXPECT_EQ(Ui(w).lblPaletteNum->text(), "1");
     EXPECT_EQ(VisiblePalette(), 1);
     EXPECT_FALSE(HintShown());
 
-    w.lstSortName->setCurrentItem(w.lstSortName->findItems("Added", Qt::MatchExactly).front());
+    Ui(w).lstSortName->setCurrentItem(
+        Ui(w).lstSortName->findItems("Added", Qt::MatchExactly).front());
     PressPaletteNumber(Qt::ShiftModifier);
-    EXPECT_EQ(w.lblPaletteNum->text(), "1");
+    EXPECT_EQ(Ui(w).lblPaletteNum->text(), "1");
     EXPECT_EQ(Shown(), "Red");
 }
 

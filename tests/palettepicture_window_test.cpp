@@ -67,21 +67,21 @@ TEST_F(PalettePictureTest, ALaterRunReadsTheShownPaletteAtOnceAndTheOthersWhenTh
     WriteBitmap("Colors02.bmp", Qt::blue);
     FrmColor& w = Start();
     PressPaletteNumber();
-    ASSERT_EQ(w.imgSamples[2]->Picture().pixelColor(5, 5), QColor(Qt::blue));
+    ASSERT_EQ(Ui(w).imgSamples[2]->Picture().pixelColor(5, 5), QColor(Qt::blue));
     PressPaletteNumber();
     ASSERT_EQ(VisiblePalette(), 1);
 
     WriteBitmap("Colors01.bmp", Qt::green);
     WriteBitmap("Colors02.bmp", Qt::yellow);
-    w.StartupSequence();
+    RunStartupSequence(w);
     WriteBitmap("Colors01.bmp", Qt::black);
-    EXPECT_EQ(w.imgSamples[1]->Picture().pixelColor(5, 5), QColor(Qt::green));
+    EXPECT_EQ(Ui(w).imgSamples[1]->Picture().pixelColor(5, 5), QColor(Qt::green));
 
     // Palette 2's new file is spoilt before it shows: the picture had before the run stays.
     folder.Write("Colors02.bmp", "BM not really a bitmap");
     PressPaletteNumber();
     ASSERT_EQ(VisiblePalette(), 2);
-    EXPECT_EQ(w.imgSamples[2]->Picture().pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(Ui(w).imgSamples[2]->Picture().pixelColor(5, 5), QColor(Qt::blue));
 }
 
 TEST_F(PalettePictureTest, AHiddenPaletteShowsItsFileAsItIsWhenItFirstShows) {
@@ -92,9 +92,9 @@ TEST_F(PalettePictureTest, AHiddenPaletteShowsItsFileAsItIsWhenItFirstShows) {
     WriteBitmap("Colors02.bmp", Qt::yellow);
     PressPaletteNumber();
     ASSERT_EQ(VisiblePalette(), 2);
-    EXPECT_EQ(w.imgSamples[2]->Picture().pixelColor(5, 5), QColor(Qt::yellow));
+    EXPECT_EQ(Ui(w).imgSamples[2]->Picture().pixelColor(5, 5), QColor(Qt::yellow));
     // However large its bitmap, the image keeps the palette area.
-    EXPECT_EQ(w.imgSamples[2]->geometry(), w.imgSamples[0]->geometry());
+    EXPECT_EQ(Ui(w).imgSamples[2]->geometry(), Ui(w).imgSamples[0]->geometry());
 }
 
 } // namespace

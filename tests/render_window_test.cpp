@@ -86,16 +86,16 @@ protected:
             if (message.text == kWait)
                 WaitForVerdict();
         };
-        QTest::mouseClick(window->cmdUpdateSamples, Qt::LeftButton);
+        QTest::mouseClick(Ui(*window).cmdUpdateSamples, Qt::LeftButton);
         ASSERT_EQ(platform.MessageTexts(), std::vector<std::string>{kWait});
     }
 
     // Every cell of every palette against its entry's index values.
     void CheckEveryCell(int palettes) {
-        const ColorTable& table = *window->State().table;
-        ASSERT_EQ(window->State().PaletteCount, palettes);
+        const ColorTable& table = *State(*window).table;
+        ASSERT_EQ(State(*window).PaletteCount, palettes);
         for (int p = 1; p <= palettes; ++p) {
-            const QImage& image = window->imgSamples[p]->Picture();
+            const QImage& image = Ui(*window).imgSamples[p]->Picture();
             ASSERT_EQ(image.size(), QSize(245, 245)) << p;
             for (int n = 0; n < 144 && 144 * (p - 1) + n < table.ColorCount; ++n) {
                 int i = 144 * (p - 1) + n + 1;
@@ -139,7 +139,7 @@ TEST_F(RenderTest, AFailingRenderSaysSoWithTheRenderersReason) {
     EXPECT_NE(status.find("File '" + colorInc + "' line 2"), std::string::npos) << status;
     EXPECT_EQ(status.find("Render failed"), std::string::npos) << status;
     // The window reloads after OK as after any render.
-    EXPECT_EQ(window->State().table->ColorCount, 30);
+    EXPECT_EQ(State(*window).table->ColorCount, 30);
     EXPECT_EQ(Shown(), "Red");
 }
 
@@ -161,7 +161,7 @@ TEST_P(ColorFileRenderTest, EveryCellShowsItsEntrysColour) {
     Start();
     UpdateAndWait();
     EXPECT_NE(platform.closingStatus.find(kFinished), std::string::npos) << platform.closingStatus;
-    CheckEveryCell(window->State().PaletteCount.value_or(0));
+    CheckEveryCell(State(*window).PaletteCount.value_or(0));
 }
 
 std::string SceneLikeNames() {
@@ -215,11 +215,11 @@ TEST_F(RenderTest, OkPressedEarlyShowsOnlyCompleteBitmapsAndANewUpdateEndsTheOld
     Start();
     std::vector<int> first;
     platform.onMessage = [&](const MessageRequest&) { first = RunningRenderers(); };
-    QTest::mouseClick(window->cmdUpdateSamples, Qt::LeftButton);
+    QTest::mouseClick(Ui(*window).cmdUpdateSamples, Qt::LeftButton);
     ASSERT_FALSE(first.empty());
     // Each palette shows either its old bitmap or a complete new one.
     for (int p = 1; p <= 12; ++p) {
-        const QImage& image = window->imgSamples[p]->Picture();
+        const QImage& image = Ui(*window).imgSamples[p]->Picture();
         ASSERT_EQ(image.size(), QSize(245, 245)) << p;
         if (image.pixelColor(244, 244) != QColor(1, 2, 3)) {
             EXPECT_EQ(image.pixelColor(244, 244), QColor(128, 128, 128)) << p;
@@ -237,7 +237,7 @@ TEST_F(RenderTest, OkPressedEarlyShowsOnlyCompleteBitmapsAndANewUpdateEndsTheOld
         }
         WaitForVerdict();
     };
-    QTest::mouseClick(window->cmdUpdateSamples, Qt::LeftButton);
+    QTest::mouseClick(Ui(*window).cmdUpdateSamples, Qt::LeftButton);
     for (int pid : first)
         EXPECT_EQ(std::find(second.begin(), second.end(), pid), second.end()) << pid;
     EXPECT_LE(second.size(), 12u);
@@ -272,7 +272,7 @@ TEST_F(RenderTest, FewerProcessesThanPalettesEachTakeAShareAndEveryFrameIsCounte
 TEST_F(RenderTest, ClosingTheWindowEndsItsRender) {
     UseColorFile("colors.inc", GeneratedColorFile(1700));
     Start();
-    window->cmdRenderSamples->click();
+    Ui(*window).cmdRenderSamples->click();
     ASSERT_FALSE(RunningRenderers().empty());
     window.reset();
     EXPECT_TRUE(RunningRenderers().empty());

@@ -9,7 +9,7 @@ namespace {
 
 class SelectionTest : public WindowTest {
 protected:
-    QColor Swatch() const { return window->picColor->palette().color(QPalette::Window); }
+    QColor Swatch() const { return Ui(*window).picColor->palette().color(QPalette::Window); }
 };
 
 TEST_F(SelectionTest, PressPositionsSelectTheirCells) {
@@ -40,8 +40,8 @@ TEST_F(SelectionTest, PressPositionsSelectTheirCells) {
             PressPaletteNumber();
         PressPalette(c.pixel);
         const int expected = c.index;
-        EXPECT_EQ(w.State().CurrentIndex, expected) << c.pixel.x() << "," << c.pixel.y();
-        EXPECT_EQ(Shown(), w.State().table->ColorName[expected]);
+        EXPECT_EQ(State(w).CurrentIndex, expected) << c.pixel.x() << "," << c.pixel.y();
+        EXPECT_EQ(Shown(), State(w).table->ColorName[expected]);
         int d = expected - 144 * (c.palette - 1);
         EXPECT_EQ(BoxCell(), QPoint((d - 1) % 12 + 1, (d - 1) / 12 + 1)) << expected;
         EXPECT_EQ(ListSelection(), Shown());
@@ -54,12 +54,12 @@ TEST_F(SelectionTest, ASelectionShowsItsSwatchComponentsAndPalette) {
     PressPalette({83, 3});
     EXPECT_EQ(Shown(), "Cyan");
     EXPECT_EQ(Swatch(), QColor(0, 255, 255));
-    EXPECT_EQ(ToLocal(w.lblRGB->text()), "r: 0.0  g: 1.0  b: 1.0  ");
+    EXPECT_EQ(ToLocal(Ui(w).lblRGB->text()), "r: 0.0  g: 1.0  b: 1.0  ");
     PressPalette({85, 45});
     EXPECT_EQ(Shown(), "Over");
     // Index values beyond 0..255 are painted clamped.
     EXPECT_EQ(Swatch(), QColor(255, 0, 128));
-    EXPECT_EQ(w.lblPaletteNum->text(), "1");
+    EXPECT_EQ(Ui(w).lblPaletteNum->text(), "1");
 }
 
 TEST_F(SelectionTest, PagingWrapsBothWaysAndSelectsTheFirstCell) {
@@ -76,8 +76,8 @@ TEST_F(SelectionTest, PagingWrapsBothWaysAndSelectsTheFirstCell) {
         PressPalette({100, 100});
         PressPaletteNumber(s.modifiers);
         EXPECT_EQ(VisiblePalette(), s.palette);
-        EXPECT_EQ(w.lblPaletteNum->text(), QString::number(s.palette));
-        EXPECT_EQ(w.State().CurrentIndex, 144 * (s.palette - 1) + 1);
+        EXPECT_EQ(Ui(w).lblPaletteNum->text(), QString::number(s.palette));
+        EXPECT_EQ(State(w).CurrentIndex, 144 * (s.palette - 1) + 1);
         EXPECT_EQ(BoxCell(), QPoint(1, 1));
     }
 }
@@ -89,24 +89,24 @@ TEST_F(SelectionTest, PagingWithOnePaletteStaysOnIt) {
     for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
         PressPaletteNumber(modifiers);
         EXPECT_EQ(VisiblePalette(), 1);
-        EXPECT_EQ(w.State().CurrentIndex, 1);
+        EXPECT_EQ(State(w).CurrentIndex, 1);
     }
 }
 
 TEST_F(SelectionTest, AListChoicePagesToItsPalette) {
     WriteColorFile(GeneratedColorFile(200));
     FrmColor& w = Start();
-    QList<QListWidgetItem*> found = w.lstSortName->findItems("C150", Qt::MatchExactly);
+    QList<QListWidgetItem*> found = Ui(w).lstSortName->findItems("C150", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    w.lstSortName->setCurrentItem(found.front());
+    Ui(w).lstSortName->setCurrentItem(found.front());
     EXPECT_EQ(Shown(), "C150");
-    EXPECT_EQ(w.State().CurrentIndex, 178);
+    EXPECT_EQ(State(w).CurrentIndex, 178);
     EXPECT_EQ(VisiblePalette(), 2);
     EXPECT_EQ(BoxCell(), QPoint(10, 3));
     // The keyboard moves the selection through the list as well.
-    w.lstSortName->setFocus();
-    QTest::keyClick(w.lstSortName, Qt::Key_Home);
-    EXPECT_EQ(Shown(), ToLocal(w.lstSortName->item(0)->text()));
+    Ui(w).lstSortName->setFocus();
+    QTest::keyClick(Ui(w).lstSortName, Qt::Key_Home);
+    EXPECT_EQ(Shown(), ToLocal(Ui(w).lstSortName->item(0)->text()));
     EXPECT_EQ(VisiblePalette(), 1);
 }
 
@@ -117,16 +117,17 @@ TEST_F(SelectionTest, TwinsSelectTheFirstCopyAndTheLastListEntry) {
                    "#declare Red = color red 0.6 green 0 blue 0;\n");
     FrmColor& w = Start();
     PressPalette({105, 45}); // entry 30, the second Twin
-    EXPECT_EQ(w.State().CurrentIndex, 29);
+    EXPECT_EQ(State(w).CurrentIndex, 29);
     EXPECT_EQ(BoxCell(), QPoint(5, 3));
     EXPECT_EQ(Swatch(), QColor(51, 0, 0));
-    EXPECT_EQ(w.lstSortName->selectedItems().size(), 1);
-    EXPECT_EQ(w.lstSortName->row(w.lstSortName->selectedItems().front()),
-              w.lstSortName->row(w.lstSortName->findItems("Twin", Qt::MatchExactly).back()));
+    EXPECT_EQ(Ui(w).lstSortName->selectedItems().size(), 1);
+    EXPECT_EQ(
+        Ui(w).lstSortName->row(Ui(w).lstSortName->selectedItems().front()),
+        Ui(w).lstSortName->row(Ui(w).lstSortName->findItems("Twin", Qt::MatchExactly).back()));
 
     PressPalette({125, 45}); // Red.Dark: the list entry is Red.Dark, the selection Red
     EXPECT_EQ(ListSelection(), "Red.Dark");
-    EXPECT_EQ(w.State().CurrentIndex, 1);
+    EXPECT_EQ(State(w).CurrentIndex, 1);
     EXPECT_EQ(Shown(), "Red");
 }
 
@@ -135,23 +136,23 @@ TEST_F(SelectionTest, TheComponentTextTogglesBetweenForms) {
     FrmColor& w = Start();
     PressPalette({125, 25});
     EXPECT_EQ(Shown(), "Gray50");
-    EXPECT_EQ(ToLocal(w.lblRGB->text()), "r: 0.5  g: 0.5  b: 0.5  ");
+    EXPECT_EQ(ToLocal(Ui(w).lblRGB->text()), "r: 0.5  g: 0.5  b: 0.5  ");
     ClickComponentText();
-    EXPECT_TRUE(w.chkIndex->isChecked());
-    EXPECT_EQ(ToLocal(w.lblRGB->text()), "r: 128  g: 128  b: 128  ");
+    EXPECT_TRUE(Ui(w).chkIndex->isChecked());
+    EXPECT_EQ(ToLocal(Ui(w).lblRGB->text()), "r: 128  g: 128  b: 128  ");
     PressPalette({0, 0});
-    EXPECT_EQ(ToLocal(w.lblRGB->text()), "r: 255  g: 0  b: 0  ");
+    EXPECT_EQ(ToLocal(Ui(w).lblRGB->text()), "r: 255  g: 0  b: 0  ");
     ClickComponentText();
-    EXPECT_EQ(ToLocal(w.lblRGB->text()), "r: 1.0  g: 0.0  b: 0.0  ");
+    EXPECT_EQ(ToLocal(Ui(w).lblRGB->text()), "r: 1.0  g: 0.0  b: 0.0  ");
 }
 
 TEST(SelectionWithoutTable, TogglingOnlyChangesTheForm) {
     TempFolder folder;
     RecordingPlatform platform;
     FrmColor w(folder.Path(), platform);
-    QTest::mouseClick(w.lblRGB, Qt::LeftButton);
-    EXPECT_TRUE(w.chkIndex->isChecked());
-    EXPECT_TRUE(w.lblRGB->text().isEmpty());
+    QTest::mouseClick(Ui(w).lblRGB, Qt::LeftButton);
+    EXPECT_TRUE(Ui(w).chkIndex->isChecked());
+    EXPECT_TRUE(Ui(w).lblRGB->text().isEmpty());
 }
 
 } // namespace

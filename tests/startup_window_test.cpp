@@ -19,17 +19,17 @@ class StartupTest : public WindowTest {};
 
 TEST_F(StartupTest, WithoutSettingsTheWindowIsEmptyAndCloseSavesAnEmptyPalette) {
     FrmColor& w = Start();
-    EXPECT_EQ(w.State().table->ColorCount, 0);
-    EXPECT_FALSE(w.State().PaletteCount);
-    EXPECT_FALSE(w.State().CurrentPalette);
-    EXPECT_EQ(w.lstSortName->count(), 0);
-    EXPECT_TRUE(w.lblColorName->text().isEmpty());
-    EXPECT_TRUE(w.lblPaletteNum->text().isEmpty());
-    EXPECT_EQ(w.imgSamples.size(), 1u);
+    EXPECT_EQ(State(w).table->ColorCount, 0);
+    EXPECT_FALSE(State(w).PaletteCount);
+    EXPECT_FALSE(State(w).CurrentPalette);
+    EXPECT_EQ(Ui(w).lstSortName->count(), 0);
+    EXPECT_TRUE(Ui(w).lblColorName->text().isEmpty());
+    EXPECT_TRUE(Ui(w).lblPaletteNum->text().isEmpty());
+    EXPECT_EQ(Ui(w).imgSamples.size(), 1u);
     PressPalette({5, 5});
     PressPaletteNumber();
-    EXPECT_TRUE(w.lblColorName->text().isEmpty());
-    QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+    EXPECT_TRUE(Ui(w).lblColorName->text().isEmpty());
+    QTest::mouseClick(Ui(w).cmdCancel, Qt::LeftButton);
     EXPECT_EQ(folder.Read("Orvanel.ini"), "[ORVANEL]\r\nLastPalette=\r\n");
     EXPECT_EQ(platform.endings, 1);
     EXPECT_TRUE(platform.messages.empty());
@@ -39,22 +39,22 @@ TEST_F(StartupTest, TwoPalettesFirstShownRedSelectedMissingBitmapCreatedEmpty) {
     WriteColorFile(GeneratedColorFile(117));
     WriteBitmap("Colors01.bmp", Qt::red);
     FrmColor& w = Start();
-    EXPECT_EQ(w.State().table->ColorCount, 145);
-    EXPECT_EQ(w.State().PaletteCount, 2);
-    ASSERT_EQ(w.imgSamples.size(), 3u);
+    EXPECT_EQ(State(w).table->ColorCount, 145);
+    EXPECT_EQ(State(w).PaletteCount, 2);
+    ASSERT_EQ(Ui(w).imgSamples.size(), 3u);
     EXPECT_EQ(VisiblePalette(), 1);
-    EXPECT_EQ(w.imgSamples[1]->Picture().size(), QSize(245, 245));
-    EXPECT_EQ(w.imgSamples[1]->Picture().pixelColor(244, 244), QColor(Qt::red));
-    EXPECT_TRUE(w.imgSamples[2]->Picture().isNull());
+    EXPECT_EQ(Ui(w).imgSamples[1]->Picture().size(), QSize(245, 245));
+    EXPECT_EQ(Ui(w).imgSamples[1]->Picture().pixelColor(244, 244), QColor(Qt::red));
+    EXPECT_TRUE(Ui(w).imgSamples[2]->Picture().isNull());
     EXPECT_TRUE(folder.Exists("Colors02.bmp"));
     EXPECT_EQ(folder.Read("Colors02.bmp"), "");
-    for (PaletteImage* image : w.imgSamples)
-        EXPECT_EQ(image->pos(), w.imgSamples[0]->pos());
+    for (PaletteImage* image : Ui(w).imgSamples)
+        EXPECT_EQ(image->pos(), Ui(w).imgSamples[0]->pos());
     EXPECT_EQ(Shown(), "Red");
-    EXPECT_EQ(w.lblPaletteNum->text(), "1");
-    EXPECT_EQ(w.shpBox->pos(), TwipsRect(100, 640, 1, 1).topLeft());
+    EXPECT_EQ(Ui(w).lblPaletteNum->text(), "1");
+    EXPECT_EQ(Ui(w).shpBox->pos(), TwipsRect(100, 640, 1, 1).topLeft());
     EXPECT_EQ(ListSelection(), "Red");
-    EXPECT_EQ(w.State().CurrentIndex, 1);
+    EXPECT_EQ(State(w).CurrentIndex, 1);
 }
 
 TEST_F(StartupTest, LastPaletteChoosesTheShownPaletteAndCloseStoresIt) {
@@ -66,8 +66,8 @@ TEST_F(StartupTest, LastPaletteChoosesTheShownPaletteAndCloseStoresIt) {
         WriteColorFile(GeneratedColorFile(117), c.lastPalette);
         FrmColor& w = Start();
         EXPECT_EQ(VisiblePalette(), c.shown) << c.lastPalette;
-        EXPECT_EQ(w.State().CurrentIndex, 144 * (c.shown - 1) + 1) << c.lastPalette;
-        QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+        EXPECT_EQ(State(w).CurrentIndex, 144 * (c.shown - 1) + 1) << c.lastPalette;
+        QTest::mouseClick(Ui(w).cmdCancel, Qt::LeftButton);
         EXPECT_EQ(ReadIniValue(folder.File("Orvanel.ini"), "ORVANEL", "LastPalette"),
                   std::to_string(c.shown));
     }
@@ -76,7 +76,7 @@ TEST_F(StartupTest, LastPaletteChoosesTheShownPaletteAndCloseStoresIt) {
 TEST_F(StartupTest, BitmapNamesHaveThreeDigitsFromTenPalettes) {
     WriteColorFile(GeneratedColorFile(144 * 9 - 28 + 1));
     Start();
-    EXPECT_EQ(window->State().PaletteCount, 10);
+    EXPECT_EQ(State(*window).PaletteCount, 10);
     for (const char* name : {"Colors001.bmp", "Colors009.bmp", "Colors010.bmp"})
         EXPECT_TRUE(folder.Exists(name)) << name;
     EXPECT_FALSE(folder.Exists("Colors01.bmp"));
@@ -89,7 +89,7 @@ TEST_F(StartupTest, BadBitmapsLoadNothingAndKeepTheirBytes) {
     std::string whole = folder.Read("Colors02.bmp");
     folder.Write("Colors02.bmp", whole.substr(0, whole.size() / 2));
     FrmColor& w = Start();
-    EXPECT_TRUE(w.imgSamples[1]->Picture().isNull());
+    EXPECT_TRUE(Ui(w).imgSamples[1]->Picture().isNull());
     EXPECT_EQ(folder.Read("Colors01.bmp"), "BM not really a bitmap");
     EXPECT_EQ(Shown(), "Red");
 }
@@ -99,11 +99,11 @@ TEST_F(StartupTest, ALaterRunWithFewerPalettesHidesTheRest) {
     FrmColor& w = Start();
     EXPECT_EQ(VisiblePalette(), 3);
     WriteColorFile(GeneratedColorFile(10), "3");
-    w.StartupSequence();
-    EXPECT_EQ(w.State().PaletteCount, 1);
+    RunStartupSequence(w);
+    EXPECT_EQ(State(w).PaletteCount, 1);
     EXPECT_EQ(VisiblePalette(), 1);
-    EXPECT_EQ(w.imgSamples.size(), 4u);
-    EXPECT_EQ(w.lstSortName->count(), 38);
+    EXPECT_EQ(Ui(w).imgSamples.size(), 4u);
+    EXPECT_EQ(Ui(w).lstSortName->count(), 38);
 }
 
 TEST_F(StartupTest, AnAbandonedReloadKeepsWhatIsShown) {
@@ -111,11 +111,11 @@ TEST_F(StartupTest, AnAbandonedReloadKeepsWhatIsShown) {
     FrmColor& w = Start();
     PressPalette({30, 0});
     WriteColorFile("#declare Broken = color red 1 green 1 blue 1\n");
-    w.StartupSequence();
-    EXPECT_EQ(w.State().table->ColorCount, 38);
-    EXPECT_EQ(w.State().PaletteCount, 1);
+    RunStartupSequence(w);
+    EXPECT_EQ(State(w).table->ColorCount, 38);
+    EXPECT_EQ(State(w).PaletteCount, 1);
     EXPECT_EQ(Shown(), "Green");
-    EXPECT_EQ(w.lstSortName->count(), 38);
+    EXPECT_EQ(Ui(w).lstSortName->count(), 38);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -126,8 +126,8 @@ TEST_F(StartupTest, TheNameListSortsWithoutRegardToCaseAndKeepsTwins) {
                    "#declare Red = color red 0 green 0 blue 0;\n");
     FrmColor& w = Start();
     std::vector<std::string> names;
-    for (int i = 0; i < w.lstSortName->count(); ++i)
-        names.push_back(ToLocal(w.lstSortName->item(i)->text()));
+    for (int i = 0; i < Ui(w).lstSortName->count(); ++i)
+        names.push_back(ToLocal(Ui(w).lstSortName->item(i)->text()));
     ASSERT_EQ(names.size(), 32u);
     EXPECT_EQ(names[0], "Alpha");
     EXPECT_EQ(names[1], "alpha");
@@ -139,10 +139,10 @@ TEST_F(StartupTest, TheNameListSortsWithoutRegardToCaseAndKeepsTwins) {
 TEST_F(StartupTest, EditButtonsStartTheEditorWithThePathAsOneArgument) {
     WriteColorFile(GeneratedColorFile(1));
     FrmColor& w = Start();
-    QTest::mouseClick(w.cmdEditIni, Qt::LeftButton);
-    QTest::mouseClick(w.cmdEditInc, Qt::LeftButton);
-    QTest::mouseClick(w.cmdEditSamples, Qt::LeftButton);
-    QTest::mouseClick(w.cmdEditSamples, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).cmdEditIni, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).cmdEditInc, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).cmdEditSamples, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).cmdEditSamples, Qt::LeftButton);
     ASSERT_EQ(platform.started.size(), 4u);
     const std::string paths[] = {folder.File("Orvanel.ini"), colorInc, folder.File("Orvanel.inc"),
                                  folder.File("Orvanel.inc")};
@@ -153,7 +153,7 @@ TEST_F(StartupTest, EditButtonsStartTheEditorWithThePathAsOneArgument) {
     EXPECT_TRUE(platform.messages.empty());
 
     platform.startSucceeds = false;
-    QTest::mouseClick(w.cmdEditInc, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).cmdEditInc, Qt::LeftButton);
     EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{std::string("Cannot Start ") +
                                                                 platform::kEditorProgram + "."});
     EXPECT_EQ(platform.messages[0].title, "ORVANEL");
@@ -164,7 +164,7 @@ TEST_F(StartupTest, EditHandsTheEditorAnAbsolutePathThatReadsAsNoOption) {
         folder.Write("Orvanel.ini", SettingsText(name));
         FrmColor& w = Start();
         platform.started.clear();
-        QTest::mouseClick(w.cmdEditInc, Qt::LeftButton);
+        QTest::mouseClick(Ui(w).cmdEditInc, Qt::LeftButton);
         ASSERT_EQ(platform.started.size(), 1u);
         ASSERT_EQ(platform.started[0].arguments.size(), 1u);
         const std::filesystem::path handed(platform.started[0].arguments[0]);
@@ -180,13 +180,13 @@ TEST_F(StartupTest, LayoutInTwipsAtTheDesignResolution) {
     EXPECT_EQ(w.size(), QSize(418, 429));
     EXPECT_EQ(w.windowTitle(), "Orvanel");
     EXPECT_FALSE(w.windowIcon().isNull());
-    EXPECT_EQ(w.lstSortName->geometry(), QRect(260, 100, 143, 288));
-    EXPECT_EQ(w.cmdCancel->text(), "Close");
-    EXPECT_EQ(w.cmdAddColor->toolTip(), "Add a Color to \"Colors.inc\"");
-    EXPECT_GE(w.cmdRenderSamples->y(), w.height());
-    EXPECT_GE(w.chkIndex->y(), w.height());
-    EXPECT_TRUE(w.optCopyName->isChecked());
-    EXPECT_FALSE(w.chkDeclare->isChecked());
+    EXPECT_EQ(Ui(w).lstSortName->geometry(), QRect(260, 100, 143, 288));
+    EXPECT_EQ(Ui(w).cmdCancel->text(), "Close");
+    EXPECT_EQ(Ui(w).cmdAddColor->toolTip(), "Add a Color to \"Colors.inc\"");
+    EXPECT_GE(Ui(w).cmdRenderSamples->y(), w.height());
+    EXPECT_GE(Ui(w).chkIndex->y(), w.height());
+    EXPECT_TRUE(Ui(w).optCopyName->isChecked());
+    EXPECT_FALSE(Ui(w).chkDeclare->isChecked());
     QPoint offCentre = w.frameGeometry().center() - w.screen()->availableGeometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 2);
 }

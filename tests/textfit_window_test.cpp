@@ -29,11 +29,11 @@ protected:
         }
     }
     void SelectEntry(int index) {
-        const ColorTable& table = *window->State().table;
+        const ColorTable& table = *State(*window).table;
         QList<QListWidgetItem*> rows =
-            window->lstSortName->findItems(FromLocal(table.ColorName[index]), Qt::MatchExactly);
+            Ui(*window).lstSortName->findItems(FromLocal(table.ColorName[index]), Qt::MatchExactly);
         ASSERT_FALSE(rows.isEmpty()) << index;
-        window->lstSortName->setCurrentItem(rows.front());
+        Ui(*window).lstSortName->setCurrentItem(rows.front());
     }
     static bool Has(const char* family) {
         return QFontDatabase::hasFamily(QString::fromLatin1(family));
@@ -43,24 +43,25 @@ protected:
 TEST_F(TextFitTest, EveryStockNameAndComponentTextFitsItsLabel) {
     WriteColorFile(ReadBytes(kStockColorFile));
     FrmColor& w = Start();
-    const ColorTable& table = *w.State().table;
+    const ColorTable& table = *State(w).table;
     ASSERT_EQ(table.ColorCount, 124);
     const bool tahoma = Has("Tahoma");
     for (bool indexForm : {false, true}) {
-        w.chkIndex->setChecked(indexForm);
+        Ui(w).chkIndex->setChecked(indexForm);
         for (int i = 1; i <= table.ColorCount; ++i) {
             SelectEntry(i);
             const QString name = FromLocal(table.ColorName[i]);
-            ASSERT_EQ(w.lblColorName->text(), name);
-            ExpectShownWhole(w.lblColorName, name);
-            EXPECT_EQ(w.lblColorName->text(), name);
-            ExpectShownWhole(w.lblRGB, w.lblRGB->text());
+            ASSERT_EQ(Ui(w).lblColorName->text(), name);
+            ExpectShownWhole(Ui(w).lblColorName, name);
+            EXPECT_EQ(Ui(w).lblColorName->text(), name);
+            ExpectShownWhole(Ui(w).lblRGB, Ui(w).lblRGB->text());
             if (!tahoma)
                 continue;
             // With the layout's own font no stock text needs a smaller size.
-            EXPECT_EQ(QFontInfo(w.lblColorName->font()).family(), "Tahoma");
-            EXPECT_EQ(w.lblColorName->font().pointSizeF(), 9.75) << name.toStdString();
-            EXPECT_EQ(w.lblRGB->font().pointSizeF(), 8.25) << w.lblRGB->text().toStdString();
+            EXPECT_EQ(QFontInfo(Ui(w).lblColorName->font()).family(), "Tahoma");
+            EXPECT_EQ(Ui(w).lblColorName->font().pointSizeF(), 9.75) << name.toStdString();
+            EXPECT_EQ(Ui(w).lblRGB->font().pointSizeF(), 8.25)
+                << Ui(w).lblRGB->text().toStdString();
         }
     }
 }
@@ -72,25 +73,25 @@ TEST_F(TextFitTest, TheWidestTextsATableCanHoldAreShrunkOrShortenedNeverCut) {
                    "#declare " + endless +
                    " = color red 88888888.8 green 88888888.8 blue -88888888.8;\n");
     FrmColor& w = Start();
-    const ColorTable& table = *w.State().table;
-    const QFont layoutFont = w.lblColorName->font();
+    const ColorTable& table = *State(w).table;
+    const QFont layoutFont = Ui(w).lblColorName->font();
     for (bool indexForm : {false, true}) {
-        w.chkIndex->setChecked(indexForm);
+        Ui(w).chkIndex->setChecked(indexForm);
         for (int index : {29, 30}) {
             SelectEntry(index);
-            ExpectShownWhole(w.lblColorName, FromLocal(table.ColorName[index]));
-            ExpectShownWhole(w.lblRGB, FromLocal(ComponentText(table, index, indexForm)));
+            ExpectShownWhole(Ui(w).lblColorName, FromLocal(table.ColorName[index]));
+            ExpectShownWhole(Ui(w).lblRGB, FromLocal(ComponentText(table, index, indexForm)));
         }
         // Twelve wide letters fit in a smaller size; a hundred and twenty only shortened.
         SelectEntry(29);
-        EXPECT_EQ(ToLocal(w.lblColorName->text()), wide);
-        EXPECT_LT(w.lblColorName->font().pointSizeF(), layoutFont.pointSizeF());
+        EXPECT_EQ(ToLocal(Ui(w).lblColorName->text()), wide);
+        EXPECT_LT(Ui(w).lblColorName->font().pointSizeF(), layoutFont.pointSizeF());
         SelectEntry(30);
-        EXPECT_NE(ToLocal(w.lblColorName->text()), endless);
+        EXPECT_NE(ToLocal(Ui(w).lblColorName->text()), endless);
         // Back to a short name, the label is as it was laid out.
         SelectEntry(1);
-        EXPECT_EQ(w.lblColorName->font(), layoutFont);
-        EXPECT_TRUE(w.lblColorName->toolTip().isEmpty());
+        EXPECT_EQ(Ui(w).lblColorName->font(), layoutFont);
+        EXPECT_TRUE(Ui(w).lblColorName->toolTip().isEmpty());
     }
 }
 
@@ -111,17 +112,18 @@ TEST_F(TextFitTest, EveryCaptionFitsItsRoomInBothWindows) {
                                                      QStyle::SC_GroupBoxLabel, frame);
         EXPECT_TRUE(frame->rect().contains(title)) << frame->title().toStdString();
     }
-    QTest::mouseClick(w.cmdAddColor, Qt::LeftButton);
-    FrmAddColor* dialog = w.AddColorDialog();
+    QTest::mouseClick(Ui(w).cmdAddColor, Qt::LeftButton);
+    FrmAddColor* dialog = AddColorDialog(w);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_LE(TextWidth(dialog->Label1->font(), dialog->Label1->text()), dialog->Label1->width());
-    for (QPushButton* button : {dialog->cmdOK, dialog->cmdCancel})
+    EXPECT_LE(TextWidth(Ui(*dialog).Label1->font(), Ui(*dialog).Label1->text()),
+              Ui(*dialog).Label1->width());
+    for (QPushButton* button : {Ui(*dialog).cmdOK, Ui(*dialog).cmdCancel})
         EXPECT_LE(TextWidth(button->font(), button->text()), CaptionRoom(*button));
     if (Has("Tahoma")) {
-        EXPECT_EQ(QFontInfo(w.optCopyPercent->font()).family(), "Tahoma");
+        EXPECT_EQ(QFontInfo(Ui(w).optCopyPercent->font()).family(), "Tahoma");
     }
     if (Has("MS Sans Serif")) {
-        EXPECT_EQ(QFontInfo(dialog->Label1->font()).family(), "MS Sans Serif");
+        EXPECT_EQ(QFontInfo(Ui(*dialog).Label1->font()).family(), "MS Sans Serif");
     }
 }
 
@@ -150,16 +152,16 @@ TEST_F(TextFitTest, NamesShowAsTheCharactersTheyAre) {
     };
     for (Case c : {Case{29, "<b>X</b>"}, Case{30, "Gr\u00FCn"}, Case{31, "Gr\u00FCn"}}) {
         PressPalette({(c.index - 25) * 20 + 5, 45});
-        EXPECT_EQ(w.lblColorName->text(), QString::fromUtf8(c.shown)) << c.index;
-        EXPECT_EQ(w.lblColorName->textFormat(), Qt::PlainText);
-        EXPECT_EQ(w.ShownColorName(), w.State().table->ColorName[c.index]);
+        EXPECT_EQ(Ui(w).lblColorName->text(), QString::fromUtf8(c.shown)) << c.index;
+        EXPECT_EQ(Ui(w).lblColorName->textFormat(), Qt::PlainText);
+        EXPECT_EQ(ShownColorName(w), State(w).table->ColorName[c.index]);
     }
     // Each of the two names that show alike keeps its own bytes through the list.
     std::set<int> selected;
     for (QListWidgetItem* row :
-         w.lstSortName->findItems(QString::fromUtf8("Gr\u00FCn"), Qt::MatchExactly)) {
-        w.lstSortName->setCurrentItem(row);
-        selected.insert(w.State().CurrentIndex.value_or(0));
+         Ui(w).lstSortName->findItems(QString::fromUtf8("Gr\u00FCn"), Qt::MatchExactly)) {
+        Ui(w).lstSortName->setCurrentItem(row);
+        selected.insert(State(w).CurrentIndex.value_or(0));
     }
     EXPECT_EQ(selected, (std::set<int>{30, 31}));
     for (QLabel* label : w.findChildren<QLabel*>())

@@ -40,7 +40,7 @@ protected:
             GTEST_SKIP() << "the renderer is started through the platform here";
         povExe = FakeRenderer(folder, "povray");
     }
-    void Update() { QTest::mouseClick(window->cmdUpdateSamples, Qt::LeftButton); }
+    void Update() { QTest::mouseClick(Ui(*window).cmdUpdateSamples, Qt::LeftButton); }
     // Lets the started processes run to their end while the box is open.
     void WaitForVerdict() {
         for (int i = 0; i < 500 && platform.waitStatus &&
@@ -67,7 +67,7 @@ TEST_F(UpdateTest, WritesTheFilesStartsTheRendererWaitsAndReloadsTwice) {
     platform.onMessage = [&](const MessageRequest& message) {
         if (message.text != kWait)
             return;
-        countAtWait = window->State().table->ColorCount;
+        countAtWait = State(*window).table->ColorCount;
         WaitForVerdict();
         // The renderer's work, done while the box is open.
         WriteBitmap("Colors01.bmp", Qt::red);
@@ -99,21 +99,21 @@ TEST_F(UpdateTest, WritesTheFilesStartsTheRendererWaitsAndReloadsTwice) {
     EXPECT_EQ(platform.closingStatus, "0 of 2 palettes rendered.\rRendering finished.");
 
     FrmColor& w = *window;
-    EXPECT_EQ(w.State().table->ColorCount, 328);
-    EXPECT_EQ(w.State().PaletteCount, 3);
+    EXPECT_EQ(State(w).table->ColorCount, 328);
+    EXPECT_EQ(State(w).PaletteCount, 3);
     EXPECT_EQ(VisiblePalette(), 2);
-    EXPECT_EQ(w.State().CurrentIndex, 145);
-    EXPECT_EQ(w.imgSamples[2]->Picture().pixelColor(5, 5), QColor(10, 20, 30));
-    EXPECT_EQ(w.lstSortName->count(), 328);
+    EXPECT_EQ(State(w).CurrentIndex, 145);
+    EXPECT_EQ(Ui(w).imgSamples[2]->Picture().pixelColor(5, 5), QColor(10, 20, 30));
+    EXPECT_EQ(Ui(w).lstSortName->count(), 328);
 }
 
 TEST_F(UpdateTest, RenderButtonWritesTheSettingsAndStartsWithoutChangingPalettes) {
     WriteColorFile(GeneratedColorFile(1700));
     Start();
-    ASSERT_EQ(window->State().table->ColorCount, 1728);
-    window->cmdRenderSamples->click();
+    ASSERT_EQ(State(*window).table->ColorCount, 1728);
+    Ui(*window).cmdRenderSamples->click();
     EXPECT_EQ(folder.Read("Render.ini"), RenderIniText(12));
-    EXPECT_EQ(window->State().PaletteCount, 12);
+    EXPECT_EQ(State(*window).PaletteCount, 12);
     EXPECT_FALSE(folder.Exists("Orvanel.inc"));
     EXPECT_TRUE(platform.messages.empty());
     QTest::qWait(500);
@@ -153,12 +153,12 @@ TEST_F(UpdateTest, FilesThatCannotBeWrittenAreNamedAndNothingStarts) {
         own.Write("Orvanel.ini", SettingsText(own.File("colors.inc"), FakeRenderer(own, "pov")));
         RecordingPlatform recording;
         FrmColor w(own.Path(), recording);
-        w.cmdUpdateSamples->click();
+        Ui(w).cmdUpdateSamples->click();
         EXPECT_EQ(recording.MessageTexts(),
                   std::vector<std::string>{"Cannot Write to " + own.File(blocked) + "."});
         QTest::qWait(100);
         EXPECT_FALSE(own.Exists("started.log")) << blocked;
-        EXPECT_EQ(w.State().table->ColorCount, 31);
+        EXPECT_EQ(State(w).table->ColorCount, 31);
     }
 }
 
@@ -172,7 +172,7 @@ TEST_F(UpdateTest, SettingsChangedBeforeAnUpdateTakeEffect) {
     Update();
     EXPECT_EQ(StartedLines().size(), 1u);
     EXPECT_EQ(folder.Read("OrvanelColors.inc"), GeneratedColorFile(50));
-    EXPECT_EQ(window->State().table->ColorCount, 78);
+    EXPECT_EQ(State(*window).table->ColorCount, 78);
 }
 
 // The cycle runs for whatever gives it a table, settings and a start-up sequence.

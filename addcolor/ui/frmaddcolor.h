@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QDialog>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollBar>
 
 #include <functional>
@@ -11,12 +9,13 @@
 
 #include "addcolor/commit.h"
 #include "base/platform.h"
+#include "frmaddcolorui.h"
 #include "table/colortable.h"
 
 namespace orvanel {
 
 // What the dialog needs of the main window, which outlives it.
-struct MainWindowLinks {
+struct AddColorHost {
     // The name the main window shows for its selection; empty while nothing is selected.
     const std::string& shownColorName;
     ColorTable& table;
@@ -33,26 +32,10 @@ class FrmAddColor : public QDialog {
     Q_OBJECT
 public:
     // Creating the window runs its load: it is placed beside the main window.
-    explicit FrmAddColor(MainWindowLinks links);
+    explicit FrmAddColor(AddColorHost host);
 
     // Fills the component boxes from the main window's selection and shows the window.
     void Open();
-    void ClampComponentText(QLineEdit* box, QScrollBar* bar);
-    void UpdatePreview();
-    void cmdOK_Click();
-    void cmdCancel_Click();
-
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtColorName = nullptr;
-    QLineEdit* txtR = nullptr;
-    QScrollBar* HScrollR = nullptr;
-    QLineEdit* txtG = nullptr;
-    QScrollBar* HScrollG = nullptr;
-    QLineEdit* txtB = nullptr;
-    QScrollBar* HScrollB = nullptr;
-    QWidget* Picture1 = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
 
 signals:
     // The user closed the window through its title bar: it is to be discarded.
@@ -63,12 +46,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildControls();
+    // Tests reach the controls through this seam.
+    friend struct WindowSeam;
+
+    void ClampComponentText(QLineEdit* box, QScrollBar* bar);
+    void UpdatePreview();
+    void cmdOK_Click();
+    void cmdCancel_Click();
     void ConnectComponent(QLineEdit* box, QScrollBar* bar);
     void PlaceBesideMainWindow();
     void WriteComponentBoxes(const QString& red, const QString& green, const QString& blue);
 
-    MainWindowLinks links_;
+    AddColorHost host_;
+    FrmAddColorUi ui_;
     ColorCommit commit_;
 };
 

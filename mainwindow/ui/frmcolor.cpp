@@ -1,29 +1,41 @@
 #include "frmcolor.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
+#include <numeric>
 
 #include "addcolor/ui/frmaddcolor.h"
 #include "base/paths.h"
 #include "base/platformchoices.h"
+#include "base/ui/busycursor.h"
 #include "base/ui/localtext.h"
+#include "base/ui/plaintooltip.h"
 #include "base/ui/standinfonts.h"
+#include "base/ui/twips.h"
 #include "fontwarmup.h"
+#include "mainwindow/copytext.h"
 #include "mainwindow/editorpath.h"
+#include "mainwindow/palettegrid.h"
+#include "palettehint.h"
 #include "render/sampleinclude.h"
 #include "render/ui/updatecycle.h"
+#include "table/colorloader.h"
+#include "table/normalize.h"
 
 namespace orvanel {
 
 FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* parent)
     : QWidget(parent), programFolder_(std::move(programFolder)), platform_(platform) {
-    BuildControls();
+    ui_.Build(*this);
     ConnectHandlers();
     // Key preview: the window sees every key press before the control that has the focus.
     qApp->installEventFilter(this);
@@ -34,37 +46,111 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
     StartupSequence();
     // The first sequence may have ended before it measured any text.
     ReadyTextMeasuring();
-    SetMeasuredTexts();
+    ui_.SetMeasuredTexts(*this);
 }
+
+FrmColor::~FrmColor() { qApp->removeEventFilter(this); }
 
 void FrmColor::ReadyTextMeasuring() {
     AwaitFontWarmup();
     LoadStandInFonts();
 }
 
-FrmColor::~FrmColor() { qApp->removeEventFilter(this); }
-
-FrmAddColor* FrmColor::AddColorDialog() const { return addColor_.get(); }
-
 void FrmColor::ConnectHandlers() {
-    connect(cmdEditIni, &QPushButton::clicked, this, &FrmColor::cmdEditIni_Click);
-    connect(cmdEditInc, &QPushButton::clicked, this, &FrmColor::cmdEditInc_Click);
-    connect(cmdEditSamples, &QPushButton::clicked, this, &FrmColor::cmdEditSamples_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &FrmColor::cmdCancel_Click);
-    connect(cmdCopy, &QPushButton::clicked, this, &FrmColor::cmdCopy_Click);
-    connect(cmdAddColor, &QPushButton::clicked, this, &FrmColor::cmdAddColor_Click);
-    connect(cmdUpdateSamples, &QPushButton::clicked, this, &FrmColor::cmdUpdateSamples_Click);
-    connect(cmdRenderSamples, &QPushButton::clicked, this, &FrmColor::cmdRenderSamples_Click);
-    connect(lstSortName, &QListWidget::itemSelectionChanged, this, &FrmColor::lstSortName_Click);
-    connect(lblPaletteNum, &EventLabel::textChanged, this, &FrmColor::lblPaletteNum_Change);
-    connect(lblPaletteNum, &EventLabel::pressed, this, &FrmColor::lblPaletteNum_MouseDown);
-    connect(lblRGB, &EventLabel::clicked, this, &FrmColor::lblRGB_Click);
-    connect(chkIndex, &QCheckBox::toggled, this, &FrmColor::chkIndex_Click);
-    connect(imgSamples[0], &PaletteImage::pressed, this, &FrmColor::imgSamples_MouseDown);
+    connect(ui_.cmdEditIni, &QPushButton::clicked, this, &FrmColor::cmdEditIni_Click);
+    connect(ui_.cmdEditInc, &QPushButton::clicked, this, &FrmColor::cmdEditInc_Click);
+    connect(ui_.cmdEditSamples, &QPushButton::clicked, this, &FrmColor::cmdEditSamples_Click);
+    connect(ui_.cmdCancel, &QPushButton::clicked, this, &FrmColor::cmdCancel_Click);
+    connect(ui_.cmdCopy, &QPushButton::clicked, this, &FrmColor::cmdCopy_Click);
+    connect(ui_.cmdAddColor, &QPushButton::clicked, this, &FrmColor::cmdAddColor_Click);
+    connect(ui_.cmdUpdateSamples, &QPushButton::clicked, this, &FrmColor::cmdUpdateSamples_Click);
+    connect(ui_.cmdRenderSamples, &QPushButton::clicked, this, &FrmColor::cmdRenderSamples_Click);
+    connect(ui_.lstSortName, &QListWidget::itemSelectionChanged, this,
+            &FrmColor::lstSortName_Click);
+    connect(ui_.lblPaletteNum, &EventLabel::textChanged, this, &FrmColor::lblPaletteNum_Change);
+    connect(ui_.lblPaletteNum, &EventLabel::pressed, this, &FrmColor::lblPaletteNum_MouseDown);
+    connect(ui_.lblRGB, &EventLabel::clicked, this, &FrmColor::lblRGB_Click);
+    connect(ui_.chkIndex, &QCheckBox::toggled, this, &FrmColor::chkIndex_Click);
+    connect(ui_.imgSamples[0], &PaletteImage::pressed, this, &FrmColor::imgSamples_MouseDown);
+}
+
+// The start-up sequence: settings, colour table, palette bitmaps and name list.
+void FrmColor::StartupSequence() {
+    BusyCursor busy;
+    state_.settings = ReadSettings(programFolder_);
+    const SettingsValues& settings = state_.settings;
+    LoadFailure failure;
+    if (LoadColorTable(*state_.table, settings.ColorIncPath, &failure) == LoadResult::Abandoned) {
+        loadFailure_ = failure;
+        ShowPaletteHint(ui_, state_, loadFailure_);
+        return;
+    }
+    loadFailure_.reset();
+    state_.PaletteCount = ComputePaletteCount(state_.table->ColorCount);
+    state_.CurrentPalette = ChoosePalette(
+        ReadIniValue(settings.IniPath, settings.IniSection, "LastPalette"), *state_.PaletteCount);
+    NormalizeComponents(*state_.table);
+    LoadPaletteImages();
+    ShowPaletteOfStartup();
+    ListColors();
+    // Selecting scrolls the list to its entry: the first step that measures text.
+    ReadyTextMeasuring();
+    selection_.SelectCell(1, 1);
+    ShowPaletteHint(ui_, state_, loadFailure_);
+}
+
+void FrmColor::LoadPaletteImages() {
+    int count = *state_.PaletteCount;
+    for (int i = 1; i <= count; ++i) {
+        if (i >= static_cast<int>(ui_.imgSamples.size())) {
+            connect(ui_.AddPaletteImage(*this), &PaletteImage::pressed, this,
+                    &FrmColor::imgSamples_MouseDown);
+        }
+        std::string name = PaletteBitmapName(i, count);
+        std::optional<std::string> path = ShortPathOf(InFolder(programFolder_, name));
+        if (!path) {
+            ui_.imgSamples[i]->ClearPicture();
+            continue;
+        }
+        // A file that holds no loadable image leaves the element's earlier picture.
+        ui_.imgSamples[i]->LoadPicture(FromLocal(*path));
+    }
+    // The selection box is drawn above every palette image.
+    ui_.shpBox->raise();
+}
+
+void FrmColor::ShowPaletteOfStartup() {
+    ui_.imgSamples[*state_.CurrentPalette]->setVisible(true);
+    for (std::size_t i = *state_.PaletteCount + 1; i < ui_.imgSamples.size(); ++i)
+        ui_.imgSamples[i]->setVisible(false);
+}
+
+void FrmColor::ListColors() {
+    ui_.lstSortName->clear();
+    const ColorTable& table = *state_.table;
+    std::vector<QString> shown(table.ColorCount + 1);
+    // Folded once each: comparing folded names is the case-blind comparison, without folding
+    // both names again at every step of the sort.
+    std::vector<QString> folded(table.ColorCount + 1);
+    std::vector<int> order(table.ColorCount);
+    for (int i = 1; i <= table.ColorCount; ++i) {
+        shown[i] = FromLocal(table.ColorName[i]);
+        folded[i] = shown[i].toCaseFolded();
+    }
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return folded[a] < folded[b]; });
+    folded = {};
+    QStringList rows;
+    rows.reserve(table.ColorCount);
+    for (int i : order)
+        rows.append(shown[i]);
+    selection_.SetListEntries(std::move(order));
+    ui_.lstSortName->addItems(rows);
 }
 
 bool FrmColor::IsPaletteImage(const QObject* watched) const {
-    return std::find(imgSamples.begin(), imgSamples.end(), watched) != imgSamples.end();
+    return std::find(ui_.imgSamples.begin(), ui_.imgSamples.end(), watched) != ui_.imgSamples.end();
 }
 
 bool FrmColor::eventFilter(QObject* watched, QEvent* event) {
@@ -81,7 +167,7 @@ bool FrmColor::eventFilter(QObject* watched, QEvent* event) {
     if (paletteEvent && IsPaletteImage(watched)) {
         auto* image = static_cast<PaletteImage*>(watched);
         if (event->type() == QEvent::KeyPress &&
-            imgSamples_KeyDown(static_cast<QKeyEvent*>(event)->key()))
+            selection_.StepByKey(static_cast<QKeyEvent*>(event)->key()))
             return true;
         if (event->type() == QEvent::ToolTip) {
             ShowCellToolTip(*image, *static_cast<QHelpEvent*>(event));
@@ -89,6 +175,20 @@ bool FrmColor::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FrmColor::ShowCellToolTip(PaletteImage& image, const QHelpEvent& help) {
+    const ColorTable& table = *state_.table;
+    float f = TwipsPerPixel();
+    std::optional<int> index = selection_.EntryUnder(static_cast<float>(help.pos().x()) * f,
+                                                     static_cast<float>(help.pos().y()) * f);
+    if (!index) {
+        QToolTip::hideText();
+        return;
+    }
+    QString values = FromLocal(ComponentText(table, *index, true)).trimmed();
+    QToolTip::showText(help.globalPos(),
+                       PlainToolTip(FromLocal(table.ColorName[*index]) + '\n' + values), &image);
 }
 
 void FrmColor::showEvent(QShowEvent* event) {
@@ -110,6 +210,19 @@ void FrmColor::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+void FrmColor::CopyToClipboard() {
+    CopyForm form = ui_.optCopyIndex->isChecked()     ? CopyForm::Index
+                    : ui_.optCopyPercent->isChecked() ? CopyForm::Percent
+                                                      : CopyForm::Name;
+    CopyText copy =
+        MakeCopyText(*state_.table, selection_.ShownColorName(), form, ui_.chkDeclare->isChecked());
+    for (int step = 0; step < copy.failedSteps; ++step)
+        platform_.ShowMessage({"Select a Color to Copy."});
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(FromLocal(copy.text));
+}
+
 void FrmColor::OpenInEditor(const std::string& path) {
     if (!platform_.StartProgram(platform::kEditorProgram, {EditorPath(path)}, ""))
         platform_.ShowMessage({std::string("Cannot Start ") + platform::kEditorProgram + "."});
@@ -123,11 +236,13 @@ void FrmColor::cmdEditSamples_Click() {
     OpenInEditor(InFolder(programFolder_, kSampleIncludeName));
 }
 
+void FrmColor::cmdCopy_Click() { CopyToClipboard(); }
+
 void FrmColor::cmdAddColor_Click() {
     if (!addColor_) {
         addColor_ = std::make_unique<FrmAddColor>(
-            MainWindowLinks{shownColorName_, *state_.table, state_.settings.ColorIncPath, platform_,
-                            *this, [this] { ListColors(); }});
+            AddColorHost{selection_.ShownColorName(), *state_.table, state_.settings.ColorIncPath,
+                         platform_, *this, [this] { ListColors(); }});
         // Closed through its title bar, the dialog is discarded: the next Add makes a new one.
         connect(addColor_.get(), &FrmAddColor::discarded, this,
                 [this] { addColor_.release()->deleteLater(); });
@@ -135,18 +250,34 @@ void FrmColor::cmdAddColor_Click() {
     addColor_->Open();
 }
 
-void FrmColor::cmdUpdateSamples_Click() { UpdateSamples(); }
+void FrmColor::cmdUpdateSamples_Click() { update_->UpdateSamples(); }
 
-void FrmColor::cmdRenderSamples_Click() { StartRender(); }
-
-void FrmColor::UpdateSamples() { update_->UpdateSamples(); }
-
-bool FrmColor::StartRender() { return update_->StartRender(); }
+void FrmColor::cmdRenderSamples_Click() { update_->StartRender(); }
 
 void FrmColor::cmdCancel_Click() {
     WriteIniValue(state_.settings.IniPath, state_.settings.IniSection, "LastPalette",
-                  ToLocal(lblPaletteNum->text()));
+                  ToLocal(ui_.lblPaletteNum->text()));
     platform_.EndProgram();
+}
+
+void FrmColor::lstSortName_Click() { selection_.SelectListEntry(); }
+
+void FrmColor::lblPaletteNum_Change() {
+    selection_.ShowCurrentPalette();
+    ShowPaletteHint(ui_, state_, loadFailure_);
+}
+
+void FrmColor::lblPaletteNum_MouseDown(Qt::KeyboardModifiers modifiers) {
+    selection_.TurnPage(modifiers.testFlag(Qt::ShiftModifier));
+}
+
+void FrmColor::lblRGB_Click() { ui_.chkIndex->setChecked(!ui_.chkIndex->isChecked()); }
+
+void FrmColor::chkIndex_Click() { selection_.ShowComponentText(); }
+
+void FrmColor::imgSamples_MouseDown(QPointF pixels) {
+    float f = TwipsPerPixel();
+    selection_.SelectCell(static_cast<float>(pixels.x()) * f, static_cast<float>(pixels.y()) * f);
 }
 
 } // namespace orvanel

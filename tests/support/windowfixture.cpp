@@ -36,7 +36,7 @@ FrmColor& WindowTest::Start() {
 
 void WindowTest::PressPalette(QPoint pixel) {
     int shown = VisiblePalette();
-    QWidget* image = window->imgSamples[shown];
+    QWidget* image = Ui(*window).imgSamples[shown];
     // Sent directly: QTest reads the point (0, 0) as the widget's centre.
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(pixel), image->mapToGlobal(QPointF(pixel)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -44,7 +44,7 @@ void WindowTest::PressPalette(QPoint pixel) {
 }
 
 void WindowTest::PressPaletteNumber(Qt::KeyboardModifiers modifiers) {
-    QTest::mouseClick(window->lblPaletteNum, Qt::LeftButton, modifiers);
+    QTest::mouseClick(Ui(*window).lblPaletteNum, Qt::LeftButton, modifiers);
 }
 
 void WindowTest::TypeKey(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -53,24 +53,24 @@ void WindowTest::TypeKey(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modi
     QTest::keyClick(window->windowHandle(), key, modifiers);
 }
 
-void WindowTest::ClickComponentText() { QTest::mouseClick(window->lblRGB, Qt::LeftButton); }
+void WindowTest::ClickComponentText() { QTest::mouseClick(Ui(*window).lblRGB, Qt::LeftButton); }
 
-std::string WindowTest::Shown() const { return ToLocal(window->lblColorName->text()); }
+std::string WindowTest::Shown() const { return ToLocal(Ui(*window).lblColorName->text()); }
 
 std::string WindowTest::ListSelection() const {
-    QList<QListWidgetItem*> selected = window->lstSortName->selectedItems();
+    QList<QListWidgetItem*> selected = Ui(*window).lstSortName->selectedItems();
     return selected.size() == 1 ? ToLocal(selected.front()->text()) : std::string("<none>");
 }
 
 QPoint WindowTest::BoxCell() const {
-    QPoint offset = window->shpBox->pos() - TwipsRect(100, 640, 1, 1).topLeft();
+    QPoint offset = Ui(*window).shpBox->pos() - TwipsRect(100, 640, 1, 1).topLeft();
     return {offset.x() / 20 + 1, offset.y() / 20 + 1};
 }
 
 int WindowTest::VisiblePalette() const {
     int shown = 0;
-    for (std::size_t i = 1; i < window->imgSamples.size(); ++i) {
-        if (window->imgSamples[i]->isVisibleTo(window.get())) {
+    for (std::size_t i = 1; i < Ui(*window).imgSamples.size(); ++i) {
+        if (Ui(*window).imgSamples[i]->isVisibleTo(window.get())) {
             EXPECT_EQ(shown, 0) << "two palette images are visible";
             shown = static_cast<int>(i);
         }

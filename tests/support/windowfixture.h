@@ -11,6 +11,7 @@
 #include "mainwindow/ui/frmcolor.h"
 #include "support/recordingplatform.h"
 #include "support/tempfolder.h"
+#include "support/windowseam.h"
 
 namespace orvanel::testing {
 

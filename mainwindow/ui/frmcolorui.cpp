@@ -4,7 +4,7 @@
 #include "base/ui/fittext.h"
 #include "base/ui/placecontrol.h"
 #include "base/ui/twips.h"
-#include "frmcolor.h"
+#include "frmcolorui.h"
 #include "windowicon.h"
 
 namespace orvanel {
@@ -36,33 +36,34 @@ QPushButton* Button(QWidget* parent, const char* caption, const char* tip, QRect
 
 } // namespace
 
-void FrmColor::BuildControls() {
-    setWindowTitle(QStringLiteral("Orvanel"));
-    setWindowIcon(MakeWindowIcon());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(ToPixels(kClientWidth), ToPixels(kClientHeight));
-    setFont(Tahoma(8.25, true));
+void FrmColorUi::Build(QWidget& window) {
+    window.setWindowTitle(QStringLiteral("Orvanel"));
+    window.setWindowIcon(MakeWindowIcon());
+    window.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+    window.setFixedSize(ToPixels(kClientWidth), ToPixels(kClientHeight));
+    window.setFont(Tahoma(8.25, true));
+    QWidget* parent = &window;
 
-    lblColorName = Place<EventLabel>(this, TwipsRect(140, 75, 2175, 255));
+    lblColorName = Place<EventLabel>(parent, TwipsRect(140, 75, 2175, 255));
     lblColorName->SetLayoutFont(Tahoma(9.75, true));
-    lblRGB = Place<EventLabel>(this, TwipsRect(140, 360, 2900, 195));
+    lblRGB = Place<EventLabel>(parent, TwipsRect(140, 360, 2900, 195));
     lblRGB->SetLayoutFont(Tahoma(8.25, false));
     // Sized to its text once text can be measured (SetMeasuredTexts).
-    Label2 = Place<QLabel>(this, TwipsRect(3100, 105, 510, 195), QStringLiteral("Palette"));
+    Label2 = Place<QLabel>(parent, TwipsRect(3100, 105, 510, 195), QStringLiteral("Palette"));
     Label2->setTextFormat(Qt::PlainText);
-    lblPaletteNum = Place<EventLabel>(this, TwipsRect(3200, 300, 320, 255));
+    lblPaletteNum = Place<EventLabel>(parent, TwipsRect(3200, 300, 320, 255));
     lblPaletteNum->setFont(Tahoma(9.75, false));
     lblPaletteNum->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    imgSamples.push_back(Place<PaletteImage>(this, TwipsRect(100, 640, 3600, 3600)));
-    BuildPaletteHint();
+    imgSamples.push_back(Place<PaletteImage>(parent, TwipsRect(100, 640, 3600, 3600)));
+    BuildPaletteHint(parent);
 
-    picColor = Place<QWidget>(this, TwipsRect(3900, 120, 1215, 1215));
+    picColor = Place<QWidget>(parent, TwipsRect(3900, 120, 1215, 1215));
     picColor->setAutoFillBackground(true);
 
-    lstSortName = Place<NameList>(this, TwipsRect(3900, 1500, 2145, 4320));
+    lstSortName = Place<NameList>(parent, TwipsRect(3900, 1500, 2145, 4320));
     QPalette listColours = lstSortName->palette();
     listColours.setColor(QPalette::Base, listColours.color(QPalette::Button));
     lstSortName->setPalette(listColours);
@@ -70,28 +71,29 @@ void FrmColor::BuildControls() {
     // Every entry is one line of the same font: no need to measure 1728 of them.
     lstSortName->setUniformItemSizes(true);
 
-    BuildCopyFrame();
-    BuildPaletteAndIncFrames();
+    BuildCopyFrame(parent);
+    BuildPaletteAndIncFrames(parent);
 
-    cmdEditIni = Button(this, "Edit Ini", "", TwipsRect(2520, 5580, 1095, 315));
-    cmdCancel = Button(this, "Close", "", TwipsRect(3900, 6000, 2140, 315));
+    cmdEditIni = Button(parent, "Edit Ini", "", TwipsRect(2520, 5580, 1095, 315));
+    cmdCancel = Button(parent, "Close", "", TwipsRect(3900, 6000, 2140, 315));
     // Below the client area: the program uses these two from code only, and neither the
     // keyboard nor the mouse reaches them.
     cmdRenderSamples =
-        Button(this, "Render", "Render POV Color Samples", TwipsRect(1800, 7050, 855, 315));
-    chkIndex = Place<QCheckBox>(this, TwipsRect(150, 7350, 1215, 465), QStringLiteral("chkIndex"));
+        Button(parent, "Render", "Render POV Color Samples", TwipsRect(1800, 7050, 855, 315));
+    chkIndex =
+        Place<QCheckBox>(parent, TwipsRect(150, 7350, 1215, 465), QStringLiteral("chkIndex"));
     for (QWidget* unseen :
          {static_cast<QWidget*>(cmdRenderSamples), static_cast<QWidget*>(chkIndex)})
         unseen->setFocusPolicy(Qt::NoFocus);
 
-    shpBox = new OutlineShape(OutlineShape::Kind::RoundedSquare, this);
+    shpBox = new OutlineShape(OutlineShape::Kind::RoundedSquare, parent);
     shpBox->setGeometry(TwipsRect(810, 6990, 300, 300));
-    shpCircle = new OutlineShape(OutlineShape::Kind::Circle, this);
+    shpCircle = new OutlineShape(OutlineShape::Kind::Circle, parent);
     shpCircle->setGeometry(TwipsRect(1230, 6990, 345, 345));
 }
 
-void FrmColor::BuildPaletteHint() {
-    lblPaletteHint = Place<QLabel>(this, TwipsRect(400, 2040, 3000, 800));
+void FrmColorUi::BuildPaletteHint(QWidget* parent) {
+    lblPaletteHint = Place<QLabel>(parent, TwipsRect(400, 2040, 3000, 800));
     lblPaletteHint->setTextFormat(Qt::PlainText);
     lblPaletteHint->setWordWrap(true);
     lblPaletteHint->setAlignment(Qt::AlignCenter);
@@ -101,8 +103,8 @@ void FrmColor::BuildPaletteHint() {
     lblPaletteHint->setPalette(quiet);
 }
 
-void FrmColor::BuildCopyFrame() {
-    Frame6 = Place<QGroupBox>(this, TwipsRect(120, 4380, 1095, 1940));
+void FrmColorUi::BuildCopyFrame(QWidget* parent) {
+    Frame6 = Place<QGroupBox>(parent, TwipsRect(120, 4380, 1095, 1940));
     optCopyName = Captioned<QRadioButton>(Frame6, TwipsRect(120, 240, 735, 255), "Name");
     optCopyIndex = Captioned<QRadioButton>(Frame6, TwipsRect(120, 530, 735, 255), "Index");
     optCopyPercent = Captioned<QRadioButton>(Frame6, TwipsRect(120, 820, 855, 255), "Percent");
@@ -111,8 +113,8 @@ void FrmColor::BuildCopyFrame() {
     cmdCopy = Button(Frame6, "Copy", "Copy Color to Clipboard", TwipsRect(120, 1480, 855, 315));
 }
 
-void FrmColor::SetMeasuredTexts() {
-    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+void FrmColorUi::SetMeasuredTexts(QWidget& window) {
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
         FitCaption(*button);
     Label2->adjustSize();
     Frame6->setTitle(QStringLiteral("Copy"));
@@ -120,16 +122,27 @@ void FrmColor::SetMeasuredTexts() {
     Frame5->setTitle(QStringLiteral("Colors.Inc"));
 }
 
-void FrmColor::BuildPaletteAndIncFrames() {
-    Frame7 = Place<QGroupBox>(this, TwipsRect(1320, 4380, 1095, 1095));
+void FrmColorUi::BuildPaletteAndIncFrames(QWidget* parent) {
+    Frame7 = Place<QGroupBox>(parent, TwipsRect(1320, 4380, 1095, 1095));
     cmdEditSamples =
         Button(Frame7, "Edit", "Edit POV Color Samples", TwipsRect(120, 300, 855, 315));
     cmdUpdateSamples =
         Button(Frame7, "Update", "Update POV Color Samples", TwipsRect(120, 660, 855, 315));
-    Frame5 = Place<QGroupBox>(this, TwipsRect(2520, 4380, 1095, 1095));
+    Frame5 = Place<QGroupBox>(parent, TwipsRect(2520, 4380, 1095, 1095));
     cmdEditInc = Button(Frame5, "Edit", "Edit \"Colors.inc\"", TwipsRect(120, 300, 855, 315));
     cmdAddColor =
         Button(Frame5, "Add", "Add a Color to \"Colors.inc\"", TwipsRect(120, 660, 855, 315));
+}
+
+PaletteImage* FrmColorUi::AddPaletteImage(QWidget& window) {
+    auto* element = new PaletteImage(&window);
+    element->setGeometry(imgSamples[0]->geometry());
+    element->setFont(imgSamples[0]->font());
+    element->hide();
+    element->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(element, lstSortName);
+    imgSamples.push_back(element);
+    return element;
 }
 
 } // namespace orvanel

@@ -1,13 +1,11 @@
-// Selection by swatch, by name and by paging; keeps every sign of the selection in step.
-#include <QHelpEvent>
+#include "paletteselection.h"
+
 #include <QPalette>
-#include <QToolTip>
 
 #include <algorithm>
 
 #include "base/ui/localtext.h"
 #include "base/ui/twips.h"
-#include "frmcolor.h"
 #include "mainwindow/copytext.h"
 #include "mainwindow/palettegrid.h"
 #include "table/conversions.h"
@@ -30,12 +28,12 @@ int Channel(const std::string& component) {
 
 } // namespace
 
-void FrmColor::SetColorName(const std::string& name) {
+void PaletteSelection::SetColorName(const std::string& name) {
     shownColorName_ = name;
-    lblColorName->SetFittedText(FromLocal(name));
+    ui_.lblColorName->SetFittedText(FromLocal(name));
 }
 
-std::optional<int> FrmColor::EntryUnder(float x, float y) const {
+std::optional<int> PaletteSelection::EntryUnder(float x, float y) const {
     if (!state_.CurrentPalette)
         return std::nullopt;
     std::optional<Cell> cell = HitCell(x, y, TwipsPerPixel());
@@ -48,7 +46,7 @@ std::optional<int> FrmColor::EntryUnder(float x, float y) const {
     return index;
 }
 
-void FrmColor::SelectCell(float x, float y) {
+void PaletteSelection::SelectCell(float x, float y) {
     std::optional<int> index = EntryUnder(x, y);
     if (!index)
         return;
@@ -57,97 +55,86 @@ void FrmColor::SelectCell(float x, float y) {
     ShowSwatch(name);
     ShowSelection(name);
     // The whole list is walked: of several matching entries the last one stays selected.
-    for (int i = 0; i < lstSortName->count(); ++i) {
+    for (int i = 0; i < ui_.lstSortName->count(); ++i) {
         const std::string& entry = table.ColorName[listEntries_[i]];
         if (entry.find(name) != std::string::npos && IsWordIn(entry, name))
-            lstSortName->setCurrentRow(i);
+            ui_.lstSortName->setCurrentRow(i);
     }
 }
 
-void FrmColor::ShowSwatch(const std::string& name) {
+void PaletteSelection::ShowSwatch(const std::string& name) {
     if (name.empty())
         return;
     std::optional<int> i = FindColor(*state_.table, name);
     if (!i)
         return;
     const ColorTable& table = *state_.table;
-    QPalette colours = picColor->palette();
+    QPalette colours = ui_.picColor->palette();
     colours.setColor(QPalette::Window,
                      QColor(Channel(table.ColorRed[*i]), Channel(table.ColorGreen[*i]),
                             Channel(table.ColorBlue[*i])));
-    picColor->setPalette(colours);
+    ui_.picColor->setPalette(colours);
 }
 
-void FrmColor::ShowSelection(const std::string& name) {
+void PaletteSelection::ShowSelection(const std::string& name) {
     std::optional<int> i = FindColor(*state_.table, name);
     if (!i)
         return;
     state_.CurrentIndex = *i;
     state_.CurrentPalette = PaletteOf(*i);
-    lblPaletteNum->SetCaption(QString::number(*state_.CurrentPalette));
+    ui_.lblPaletteNum->SetCaption(QString::number(*state_.CurrentPalette));
     SetColorName(state_.table->ColorName[*i]);
-    lblRGB->SetFittedText(FromLocal(ComponentText(*state_.table, *i, chkIndex->isChecked())));
+    ui_.lblRGB->SetFittedText(
+        FromLocal(ComponentText(*state_.table, *i, ui_.chkIndex->isChecked())));
     Cell cell = CellOf(*i);
-    shpBox->move(ToPixels(kImageLeft + kBoxStep * (cell.column - 1)),
-                 ToPixels(kImageTop + kBoxStep * (cell.row - 1)));
+    ui_.shpBox->move(ToPixels(kImageLeft + kBoxStep * (cell.column - 1)),
+                     ToPixels(kImageTop + kBoxStep * (cell.row - 1)));
 }
 
-void FrmColor::lstSortName_Click() {
-    QList<QListWidgetItem*> selected = lstSortName->selectedItems();
+void PaletteSelection::SelectListEntry() {
+    QList<QListWidgetItem*> selected = ui_.lstSortName->selectedItems();
     if (selected.isEmpty())
         return;
     const std::string name =
-        state_.table->ColorName[listEntries_[lstSortName->row(selected.front())]];
+        state_.table->ColorName[listEntries_[ui_.lstSortName->row(selected.front())]];
     ShowSwatch(name);
     ShowSelection(name);
 }
 
-void FrmColor::lblPaletteNum_Change() {
+void PaletteSelection::ShowCurrentPalette() {
     if (!state_.CurrentPalette || !state_.PaletteCount)
         return;
     int shown = *state_.CurrentPalette;
-    int last = std::min<int>(*state_.PaletteCount, static_cast<int>(imgSamples.size()) - 1);
+    int last = std::min<int>(*state_.PaletteCount, static_cast<int>(ui_.imgSamples.size()) - 1);
     // The keyboard stays on the palette area when its page is turned.
-    bool paletteFocused = std::any_of(imgSamples.begin(), imgSamples.end(),
+    bool paletteFocused = std::any_of(ui_.imgSamples.begin(), ui_.imgSamples.end(),
                                       [](const PaletteImage* image) { return image->hasFocus(); });
     if (shown <= last) {
-        imgSamples[shown]->setVisible(true);
+        ui_.imgSamples[shown]->setVisible(true);
         if (paletteFocused)
-            imgSamples[shown]->setFocus();
+            ui_.imgSamples[shown]->setFocus();
     }
     for (int i = 1; i <= last; ++i) {
         if (i != shown)
-            imgSamples[i]->setVisible(false);
+            ui_.imgSamples[i]->setVisible(false);
     }
-    ShowPaletteHint();
 }
 
-void FrmColor::lblPaletteNum_MouseDown(Qt::KeyboardModifiers modifiers) {
-    TurnPage(modifiers.testFlag(Qt::ShiftModifier));
-}
-
-void FrmColor::TurnPage(bool back) {
+void PaletteSelection::TurnPage(bool back) {
     if (!state_.CurrentPalette || !state_.PaletteCount)
         return;
     state_.CurrentPalette = TurnPalette(*state_.CurrentPalette, *state_.PaletteCount, back);
     SelectCell(1, 1);
 }
 
-void FrmColor::lblRGB_Click() { chkIndex->setChecked(!chkIndex->isChecked()); }
-
-void FrmColor::chkIndex_Click() {
+void PaletteSelection::ShowComponentText() {
     if (!state_.CurrentIndex)
         return;
-    lblRGB->SetFittedText(
-        FromLocal(ComponentText(*state_.table, *state_.CurrentIndex, chkIndex->isChecked())));
+    ui_.lblRGB->SetFittedText(
+        FromLocal(ComponentText(*state_.table, *state_.CurrentIndex, ui_.chkIndex->isChecked())));
 }
 
-void FrmColor::imgSamples_MouseDown(QPointF pixels) {
-    float f = TwipsPerPixel();
-    SelectCell(static_cast<float>(pixels.x()) * f, static_cast<float>(pixels.y()) * f);
-}
-
-bool FrmColor::imgSamples_KeyDown(int key) {
+bool PaletteSelection::StepByKey(int key) {
     if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
         TurnPage(key == Qt::Key_PageUp);
         return true;
@@ -171,35 +158,6 @@ bool FrmColor::imgSamples_KeyDown(int key) {
     TwipsPoint point = PointIn(StepCell(from, step->rows, step->columns), f);
     SelectCell(point.x, point.y);
     return true;
-}
-
-void FrmColor::ShowCellToolTip(PaletteImage& image, const QHelpEvent& help) {
-    const ColorTable& table = *state_.table;
-    float f = TwipsPerPixel();
-    std::optional<int> index =
-        EntryUnder(static_cast<float>(help.pos().x()) * f, static_cast<float>(help.pos().y()) * f);
-    if (!index) {
-        QToolTip::hideText();
-        return;
-    }
-    QString values = FromLocal(ComponentText(table, *index, true)).trimmed();
-    QToolTip::showText(help.globalPos(),
-                       PlainToolTip(FromLocal(table.ColorName[*index]) + '\n' + values), &image);
-}
-
-void FrmColor::ShowPaletteHint() {
-    const PaletteImage* shown = nullptr;
-    if (state_.CurrentPalette && *state_.CurrentPalette < static_cast<int>(imgSamples.size()))
-        shown = imgSamples[*state_.CurrentPalette];
-    bool pictured = shown && shown->isVisibleTo(this) && !shown->Picture().isNull();
-    if (loadFailure_ && !pictured) {
-        lblPaletteHint->setText(
-            FromLocal(LoadFailureText(*loadFailure_, state_.settings.ColorIncPath)));
-    } else {
-        lblPaletteHint->setText(
-            QStringLiteral("No palette pictures yet: press Update to render them."));
-    }
-    lblPaletteHint->setVisible(!pictured);
 }
 
 } // namespace orvanel

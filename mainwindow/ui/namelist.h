@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace orvanel {
+
+// The name list. Ctrl+C reaches it like any key, but it makes no copy of its own: the window's
+// copy must be what the clipboard holds afterwards.
+class NameList : public QListWidget {
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace orvanel
