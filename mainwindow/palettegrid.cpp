@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "table/colortable.h"
-#include "table/numbertext.h"
 
 namespace orvanel {
 
@@ -53,30 +51,6 @@ TwipsPoint PointIn(Cell cell, float twipsPerPixel) {
     float size = kCellPixels * twipsPerPixel;
     return TwipsPoint{(static_cast<float>(cell.column) - 0.5f) * size,
                       (static_cast<float>(cell.row) - 0.5f) * size};
-}
-
-std::string PaletteBitmapName(int palette, int paletteCount) {
-    char name[32];
-    std::snprintf(name, sizeof name, "Colors%0*d.bmp", paletteCount < 10 ? 2 : 3, palette);
-    return name;
-}
-
-int ChoosePalette(std::string_view lastPalette, int paletteCount) {
-    std::optional<double> value = ParseNumber(lastPalette);
-    if (!value)
-        return 1;
-    double palette = RoundHalfEven(*value);
-    return palette >= 1 && palette <= paletteCount ? static_cast<int>(palette) : 1;
-}
-
-bool IsWordIn(std::string_view text, std::string_view word) {
-    std::size_t pos = text.find(word);
-    if (pos == std::string_view::npos || text.empty())
-        return false;
-    bool before = pos == 0 || text[pos - 1] == ' ';
-    std::size_t end = pos + word.size();
-    bool after = end >= text.size() || text[end] == ' ' || text[end] == '.';
-    return before && after;
 }
 
 } // namespace orvanel

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <string_view>
+
+#include "lastpalette.h"
+#include "table/palettebitmap.h"
+#include "wordin.h"
 
 namespace orvanel {
 
@@ -36,16 +38,5 @@ struct TwipsPoint {
     float y = 0;
 };
 [[nodiscard]] TwipsPoint PointIn(Cell cell, float twipsPerPixel);
-
-// "Colors" + the palette number in two digits (fewer than 10 palettes) or three + ".bmp".
-[[nodiscard]] std::string PaletteBitmapName(int palette, int paletteCount);
-
-// The palette to show for the LastPalette text: its number rounded halves to even when it lies
-// in 1..paletteCount, else 1.
-[[nodiscard]] int ChoosePalette(std::string_view lastPalette, int paletteCount);
-
-// True when word's first occurrence in text has the text's start or a space before it and the
-// text's end, a space or a point after it.
-[[nodiscard]] bool IsWordIn(std::string_view text, std::string_view word);
 
 } // namespace orvanel

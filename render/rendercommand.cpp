@@ -4,6 +4,7 @@
 #include "base/platformchoices.h"
 #include "renderheader.h"
 #include "renderini.h"
+#include "table/palettebitmap.h"
 
 namespace orvanel {
 
@@ -43,7 +44,7 @@ RenderCommand ForFrameShare(RenderCommand command, FrameShare share, int threads
     command.arguments.push_back("+SF" + std::to_string(share.first));
     command.arguments.push_back("+EF" + std::to_string(share.last));
     command.arguments.push_back("+WT" + std::to_string(threads));
-    command.arguments.push_back(std::string("+O") + kRenderFolderName + "/Colors0");
+    command.arguments.push_back(std::string("+O") + kRenderFolderName + "/" + kPaletteBitmapStem);
     return command;
 }
 

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "table/normalize.h"
-
 namespace orvanel {
-
-int FramesToRender(int colorCount) { return std::max(1, ComputePaletteCount(colorCount)); }
 
 std::vector<FrameShare> ShareFrames(int frames, int workers) {
     const int count = std::clamp(workers, 1, std::max(1, frames));
@@ -18,14 +14,6 @@ std::vector<FrameShare> ShareFrames(int frames, int workers) {
         first += length;
     }
     return shares;
-}
-
-std::string RenderedBitmapName(int frame, int frameCount) {
-    std::string number = std::to_string(frame);
-    const std::size_t digits = std::to_string(frameCount).size();
-    if (number.size() < digits)
-        number.insert(0, digits - number.size(), '0');
-    return "Colors0" + number + ".bmp";
 }
 
 } // namespace orvanel

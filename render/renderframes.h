@@ -16,13 +16,7 @@ struct FrameShare {
     bool operator==(const FrameShare&) const = default;
 };
 
-// The frames the palettes need: one per palette, and frame 1 even for an empty table.
-[[nodiscard]] int FramesToRender(int colorCount);
 // Frames 1..frames in consecutive runs, at most one per worker, their lengths differing by one
 // at most.
 [[nodiscard]] std::vector<FrameShare> ShareFrames(int frames, int workers);
-// The renderer's name for the bitmap of a frame: "Colors0" and the frame number with as many
-// digits as the final frame of the animation has.
-[[nodiscard]] std::string RenderedBitmapName(int frame, int frameCount);
-
 } // namespace orvanel

@@ -1,25 +1,22 @@
 #include "renderini.h"
 
-#include <algorithm>
-
 #include "base/filewrite.h"
 #include "base/paths.h"
 #include "base/platformchoices.h"
-#include "table/normalize.h"
+#include "settings/seeding.h"
+#include "table/palettebitmap.h"
 
 namespace orvanel {
 
-int FrameCount(int colorCount) { return std::max(2, ComputePaletteCount(colorCount)); }
-
-std::string RenderIniText(int frameCount) {
-    const std::string frames = std::to_string(frameCount);
-    std::string text = "Input_File_Name = Orvanel.pov\r\n"
-                       "Output_File_Name = Colors0\r\n"
-                       "\r\n"
-                       "Width = 245\r\n"
-                       "Height = 245\r\n"
-                       "\r\n"
-                       "Initial_Frame = 1\r\n";
+std::string RenderIniText(int finalFrame) {
+    const std::string frames = std::to_string(finalFrame);
+    std::string text = std::string("Input_File_Name = ") + kSampleSceneName + "\r\n";
+    text += std::string("Output_File_Name = ") + kPaletteBitmapStem + "\r\n";
+    text += "\r\n"
+            "Width = 245\r\n"
+            "Height = 245\r\n"
+            "\r\n"
+            "Initial_Frame = 1\r\n";
     text += "Final_Frame = " + frames + "\r\n";
     text += "Initial_Clock = 1\r\n";
     text += "Final_Clock = " + frames + "\r\n";
@@ -32,8 +29,8 @@ std::string RenderIniText(int frameCount) {
     return text;
 }
 
-bool WriteRenderIni(const std::string& programFolder, int frameCount) {
-    return ReplaceFile(InFolder(programFolder, kRenderIniName), RenderIniText(frameCount));
+bool WriteRenderIni(const std::string& programFolder, int finalFrame) {
+    return ReplaceFile(InFolder(programFolder, kRenderIniName), RenderIniText(finalFrame));
 }
 
 } // namespace orvanel

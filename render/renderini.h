@@ -6,11 +6,9 @@ namespace orvanel {
 
 inline constexpr const char* kRenderIniName = "Render.ini";
 
-// Frames asked of the renderer: one per palette, and never fewer than two, since the renderer
-// numbers its output files only for an animation, with as many digits as the final frame has.
-[[nodiscard]] int FrameCount(int colorCount);
-[[nodiscard]] std::string RenderIniText(int frameCount);
+// The render settings for an animation of frames 1..finalFrame (see PaletteFrames).
+[[nodiscard]] std::string RenderIniText(int finalFrame);
 // Replaces the program folder's render settings; false when they cannot be written.
-[[nodiscard]] bool WriteRenderIni(const std::string& programFolder, int frameCount);
+[[nodiscard]] bool WriteRenderIni(const std::string& programFolder, int finalFrame);
 
 } // namespace orvanel

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "colortable.h"
+#include "palettecount.h"
 
 namespace orvanel {
 
@@ -12,8 +13,5 @@ namespace orvanel {
 
 // Turns the components of entries 1..ColorCount into percent texts.
 void NormalizeComponents(ColorTable& table);
-
-// ColorCount / 144 rounded up.
-[[nodiscard]] int ComputePaletteCount(int colorCount);
 
 } // namespace orvanel

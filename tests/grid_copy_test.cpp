@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/copytext.h"
+#include "mainwindow/lastpalette.h"
 #include "mainwindow/loadfailure.h"
 #include "mainwindow/palettegrid.h"
 #include "support/tempfolder.h"
@@ -40,7 +41,7 @@ TEST(HitCell, TwentyPixelCellsAndAnIgnoredStrip) {
     }
 }
 
-TEST(PaletteGrid, EntriesPalettesAndBitmapNames) {
+TEST(PaletteGrid, EntriesAndPalettes) {
     EXPECT_EQ(EntryAt({1, 1}, 1), 1);
     EXPECT_EQ(EntryAt({12, 12}, 1), 144);
     EXPECT_EQ(EntryAt({1, 2}, 2), 146);
@@ -49,9 +50,6 @@ TEST(PaletteGrid, EntriesPalettesAndBitmapNames) {
     EXPECT_EQ(CellOf(146).row, 1);
     EXPECT_EQ(CellOf(146).column, 2);
     EXPECT_EQ(CellOf(144).row, 12);
-    EXPECT_EQ(PaletteBitmapName(3, 9), "Colors03.bmp");
-    EXPECT_EQ(PaletteBitmapName(1, 10), "Colors001.bmp");
-    EXPECT_EQ(PaletteBitmapName(12, 12), "Colors012.bmp");
 }
 
 TEST(TurnPalette, WrapsAtBothEndsAndPagesFromBeyondTheCountAsFromTheLast) {

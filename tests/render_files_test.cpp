@@ -15,6 +15,8 @@
 #include "support/tempfolder.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
+#include "table/palettebitmap.h"
+#include "table/palettecount.h"
 
 namespace orvanel {
 namespace {
@@ -73,7 +75,7 @@ TEST(RenderIni, SixteenLinesWithTheFrameCount) {
     };
     for (Case c : {Case{0, 2}, Case{28, 2}, Case{143, 2}, Case{144, 2}, Case{173, 2}, Case{1296, 9},
                    Case{1297, 10}, Case{1728, 12}}) {
-        EXPECT_EQ(FrameCount(c.count), c.frames) << c.count;
+        EXPECT_EQ(PaletteFramesFor(ComputePaletteCount(c.count)).finalFrame, c.frames) << c.count;
     }
     std::vector<std::string> lines = CrLfLines(RenderIniText(9));
     const std::vector<std::string> expected = {"Input_File_Name = Orvanel.pov",
@@ -126,7 +128,7 @@ TEST(RenderCommand, AMissingProgramIsCreatedEmptyAnEmptyPathGivesNone) {
     EXPECT_FALSE(MakeRenderCommand(folder.File("none/povray"), folder.Path()));
 }
 
-TEST(RenderFrames, SharesCoverEveryFrameOnceAndBitmapNamesFollowTheFinalFrame) {
+TEST(RenderFrames, SharesCoverEveryFrameOnceAndEveryPaletteIsRendered) {
     struct Case {
         int frames;
         int workers;
@@ -153,13 +155,9 @@ TEST(RenderFrames, SharesCoverEveryFrameOnceAndBitmapNamesFollowTheFinalFrame) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShareFrames(c.frames, c.workers), c.shares) << c.frames << "/" << c.workers;
-    EXPECT_EQ(FramesToRender(0), 1);
-    EXPECT_EQ(FramesToRender(144), 1);
-    EXPECT_EQ(FramesToRender(145), 2);
-    EXPECT_EQ(FramesToRender(1728), 12);
-    EXPECT_EQ(RenderedBitmapName(3, 9), "Colors03.bmp");
-    EXPECT_EQ(RenderedBitmapName(3, 12), "Colors003.bmp");
-    EXPECT_EQ(RenderedBitmapName(12, 12), "Colors012.bmp");
+    const std::pair<int, int> rendered[] = {{0, 1}, {144, 1}, {145, 2}, {1728, 12}};
+    for (auto [count, frames] : rendered)
+        EXPECT_EQ(PaletteFramesFor(ComputePaletteCount(count)).rendered, frames) << count;
 }
 
 TEST(SampleInclude, ANameThatIsNoIdentifierGoesInByItsColour) {

@@ -9,6 +9,7 @@
 #include "render/renderfolder.h"
 #include "render/renderframes.h"
 #include "render/renderoutput.h"
+#include "table/palettebitmap.h"
 
 namespace orvanel {
 
@@ -37,9 +38,9 @@ std::string ExitReason(int exitCode, QProcess::ExitStatus exitStatus) {
 
 } // namespace
 
-RenderJob::RenderJob(std::string programFolder, int frameCount, int palettes,
+RenderJob::RenderJob(std::string programFolder, int finalFrame, int palettes,
                      std::string colorIncPath)
-    : programFolder_(std::move(programFolder)), frameCount_(frameCount),
+    : programFolder_(std::move(programFolder)), finalFrame_(finalFrame),
       colorIncPath_(std::move(colorIncPath)) {
     status_.palettes = palettes;
 }
@@ -115,7 +116,7 @@ void RenderJob::Install(Worker& worker, int complete) {
     bool any = false;
     for (; worker.installed < complete; ++worker.installed) {
         const int frame = worker.share.first + worker.installed;
-        if (InstallRenderedBitmap(programFolder_, RenderedBitmapName(frame, frameCount_))) {
+        if (InstallRenderedBitmap(programFolder_, PaletteBitmapName(frame, finalFrame_))) {
             ++status_.rendered;
             any = true;
         }

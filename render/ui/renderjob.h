@@ -21,9 +21,9 @@ namespace orvanel {
 class RenderJob final : public QObject, public StatusSource {
     Q_OBJECT
 public:
-    // frameCount: the frames of the render settings, which fix the bitmaps' names; palettes: the
+    // finalFrame: the render settings' final frame, which fixes the bitmaps' names; palettes: the
     // frames 1..palettes that are rendered; colorIncPath: the colour file, as a reason names it.
-    RenderJob(std::string programFolder, int frameCount, int palettes, std::string colorIncPath);
+    RenderJob(std::string programFolder, int finalFrame, int palettes, std::string colorIncPath);
     ~RenderJob() override;
 
     // Starts a process for each share; false, with none left running, when one cannot start.
@@ -50,7 +50,7 @@ private:
     void Changed();
 
     std::string programFolder_;
-    int frameCount_;
+    int finalFrame_;
     std::string colorIncPath_;
     std::vector<std::unique_ptr<Worker>> workers_;
     RenderStatus status_;

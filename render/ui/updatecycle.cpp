@@ -13,6 +13,8 @@
 #include "render/renderini.h"
 #include "render/sampleinclude.h"
 #include "renderjob.h"
+#include "table/palettebitmap.h"
+#include "table/palettecount.h"
 
 namespace orvanel {
 
@@ -42,14 +44,14 @@ void UpdateCycle::UpdateSamples() {
 bool UpdateCycle::StartRender() {
     // One render at a time: a new one must not write beside the one before.
     job_.reset();
-    const int frames = FrameCount(host_.table().ColorCount);
+    const PaletteFrames frames = PaletteFramesFor(ComputePaletteCount(host_.table().ColorCount));
     const bool started = WriteRenderFiles(frames) && StartRenderer(frames);
     host_.takeFocus();
     return started;
 }
 
-bool UpdateCycle::WriteRenderFiles(int frameCount) {
-    if (!WriteRenderIni(host_.programFolder, frameCount)) {
+bool UpdateCycle::WriteRenderFiles(PaletteFrames frames) {
+    if (!WriteRenderIni(host_.programFolder, frames.finalFrame)) {
         CannotWrite(kRenderIniName);
         return false;
     }
@@ -68,14 +70,13 @@ bool UpdateCycle::WriteRenderFiles(int frameCount) {
     return true;
 }
 
-bool UpdateCycle::StartRenderer(int frameCount) {
+bool UpdateCycle::StartRenderer(PaletteFrames frames) {
     std::optional<RenderCommand> command =
         MakeRenderCommand(host_.settings().PovExePath, host_.programFolder);
     bool started = false;
     if (command && platform::kRendererIsWatched) {
-        auto job = std::make_unique<RenderJob>(host_.programFolder, frameCount,
-                                               FramesToRender(host_.table().ColorCount),
-                                               host_.settings().ColorIncPath);
+        auto job = std::make_unique<RenderJob>(host_.programFolder, frames.finalFrame,
+                                               frames.rendered, host_.settings().ColorIncPath);
         started = job->Start(*command, QThread::idealThreadCount());
         if (started)
             job_ = std::move(job);

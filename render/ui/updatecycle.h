@@ -7,6 +7,7 @@
 #include "base/platform.h"
 #include "settings/settings.h"
 #include "table/colortable.h"
+#include "table/palettebitmap.h"
 
 namespace orvanel {
 
@@ -38,8 +39,8 @@ public:
     bool StartRender();
 
 private:
-    [[nodiscard]] bool WriteRenderFiles(int frameCount);
-    [[nodiscard]] bool StartRenderer(int frameCount);
+    [[nodiscard]] bool WriteRenderFiles(PaletteFrames frames);
+    [[nodiscard]] bool StartRenderer(PaletteFrames frames);
     void WaitForRender();
     void CannotWrite(const std::string& name);
     void CannotStart();
