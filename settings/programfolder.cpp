@@ -5,7 +5,7 @@
 #include "base/paths.h"
 #include "base/platformchoices.h"
 #include "seeding.h"
-#include "settings.h"
+#include "settingskeys.h"
 
 namespace orvanel {
 

@@ -11,7 +11,7 @@
 #include "base/platformchoices.h"
 #include "base/readfile.h"
 #include "profilefile.h"
-#include "settings.h"
+#include "settingskeys.h"
 
 namespace orvanel {
 
@@ -94,8 +94,8 @@ bool IsSeeded(const std::string& folder) {
 }
 
 std::string SeedSettingsText(const std::string& povExe, const std::string& colorIncPath) {
-    std::string text = WithProfileValue("", kIniSectionName, "POVExe", povExe);
-    return WithProfileValue(text, kIniSectionName, "PovColorInc", colorIncPath);
+    std::string text = WithProfileValue("", kIniSectionName, kPovExeKey, povExe);
+    return WithProfileValue(text, kIniSectionName, kPovColorIncKey, colorIncPath);
 }
 
 bool SeedProgramFolder(const std::string& folder, const SeedSources& sources) {

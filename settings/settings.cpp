@@ -26,8 +26,8 @@ SettingsValues ReadSettings(const std::string& programFolder) {
     SettingsValues values;
     values.IniPath = InFolder(programFolder, kIniFileName);
     values.IniSection = kIniSectionName;
-    values.PovExePath = ReadIniValue(values.IniPath, values.IniSection, "POVExe");
-    values.ColorIncPath = ReadIniValue(values.IniPath, values.IniSection, "PovColorInc");
+    values.PovExePath = ReadIniValue(values.IniPath, values.IniSection, kPovExeKey);
+    values.ColorIncPath = ReadIniValue(values.IniPath, values.IniSection, kPovColorIncKey);
     return values;
 }
 

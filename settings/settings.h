@@ -2,10 +2,9 @@
 
 #include <string>
 
-namespace orvanel {
+#include "settingskeys.h"
 
-inline constexpr const char* kIniFileName = "Orvanel.ini";
-inline constexpr const char* kIniSectionName = "ORVANEL";
+namespace orvanel {
 
 // Read afresh by every run of the start-up sequence.
 struct SettingsValues {

@@ -13,6 +13,7 @@
 #include "render/renderini.h"
 #include "render/sampleinclude.h"
 #include "renderjob.h"
+#include "settings/settingskeys.h"
 #include "table/palettebitmap.h"
 #include "table/palettecount.h"
 
@@ -102,7 +103,7 @@ void UpdateCycle::CannotWrite(const std::string& name) {
 
 void UpdateCycle::CannotStart() {
     const std::string& povExe = host_.settings().PovExePath;
-    host_.platform.ShowMessage({"Cannot Start " + (povExe.empty() ? "POVExe" : povExe) + "."});
+    host_.platform.ShowMessage({"Cannot Start " + (povExe.empty() ? kPovExeKey : povExe) + "."});
 }
 
 } // namespace orvanel

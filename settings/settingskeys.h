@@ -1,0 +1,15 @@
+#pragma once
+
+namespace orvanel {
+
+// The settings file of the program folder, its section and its keys.
+inline constexpr const char* kIniFileName = "Orvanel.ini";
+inline constexpr const char* kIniSectionName = "ORVANEL";
+// The renderer's executable.
+inline constexpr const char* kPovExeKey = "POVExe";
+// The colour file.
+inline constexpr const char* kPovColorIncKey = "PovColorInc";
+// The palette shown when the program last ended.
+inline constexpr const char* kLastPaletteKey = "LastPalette";
+
+} // namespace orvanel
