@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "render/scenecolor.h"
+#include "render/sampleinclude.h"
 #include "table/conversions.h"
 #include "table/declarationline.h"
 #include "table/identifier.h"

@@ -2,6 +2,7 @@
 
 #include "base/filewrite.h"
 #include "base/paths.h"
+#include "sampleinclude.h"
 #include "scenecolor.h"
 
 namespace orvanel {

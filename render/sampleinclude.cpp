@@ -18,8 +18,9 @@ std::string PigmentOf(const ColorTable& table, int i) {
 } // namespace
 
 std::string SampleIncludeText(const ColorTable& table) {
-    std::string text = "#declare nColors = " + std::to_string(table.ColorCount) + ";\r\n";
-    text += "#declare Color = array[nColors]\r\n{\r\n";
+    const std::string count(kSampleCountName);
+    std::string text = "#declare " + count + " = " + std::to_string(table.ColorCount) + ";\r\n";
+    text += "#declare " + std::string(kSampleArrayName) + " = array[" + count + "]\r\n{\r\n";
     for (int i = 1; i <= table.ColorCount; ++i)
         text += "  pigment {" + PigmentOf(table, i) + "},\r\n";
     text += "}\r\n";

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "table/colortable.h"
 
 namespace orvanel {
 
 inline constexpr const char* kSampleIncludeName = "Orvanel.inc";
+
+// The names the sample include declares, which no colour may keep: the count of its colours and
+// the array of their pigments.
+inline constexpr std::string_view kSampleCountName = "nColors";
+inline constexpr std::string_view kSampleArrayName = "Color";
+inline constexpr std::string_view kSampleIncludeNames[] = {kSampleCountName, kSampleArrayName};
 
 // The sample include: nColors and the array Color of one pigment per table entry, by name, or by
 // its colour where the name is no identifier of the scene language.

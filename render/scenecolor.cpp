@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "sampleinclude.h"
 #include "table/conversions.h"
 #include "table/identifier.h"
 

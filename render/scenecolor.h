@@ -12,9 +12,7 @@ namespace orvanel {
 // text of the entry reaches the scene but digits.
 [[nodiscard]] std::string SceneColorText(const ColorTable& table, int i);
 // True when an entry can go into the scene by its name: an identifier of the scene language that
-// is not one of the names the sample include declares itself.
+// is not one of the names the sample include declares itself (kSampleIncludeNames).
 [[nodiscard]] bool NamedInScene(std::string_view name);
-// The names the sample include declares, which no colour may keep.
-inline constexpr std::string_view kSampleIncludeNames[] = {"nColors", "Color"};
 
 } // namespace orvanel
