@@ -2,6 +2,7 @@
 
 #include "base/busyguard.h"
 #include "newcolor.h"
+#include "table/declarationline.h"
 #include "table/numbertext.h"
 
 namespace orvanel {
@@ -95,8 +96,8 @@ bool ColorCommit::StoreAndWrite(const ComposedColor& color) {
     StoreEntry(table, ++table.ColorCount, color.name, *pr, *pg, *pb);
 
     const std::string& path = links_.colorIncPath;
-    const std::string line = DeclarationLineFor(color.name, *pr, *pg, *pb);
-    switch (AppendToFile(path, AppendedBytes(LastByteOf(path), line), append_)) {
+    const std::string line = DeclarationLine({color.name, *pr, *pg, *pb});
+    switch (AppendToFile(path, line, append_)) {
     case AppendResult::FolderNotFound:
         Tell("File Not Found.");
         return false;

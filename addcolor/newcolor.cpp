@@ -85,15 +85,4 @@ std::optional<std::string> BoxPercentText(std::string_view box) {
     return percent ? PercentText(*percent) : std::nullopt;
 }
 
-std::string DeclarationLineFor(const std::string& name, const std::string& red,
-                               const std::string& green, const std::string& blue) {
-    return "#declare " + name + " = color red " + red + " green " + green + " blue " + blue +
-           ";\r\n";
-}
-
-std::string AppendedBytes(int lastByte, const std::string& declarationLine) {
-    bool lineOpen = lastByte != -1 && lastByte != '\n' && lastByte != '\r';
-    return lineOpen ? "\r\n" + declarationLine : declarationLine;
-}
-
 } // namespace orvanel

@@ -37,11 +37,4 @@ BoxIndexValues(std::string_view red, std::string_view green, std::string_view bl
 // The percent text of a box's number as typed; no value for a box that holds no number.
 [[nodiscard]] std::optional<std::string> BoxPercentText(std::string_view box);
 
-// "#declare N = color red R green G blue B;" with its CR LF.
-[[nodiscard]] std::string DeclarationLineFor(const std::string& name, const std::string& red,
-                                             const std::string& green, const std::string& blue);
-// The bytes to append after a file whose last byte is lastByte (-1 for none): a line that does
-// not end yet is ended first, so the declaration starts a line of its own.
-[[nodiscard]] std::string AppendedBytes(int lastByte, const std::string& declarationLine);
-
 } // namespace orvanel

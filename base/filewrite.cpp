@@ -5,6 +5,8 @@
 #include <random>
 #include <system_error>
 
+#include "textlines.h"
+
 namespace orvanel {
 
 namespace fs = std::filesystem;
@@ -55,6 +57,15 @@ bool KeepsPermissionsOf(SystemFile& file, const fs::path& target) {
     return file.SetPermissions(static_cast<unsigned>(status.permissions() & fs::perms::mask));
 }
 
+// A last byte that cannot be read counts as none.
+std::string LineEndAfterLastByte(SystemFile& file, std::uint64_t size) {
+    const int last = size == 0 ? -1 : file.ByteAt(size - 1);
+    if (last < 0)
+        return {};
+    const char byte = static_cast<char>(last);
+    return std::string(LineEndToClose(std::string_view(&byte, 1)));
+}
+
 bool WriteWhole(SystemFile& file, std::string_view bytes) {
     bool written = file.Write(bytes) == bytes.size() && file.Sync();
     return file.Close() && written;
@@ -97,7 +108,8 @@ AppendResult AppendToFile(const std::string& path, std::string_view bytes,
     std::optional<std::uint64_t> before = file.Size();
     if (!before)
         return AppendResult::Failed;
-    if (calls.write(file, bytes) == bytes.size() && file.Sync())
+    const std::string appended = LineEndAfterLastByte(file, *before) + std::string(bytes);
+    if (calls.write(file, appended) == appended.size() && file.Sync())
         return file.Close() ? AppendResult::Written : AppendResult::Damaged;
     bool restored = calls.cutBack(file, *before) && file.Sync();
     (void)file.Close();
@@ -105,13 +117,5 @@ AppendResult AppendToFile(const std::string& path, std::string_view bytes,
 }
 
 std::string CannotWriteMessage(const std::string& path) { return "Cannot Write to " + path + "."; }
-
-int LastByteOf(const std::string& path) {
-    SystemFile file = SystemFile::OpenForReading(path);
-    std::optional<std::uint64_t> size = file.IsOpen() ? file.Size() : std::nullopt;
-    if (!size || *size == 0)
-        return -1;
-    return file.ByteAt(*size - 1);
-}
 
 } // namespace orvanel

@@ -30,12 +30,10 @@ struct AppendCalls {
         [](SystemFile& file, std::uint64_t length) { return file.Truncate(length); };
 };
 
-// Appends after the last byte of a regular file, creating a missing file in an existing folder.
-// A write that fails part way is cut back, so the file keeps the bytes it had.
+// Appends the bytes to a regular file, creating a missing file in an existing folder; a last line
+// the file leaves open is ended first, so the bytes start a line of their own. A write that fails
+// part way is cut back, so the file keeps the bytes it had.
 [[nodiscard]] AppendResult AppendToFile(const std::string& path, std::string_view bytes,
                                         const AppendCalls& calls = {});
-
-// The file's last byte, or -1 for an empty, missing or unreadable file.
-[[nodiscard]] int LastByteOf(const std::string& path);
 
 } // namespace orvanel

@@ -15,7 +15,7 @@ public:
 
     // An existing file, for reading.
     static SystemFile OpenForReading(const std::string& path);
-    // For appending at its end; a missing file is created.
+    // For appending at its end, and reading; a missing file is created.
     static SystemFile OpenForAppending(const std::string& path);
     // A new file where nothing stood, never through a link, with the permissions a new file gets.
     static SystemFile CreateNew(const std::string& path);

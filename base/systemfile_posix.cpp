@@ -69,7 +69,7 @@ SystemFile SystemFile::OpenForAppending(const std::string& path) {
     if (NamesSomethingElse(path))
         return SystemFile(-1, Failure::NotRegular);
     SystemFile file =
-        Checked(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | kCommonFlags, 0666));
+        Checked(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | kCommonFlags, 0666));
     if (file.failure_ == Failure::NotFound && !FolderOfExists(path))
         file.failure_ = Failure::FolderNotFound;
     return file;

@@ -55,7 +55,7 @@ SystemFile SystemFile::OpenForAppending(const std::string& path) {
     if (path.empty())
         return SystemFile(-1, Failure::NotFound);
     SystemFile file =
-        Checked(::_open(path.c_str(), _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT,
+        Checked(::_open(path.c_str(), _O_RDWR | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT,
                         _S_IREAD | _S_IWRITE));
     if (file.failure_ == Failure::NotFound && !FolderOfExists(path))
         file.failure_ = Failure::FolderNotFound;

@@ -10,6 +10,11 @@ LineBounds LineBoundsAt(std::string_view text, std::size_t start) {
     return {end, end + (crLf ? 2 : 1)};
 }
 
+std::string_view LineEndToClose(std::string_view text) {
+    const bool open = !text.empty() && text.back() != '\n' && text.back() != '\r';
+    return open ? "\r\n" : "";
+}
+
 bool LineSplitter::Feed(std::string_view bytes, const TakeLine& take) {
     std::size_t start = 0;
     if (afterCr_ && !bytes.empty()) {

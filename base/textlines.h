@@ -16,6 +16,10 @@ struct LineBounds {
 };
 [[nodiscard]] LineBounds LineBoundsAt(std::string_view text, std::size_t start);
 
+// CR LF when text ends in a line that has not ended yet, so that what follows it starts a line
+// of its own; empty otherwise.
+[[nodiscard]] std::string_view LineEndToClose(std::string_view text);
+
 // Cuts bytes into lines as they arrive, holding only the line not yet ended. A line ends at CR
 // LF, at a CR alone or at a LF alone; the last line needs no end.
 class LineSplitter {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "table/conversions.h"
+#include "table/declarationline.h"
 #include "table/findcolor.h"
 
 namespace orvanel {
@@ -59,8 +60,7 @@ CopyText MakeCopyText(const ColorTable& table, const std::string& name, CopyForm
         result.text =
             declare ? "#declare " + name + " = color " + vector + ";" + kCrLf + pigment : vector;
     } else {
-        result.text = declare ? "#declare " + name + " = color red " + p[0] + " green " + p[1] +
-                                    " blue " + p[2] + ";" + kCrLf + pigment
+        result.text = declare ? DeclarationLine({name, p[0], p[1], p[2]}) + pigment
                               : p[0] + ", " + p[1] + ", " + p[2];
     }
     return result;

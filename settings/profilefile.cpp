@@ -131,13 +131,9 @@ std::string WithProfileValue(std::string_view fileText, std::string_view section
     std::string valuePart(1, '=');
     valuePart += value;
     std::string result(fileText);
-    auto endedFirst = [](std::string_view text) {
-        bool open = !text.empty() && text.back() != '\n' && text.back() != '\r';
-        return open ? std::string("\r\n") : std::string();
-    };
     std::optional<SectionSpan> span = FindSection(lines, section);
     if (!span) {
-        return result + endedFirst(result) + "[" + std::string(section) + "]\r\n" +
+        return result + std::string(LineEndToClose(result)) + "[" + std::string(section) + "]\r\n" +
                std::string(key) + valuePart + "\r\n";
     }
     std::size_t lastEntry = span->first - 1;
@@ -153,8 +149,8 @@ std::string WithProfileValue(std::string_view fileText, std::string_view section
             lastEntry = i;
     }
     const std::size_t at = offset + lines[lastEntry].next;
-    result.insert(at, endedFirst(std::string_view(result).substr(0, at)) + std::string(key) +
-                          valuePart + "\r\n");
+    result.insert(at, std::string(LineEndToClose(std::string_view(result).substr(0, at))) +
+                          std::string(key) + valuePart + "\r\n");
     return result;
 }
 

@@ -34,4 +34,9 @@ std::optional<Declaration> ReadDeclarationLine(std::string_view line) {
                        WordAfter("green", line), WordAfter("blue", line)};
 }
 
+std::string DeclarationLine(const Declaration& declaration) {
+    return "#declare " + declaration.name + " = color red " + declaration.red + " green " +
+           declaration.green + " blue " + declaration.blue + ";\r\n";
+}
+
 } // namespace orvanel

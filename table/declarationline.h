@@ -24,4 +24,8 @@ struct Declaration {
 // No value when the line has no ";".
 [[nodiscard]] std::optional<Declaration> ReadDeclarationLine(std::string_view line);
 
+// "#declare N = color red R green G blue B;" with its CR LF: the line ReadDeclarationLine reads
+// back.
+[[nodiscard]] std::string DeclarationLine(const Declaration& declaration);
+
 } // namespace orvanel

@@ -3,6 +3,7 @@
 
 #include "addcolor/newcolor.h"
 #include "table/colorloader.h"
+#include "table/declarationline.h"
 #include "table/identifier.h"
 #include "table/normalize.h"
 
@@ -88,14 +89,17 @@ TEST(BoxPercentText, TheNumberAsTyped) {
     EXPECT_FALSE(BoxPercentText("abc"));
 }
 
-TEST(DeclarationLine, OwnLineWhateverTheFileEndsWith) {
-    std::string line = DeclarationLineFor("Sky", "0.501961", "0.25098", "1.0");
+TEST(DeclarationLine, WrittenAsTheLoaderReadsItBack) {
+    const Declaration sky{"Sky", "0.501961", "0.25098", "1.0"};
+    const std::string line = DeclarationLine(sky);
     EXPECT_EQ(line, "#declare Sky = color red 0.501961 green 0.25098 blue 1.0;\r\n");
-    EXPECT_EQ(AppendedBytes(-1, line), line);
-    EXPECT_EQ(AppendedBytes('\n', line), line);
-    EXPECT_EQ(AppendedBytes('\r', line), line);
-    EXPECT_EQ(AppendedBytes('/', line), "\r\n" + line);
-    EXPECT_EQ(AppendedBytes(0, line), "\r\n" + line);
+    EXPECT_TRUE(IsDeclarationLine(line));
+    std::optional<Declaration> read = ReadDeclarationLine(line.substr(0, line.size() - 2));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->name, sky.name);
+    EXPECT_EQ(read->red, sky.red);
+    EXPECT_EQ(read->green, sky.green);
+    EXPECT_EQ(read->blue, sky.blue);
 }
 
 } // namespace

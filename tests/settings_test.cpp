@@ -133,13 +133,42 @@ TEST(AppendToFile, AppendsAfterTheLastByteOrSaysWhy) {
     TempFolder folder;
     std::string file = folder.Write("colors.inc", "keep");
     EXPECT_EQ(AppendToFile(file, "+more"), AppendResult::Written);
-    EXPECT_EQ(ReadBytes(file), "keep+more");
-    EXPECT_EQ(LastByteOf(file), 'e');
+    EXPECT_EQ(ReadBytes(file), "keep\r\n+more");
     EXPECT_EQ(AppendToFile(folder.File("new.inc"), "x"), AppendResult::Written);
+    EXPECT_EQ(ReadBytes(folder.File("new.inc")), "x");
     EXPECT_EQ(AppendToFile(folder.File("none/x.inc"), "x"), AppendResult::FolderNotFound);
     EXPECT_EQ(AppendToFile(folder.Path(), "x"), AppendResult::Failed);
     EXPECT_EQ(AppendToFile("", "x"), AppendResult::Failed);
-    EXPECT_EQ(LastByteOf(folder.File("none.inc")), -1);
+}
+
+TEST(AppendToFile, StartsALineOfItsOwnWhateverTheFileEndsWith) {
+    const std::string line = "#declare Sky = color red 0.5 green 0.25 blue 1.0;\r\n";
+    struct Case {
+        std::string start;
+        std::string end;
+    };
+    const Case cases[] = {
+        {"", ""},    {"a\r\n", ""},  {"a\n", ""},
+        {"a\r", ""}, {"a/", "\r\n"}, {std::string("a\0", 2), "\r\n"},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        const std::string file = folder.Write("colors.inc", c.start);
+        EXPECT_EQ(AppendToFile(file, line), AppendResult::Written);
+        EXPECT_EQ(ReadBytes(file), c.start + c.end + line) << c.start;
+    }
+}
+
+TEST(AppendToFile, AFailedWriteTakesTheLineEndOutWithTheBytes) {
+    TempFolder folder;
+    const std::string file = folder.Write("colors.inc", "keep");
+    AppendCalls partWay;
+    partWay.write = [](SystemFile& open, std::string_view bytes) {
+        return open.Write(bytes.substr(0, bytes.size() - 1));
+    };
+    EXPECT_EQ(AppendToFile(file, "#declare X = color red 1 green 0 blue 0;\r\n", partWay),
+              AppendResult::Failed);
+    EXPECT_EQ(ReadBytes(file), "keep");
 }
 
 TEST(ReplaceFile, ReplacesTheWholeFileAndKeepsItsPermissions) {
