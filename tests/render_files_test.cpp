@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include "base/platformchoices.h"
-#include "render/headerincludes.h"
+#include "render/colorfilelink.h"
+#include "render/includepath.h"
 #include "render/rendercommand.h"
+#include "render/renderermessage.h"
 #include "render/renderframes.h"
 #include "render/renderheader.h"
 #include "render/renderini.h"
@@ -203,25 +205,30 @@ TEST(RenderHeader, GammaStockColoursColourFileThenTheUndeclaredEntries) {
               std::string::npos);
 }
 
+// The colour file as the header names it, after the link step of the render cycle.
+std::optional<std::string> LinkedInclude(const TempFolder& folder, const std::string& colorInc) {
+    return ColorFileInclude(colorInc, LinkColorFile(folder.Path(), colorInc));
+}
+
 TEST(HeaderIncludes, TheColourFileByALinkAndAUsersFileOfThatNameKept) {
     if (!platform::kColorFileLinkedIntoProgramFolder)
         GTEST_SKIP() << "the colour file goes by its short path here";
     TempFolder folder;
     std::filesystem::create_directory(folder.File("F\xc3\xa1rg"));
     const std::string colors = folder.Write("F\xc3\xa1rg/c\xc3\xb6l\"rs.inc", "#declare A = 1;\n");
-    EXPECT_EQ(ColorFileInclude(folder.Path(), colors), "OrvanelColors.inc");
+    EXPECT_EQ(LinkedInclude(folder, colors), "OrvanelColors.inc");
     EXPECT_EQ(folder.Read("OrvanelColors.inc"), "#declare A = 1;\n");
     // Made afresh for another colour file.
     const std::string other = folder.Write("other.inc", "#declare B = 1;\n");
-    EXPECT_EQ(ColorFileInclude(folder.Path(), other), "OrvanelColors.inc");
+    EXPECT_EQ(LinkedInclude(folder, other), "OrvanelColors.inc");
     EXPECT_EQ(folder.Read("OrvanelColors.inc"), "#declare B = 1;\n");
-    EXPECT_FALSE(ColorFileInclude(folder.Path(), folder.File("missing.inc")));
-    EXPECT_FALSE(ColorFileInclude(folder.Path(), ""));
+    EXPECT_FALSE(LinkedInclude(folder, folder.File("missing.inc")));
+    EXPECT_FALSE(LinkedInclude(folder, ""));
 
     TempFolder own;
     const std::string users = own.Write("OrvanelColors.inc", "#declare Mine = 1;\n");
-    EXPECT_EQ(ColorFileInclude(own.Path(), colors), std::nullopt);
-    EXPECT_EQ(ColorFileInclude(own.Path(), users), users);
+    EXPECT_EQ(LinkedInclude(own, colors), std::nullopt);
+    EXPECT_EQ(LinkedInclude(own, users), users);
     EXPECT_EQ(own.Read("OrvanelColors.inc"), "#declare Mine = 1;\n");
     EXPECT_TRUE(IsPlainIncludePath("/usr/share/povray-3.7/include/colors.inc"));
     EXPECT_EQ(NamingColorFile("File 'OrvanelColors.inc' line 2: x 'OrvanelColors.inc'",

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "base/ui/localtext.h"
-#include "render/headerincludes.h"
+#include "render/renderermessage.h"
 #include "render/renderfolder.h"
 #include "render/renderframes.h"
 #include "render/renderoutput.h"

@@ -5,7 +5,8 @@
 #include "base/filewrite.h"
 #include "base/paths.h"
 #include "base/platformchoices.h"
-#include "render/headerincludes.h"
+#include "render/colorfilelink.h"
+#include "render/includepath.h"
 #include "render/rendercommand.h"
 #include "render/renderfolder.h"
 #include "render/renderframes.h"
@@ -57,9 +58,9 @@ bool UpdateCycle::WriteRenderFiles(PaletteFrames frames) {
         return false;
     }
     const SettingsValues& settings = host_.settings();
-    const std::string header =
-        RenderHeaderText(host_.table(), StockColorsOf(settings.PovExePath),
-                         ColorFileInclude(host_.programFolder, settings.ColorIncPath));
+    const bool linked = LinkColorFile(host_.programFolder, settings.ColorIncPath);
+    const std::string header = RenderHeaderText(host_.table(), StockColorsOf(settings.PovExePath),
+                                                ColorFileInclude(settings.ColorIncPath, linked));
     if (!WriteRenderHeader(host_.programFolder, header)) {
         CannotWrite(kRenderHeaderName);
         return false;

@@ -1,4 +1,4 @@
-#include "headerincludes.h"
+#include "includepath.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,6 +6,7 @@
 
 #include "base/paths.h"
 #include "base/platformchoices.h"
+#include "colorfilelink.h"
 
 namespace orvanel {
 
@@ -18,17 +19,6 @@ std::optional<std::string> Includable(std::string path) {
     if (!IsPlainIncludePath(path))
         return std::nullopt;
     return path;
-}
-
-// Only a link the program made is replaced: a file of the user's under that name stays.
-bool LinkTo(const fs::path& target, const fs::path& link) {
-    std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(link, error)))
-        fs::remove(link, error);
-    if (fs::exists(fs::symlink_status(link, error)))
-        return false;
-    fs::create_symlink(target, link, error);
-    return !error;
 }
 
 } // namespace
@@ -53,26 +43,14 @@ std::optional<std::string> StockColorsOf(const std::string& povExePath) {
     return Includable(stock.string());
 }
 
-std::optional<std::string> ColorFileInclude(const std::string& programFolder,
-                                            const std::string& colorIncPath) {
+std::optional<std::string> ColorFileInclude(const std::string& colorIncPath, bool linked) {
     std::error_code error;
     if (colorIncPath.empty() || !fs::is_regular_file(colorIncPath, error))
         return std::nullopt;
-    const fs::path target = fs::absolute(colorIncPath, error);
-    if (platform::kColorFileLinkedIntoProgramFolder &&
-        LinkTo(target, fs::path(programFolder) / kColorFileLinkName))
+    if (linked)
         return kColorFileLinkName;
-    std::optional<std::string> path = ShortPathOf(target.string());
+    std::optional<std::string> path = ShortPathOf(fs::absolute(colorIncPath, error).string());
     return path ? Includable(*path) : std::nullopt;
-}
-
-std::string NamingColorFile(std::string message, const std::string& colorIncPath) {
-    const std::string link = std::string("'") + kColorFileLinkName + "'";
-    const std::string path = "'" + colorIncPath + "'";
-    for (std::size_t at = message.find(link); at != std::string::npos;
-         at = message.find(link, at + path.size()))
-        message.replace(at, link.size(), path);
-    return message;
 }
 
 } // namespace orvanel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvanel {
+
+// True when the renderer can open the path as it stands in an include line: printable ASCII, no
+// double quote and no backslash, which it would read as an escape.
+[[nodiscard]] bool IsPlainIncludePath(std::string_view path);
+// The renderer's stock colour file beside its executable, when there is one the header can name.
+[[nodiscard]] std::optional<std::string> StockColorsOf(const std::string& povExePath);
+// How the header names the colour file: by the program folder's link to it when that was made
+// (linked), else by its own path where the renderer can open that; no value when the file is
+// missing or cannot be named, and the table's own values stand in for its colours.
+[[nodiscard]] std::optional<std::string> ColorFileInclude(const std::string& colorIncPath,
+                                                          bool linked);
+
+} // namespace orvanel
