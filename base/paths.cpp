@@ -1,20 +1,13 @@
 #include "paths.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <sys/stat.h>
+
+#include "systemfile.h"
 
 namespace orvanel {
 
 namespace fs = std::filesystem;
-
-bool FileExists(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0)
-        return true;
-    return errno != ENOENT && errno != ENOTDIR;
-}
 
 std::optional<std::string> ShortPathOf(const std::string& path) {
     if (path.empty())

@@ -6,9 +6,6 @@
 
 namespace orvanel {
 
-// False only when the file or a folder on its path is not found.
-[[nodiscard]] bool FileExists(const std::string& path);
-
 // Creates a missing file empty, then gives its absolute, normalised path; no value when the
 // file cannot be created or does not exist afterwards.
 [[nodiscard]] std::optional<std::string> ShortPathOf(const std::string& path);

@@ -7,6 +7,9 @@
 
 namespace orvanel {
 
+// False only when the file or a folder on its path is not found.
+[[nodiscard]] bool FileExists(const std::string& path);
+
 // A file opened through the operating system's own calls, closed when it goes. Only regular
 // files are opened (links followed), and opening never waits on a pipe or a device.
 class SystemFile {

@@ -34,6 +34,13 @@ bool FolderOfExists(const std::string& path) {
 
 } // namespace
 
+bool FileExists(const std::string& path) {
+    struct _stat64 info {};
+    if (::_stat64(path.c_str(), &info) == 0)
+        return true;
+    return errno != ENOENT && errno != ENOTDIR;
+}
+
 SystemFile SystemFile::Checked(int descriptor) {
     if (descriptor < 0)
         return SystemFile(-1, FailureOf(errno));

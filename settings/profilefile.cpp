@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/filewrite.h"
-#include "base/paths.h"
 #include "base/readfile.h"
+#include "base/systemfile.h"
 #include "base/textlines.h"
 
 namespace orvanel {

@@ -4,6 +4,7 @@
 
 #include "base/paths.h"
 #include "base/platformchoices.h"
+#include "base/systemfile.h"
 #include "seeding.h"
 #include "settingskeys.h"
 

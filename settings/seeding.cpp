@@ -10,6 +10,7 @@
 #include "base/paths.h"
 #include "base/platformchoices.h"
 #include "base/readfile.h"
+#include "base/systemfile.h"
 #include "profilefile.h"
 #include "settingskeys.h"
 

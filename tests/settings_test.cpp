@@ -6,6 +6,7 @@
 
 #include "base/filewrite.h"
 #include "base/paths.h"
+#include "base/systemfile.h"
 #include "settings/profilefile.h"
 #include "settings/settings.h"
 #include "support/tempfolder.h"
