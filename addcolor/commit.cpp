@@ -25,11 +25,10 @@ void RemoveLastEntry(ColorTable& table) {
 } // namespace
 
 void ColorCommit::Warn(const char* text) {
-    links_.platform.ShowMessage(
-        {text, kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation});
+    host_.platform.ShowMessage({text, kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation});
 }
 
-void ColorCommit::Tell(const std::string& text) { links_.platform.ShowMessage({text}); }
+void ColorCommit::Tell(const std::string& text) { host_.platform.ShowMessage({text}); }
 
 bool ColorCommit::Commit(const ComposedColor& color) {
     if (!NameIsAccepted(color.name) || !AcceptSameIndexValues(color))
@@ -42,7 +41,7 @@ bool ColorCommit::Commit(const ComposedColor& color) {
 }
 
 bool ColorCommit::NameIsAccepted(const std::string& name) {
-    switch (CheckNewName(links_.table, name)) {
+    switch (CheckNewName(host_.table, name)) {
     case NameProblem::Empty:
         Warn("Color Must Have a Name.");
         return false;
@@ -56,7 +55,7 @@ bool ColorCommit::NameIsAccepted(const std::string& name) {
         Warn("Color Name Must Be a Valid Identifier.");
         return false;
     case NameProblem::AlreadyDefined:
-        links_.platform.Beep();
+        host_.platform.Beep();
         Tell(name + " Is Already Defined.\r");
         return false;
     case NameProblem::None:
@@ -66,26 +65,26 @@ bool ColorCommit::NameIsAccepted(const std::string& name) {
 }
 
 bool ColorCommit::AcceptSameIndexValues(const ComposedColor& color) {
-    BusyGuard busy(links_.showBusy);
+    BusyGuard busy(host_.showBusy);
     std::optional<IndexTriple> values = BoxIndexValues(color.red, color.green, color.blue);
     if (!values) {
         busy.Restore();
         Tell("Invalid number.");
         return false;
     }
-    std::optional<int> same = FindSameIndexValues(links_.table, *values);
+    std::optional<int> same = FindSameIndexValues(host_.table, *values);
     if (!same)
         return true;
-    links_.platform.Beep();
-    MessageAnswer answer = links_.platform.ShowMessage(
-        {"Color Has Already Been Defined As " + links_.table.ColorName[*same] +
-             ".\rOK To Use Duplicate Name?",
-         "DUPLICATE NAME", MessageButtons::OkCancel});
+    host_.platform.Beep();
+    MessageAnswer answer = host_.platform.ShowMessage({"Color Has Already Been Defined As " +
+                                                           host_.table.ColorName[*same] +
+                                                           ".\rOK To Use Duplicate Name?",
+                                                       "DUPLICATE NAME", MessageButtons::OkCancel});
     return answer == MessageAnswer::Ok;
 }
 
 bool ColorCommit::StoreAndWrite(const ComposedColor& color) {
-    ColorTable& table = links_.table;
+    ColorTable& table = host_.table;
     std::optional<std::string> pr = BoxPercentText(color.red);
     std::optional<std::string> pg = BoxPercentText(color.green);
     std::optional<std::string> pb = BoxPercentText(color.blue);
@@ -95,7 +94,7 @@ bool ColorCommit::StoreAndWrite(const ComposedColor& color) {
     }
     StoreEntry(table, ++table.ColorCount, color.name, *pr, *pg, *pb);
 
-    const std::string& path = links_.colorIncPath;
+    const std::string& path = host_.colorIncPath;
     const std::string line = DeclarationLine({color.name, *pr, *pg, *pb});
     switch (AppendToFile(path, line, append_)) {
     case AppendResult::FolderNotFound:

@@ -19,7 +19,7 @@ struct ComposedColor {
 
 // What a commit works on: the table, the colour file, the platform's boxes and beep, and the
 // busy cursor (shown with true, restored with false).
-struct CommitLinks {
+struct CommitHost {
     ColorTable& table;
     const std::string& colorIncPath;
     Platform& platform;
@@ -30,8 +30,8 @@ struct CommitLinks {
 // and appends its declaration line to the colour file, telling the user each outcome.
 class ColorCommit {
 public:
-    explicit ColorCommit(CommitLinks links, AppendCalls append = {})
-        : links_(std::move(links)), append_(std::move(append)) {}
+    explicit ColorCommit(CommitHost host, AppendCalls append = {})
+        : host_(std::move(host)), append_(std::move(append)) {}
 
     // True when the colour went into the file, so the name list is to be refilled.
     [[nodiscard]] bool Commit(const ComposedColor& color);
@@ -43,7 +43,7 @@ private:
     void Warn(const char* text);
     void Tell(const std::string& text);
 
-    CommitLinks links_;
+    CommitHost host_;
     AppendCalls append_;
 };
 

@@ -154,9 +154,9 @@ std::string WithProfileValue(std::string_view fileText, std::string_view section
     return result;
 }
 
-int GetPrivateProfileString(const std::string& section, const std::string& key,
-                            const std::string& defaultValue, std::string& buffer, int size,
-                            const std::string& file) {
+int ReadProfileEntry(const std::string& section, const std::string& key,
+                     const std::string& defaultValue, std::string& buffer, int size,
+                     const std::string& file) {
     if (size <= 0 || buffer.size() < static_cast<std::size_t>(size))
         return 0;
     std::optional<std::string> text = ReadWholeFile(file, kMostSettingsBytes);
@@ -168,8 +168,8 @@ int GetPrivateProfileString(const std::string& section, const std::string& key,
     return static_cast<int>(copied.size());
 }
 
-void WritePrivateProfileString(const std::string& section, const std::string& key,
-                               const std::string& value, const std::string& file) {
+void WriteProfileEntry(const std::string& section, const std::string& key, const std::string& value,
+                       const std::string& file) {
     std::optional<std::string> text = ReadWholeFile(file, kMostSettingsBytes);
     // A settings file that exists but cannot be read is left alone rather than replaced.
     if (!text && FileExists(file))

@@ -18,14 +18,15 @@ ProfileValue(std::string_view fileText, std::string_view section, std::string_vi
 [[nodiscard]] std::string WithProfileValue(std::string_view fileText, std::string_view section,
                                            std::string_view key, std::string_view value);
 
-// Copies at most size - 1 characters of the value, as a 255-character buffer does, and gives
-// the count copied.
-int GetPrivateProfileString(const std::string& section, const std::string& key,
-                            const std::string& defaultValue, std::string& buffer, int size,
-                            const std::string& file);
+// Reads a key as the Windows routine for private profile strings does: copies at most size - 1
+// characters of the value (or of defaultValue) and a NUL into buffer, and gives the count copied.
+int ReadProfileEntry(const std::string& section, const std::string& key,
+                     const std::string& defaultValue, std::string& buffer, int size,
+                     const std::string& file);
 
-// Creates the file and the section as needed; reports nothing.
-void WritePrivateProfileString(const std::string& section, const std::string& key,
-                               const std::string& value, const std::string& file);
+// Writes a key as the Windows routine for private profile strings does: creates the file and the
+// section as needed; reports nothing.
+void WriteProfileEntry(const std::string& section, const std::string& key, const std::string& value,
+                       const std::string& file);
 
 } // namespace orvanel

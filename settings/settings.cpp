@@ -9,7 +9,7 @@ std::string ReadIniValue(const std::string& file, const std::string& section,
                          const std::string& key) {
     constexpr int kBufferSize = 255;
     std::string buffer(kBufferSize, ' ');
-    int n = GetPrivateProfileString(section, key, "", buffer, kBufferSize, file);
+    int n = ReadProfileEntry(section, key, "", buffer, kBufferSize, file);
     if (n <= 0)
         return {};
     std::string value = CutAtNul(buffer);
@@ -19,7 +19,7 @@ std::string ReadIniValue(const std::string& file, const std::string& section,
 
 void WriteIniValue(const std::string& file, const std::string& section, const std::string& key,
                    const std::string& value) {
-    WritePrivateProfileString(section, key, value, file);
+    WriteProfileEntry(section, key, value, file);
 }
 
 SettingsValues ReadSettings(const std::string& programFolder) {

@@ -70,7 +70,7 @@ TEST(SampleInclude, AShorterTableReplacesALongerOne) {
     EXPECT_FALSE(WriteSampleInclude(TableOf(28), folder.File("blocked/none")));
 }
 
-TEST(RenderIni, SixteenLinesWithTheFrameCount) {
+TEST(RenderIni, SixteenLinesWithTheFinalFrame) {
     struct Case {
         int count;
         int frames;

@@ -214,7 +214,8 @@ TEST(ReplaceFile, AFullDiskLeavesTheOldBytes) {
     EXPECT_EQ(NamesIn(disk.File("")), std::vector<std::string>{"Orvanel.ini"});
 }
 
-// A link where the old fixed temporary name stood, pointing at a file of the user's.
+// A link planted under the settings file's name with ".tmp~" added, pointing at a file of the
+// user's.
 TEST(ReplaceFile, NeverWritesThroughAPlantedLink) {
     TempFolder folder;
     std::string theirs = folder.Write("theirs.txt", "their bytes");
