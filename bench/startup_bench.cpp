@@ -8,8 +8,8 @@
 
 #include "base/filewrite.h"
 #include "benchfiles.h"
-#include "mainwindow/palettegrid.h"
 #include "mainwindow/ui/frmcolor.h"
+#include "table/palettebitmap.h"
 #include "tests/support/windowseam.h"
 
 namespace orvanel::bench {

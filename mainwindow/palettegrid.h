@@ -2,10 +2,6 @@
 
 #include <optional>
 
-#include "lastpalette.h"
-#include "table/palettebitmap.h"
-#include "wordin.h"
-
 namespace orvanel {
 
 struct Cell {

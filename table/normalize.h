@@ -3,7 +3,6 @@
 #include <string>
 
 #include "colortable.h"
-#include "palettecount.h"
 
 namespace orvanel {
 

@@ -11,6 +11,7 @@
 #include "table/declarationline.h"
 #include "table/findcolor.h"
 #include "table/normalize.h"
+#include "table/palettecount.h"
 #include "table/percenttext.h"
 
 namespace orvanel {

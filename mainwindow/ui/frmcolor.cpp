@@ -24,12 +24,15 @@
 #include "fontwarmup.h"
 #include "mainwindow/copytext.h"
 #include "mainwindow/editorpath.h"
-#include "mainwindow/palettegrid.h"
+#include "mainwindow/lastpalette.h"
 #include "palettehint.h"
 #include "render/sampleinclude.h"
 #include "render/ui/updatecycle.h"
+#include "settings/settingskeys.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
+#include "table/palettebitmap.h"
+#include "table/palettecount.h"
 
 namespace orvanel {
 
@@ -88,7 +91,7 @@ void FrmColor::StartupSequence() {
     loadFailure_.reset();
     state_.PaletteCount = ComputePaletteCount(state_.table->ColorCount);
     state_.CurrentPalette = ChoosePalette(
-        ReadIniValue(settings.IniPath, settings.IniSection, "LastPalette"), *state_.PaletteCount);
+        ReadIniValue(settings.IniPath, settings.IniSection, kLastPaletteKey), *state_.PaletteCount);
     NormalizeComponents(*state_.table);
     LoadPaletteImages();
     ShowPaletteOfStartup();
@@ -255,7 +258,7 @@ void FrmColor::cmdUpdateSamples_Click() { update_->UpdateSamples(); }
 void FrmColor::cmdRenderSamples_Click() { update_->StartRender(); }
 
 void FrmColor::cmdCancel_Click() {
-    WriteIniValue(state_.settings.IniPath, state_.settings.IniSection, "LastPalette",
+    WriteIniValue(state_.settings.IniPath, state_.settings.IniSection, kLastPaletteKey,
                   ToLocal(ui_.lblPaletteNum->text()));
     platform_.EndProgram();
 }

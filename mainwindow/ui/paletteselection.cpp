@@ -8,6 +8,7 @@
 #include "base/ui/twips.h"
 #include "mainwindow/copytext.h"
 #include "mainwindow/palettegrid.h"
+#include "mainwindow/wordin.h"
 #include "table/conversions.h"
 #include "table/findcolor.h"
 
