@@ -14,6 +14,7 @@
 #include "render/ui/renderjob.h"
 #include "support/windowfixture.h"
 #include "table/conversions.h"
+#include "table/palettebitmap.h"
 
 namespace orvanel::testing {
 namespace {
@@ -37,9 +38,8 @@ std::vector<int> RunningRenderers() {
     return found;
 }
 
-std::string BitmapName(int palette) {
-    return "Colors0" + std::string(palette < 10 ? "0" : "") + std::to_string(palette) + ".bmp";
-}
+// The bitmap of a palette of a full table.
+std::string BitmapName(int palette) { return PaletteBitmapName(palette, 12); }
 
 // The program folder's palette bitmaps that are neither missing nor complete.
 std::vector<std::string> PartialBitmaps(const TempFolder& folder) {
@@ -120,8 +120,7 @@ TEST_F(RenderTest, AFullTableShowsItsProgressFinishesAndEveryCellIsRight) {
     EXPECT_EQ(platform.statusTexts.front(), "0 of 12 palettes rendered.");
     EXPECT_EQ(platform.closingStatus, "12 of 12 palettes rendered.\rRendering finished.");
     for (int p = 1; p <= 12; ++p) {
-        const std::string name =
-            "Colors0" + std::string(p < 10 ? "0" : "") + std::to_string(p) + ".bmp";
+        const std::string name = BitmapName(p);
         EXPECT_EQ(std::filesystem::file_size(folder.File(name)), 180374u) << name;
     }
     CheckEveryCell(12);
@@ -253,7 +252,7 @@ TEST_F(RenderTest, FewerProcessesThanPalettesEachTakeAShareAndEveryFrameIsCounte
     for (int p = 1; p <= 12; ++p)
         std::filesystem::remove(folder.File(BitmapName(p)));
     ASSERT_TRUE(PrepareRenderFolder(folder.Path()));
-    RenderJob job(folder.Path(), 12, 12, colorInc);
+    RenderJob job(folder.Path(), 12, colorInc);
     std::vector<int> counts;
     job.OnStatusChange([&] { counts.push_back(job.Status().rendered); });
     ASSERT_TRUE(job.Start(*MakeRenderCommand(povExe, folder.Path()), 3));

@@ -38,11 +38,10 @@ std::string ExitReason(int exitCode, QProcess::ExitStatus exitStatus) {
 
 } // namespace
 
-RenderJob::RenderJob(std::string programFolder, int finalFrame, int palettes,
-                     std::string colorIncPath)
-    : programFolder_(std::move(programFolder)), finalFrame_(finalFrame),
+RenderJob::RenderJob(std::string programFolder, int paletteCount, std::string colorIncPath)
+    : programFolder_(std::move(programFolder)), paletteCount_(paletteCount),
       colorIncPath_(std::move(colorIncPath)) {
-    status_.palettes = palettes;
+    status_.palettes = PaletteFramesFor(paletteCount).rendered;
 }
 
 RenderJob::~RenderJob() { Stop(); }
@@ -116,7 +115,7 @@ void RenderJob::Install(Worker& worker, int complete) {
     bool any = false;
     for (; worker.installed < complete; ++worker.installed) {
         const int frame = worker.share.first + worker.installed;
-        if (InstallRenderedBitmap(programFolder_, PaletteBitmapName(frame, finalFrame_))) {
+        if (InstallRenderedBitmap(programFolder_, PaletteBitmapName(frame, paletteCount_))) {
             ++status_.rendered;
             any = true;
         }

@@ -21,9 +21,9 @@ namespace orvanel {
 class RenderJob final : public QObject, public StatusSource {
     Q_OBJECT
 public:
-    // finalFrame: the render settings' final frame, which fixes the bitmaps' names; palettes: the
-    // frames 1..palettes that are rendered; colorIncPath: the colour file, as a reason names it.
-    RenderJob(std::string programFolder, int finalFrame, int palettes, std::string colorIncPath);
+    // paletteCount: the palettes of the table, which fix the frames rendered and the bitmaps'
+    // names; colorIncPath: the colour file, as a reason names it.
+    RenderJob(std::string programFolder, int paletteCount, std::string colorIncPath);
     ~RenderJob() override;
 
     // Starts a process for each share; false, with none left running, when one cannot start.
@@ -50,7 +50,7 @@ private:
     void Changed();
 
     std::string programFolder_;
-    int finalFrame_;
+    int paletteCount_;
     std::string colorIncPath_;
     std::vector<std::unique_ptr<Worker>> workers_;
     RenderStatus status_;

@@ -46,14 +46,15 @@ void UpdateCycle::UpdateSamples() {
 bool UpdateCycle::StartRender() {
     // One render at a time: a new one must not write beside the one before.
     job_.reset();
-    const PaletteFrames frames = PaletteFramesFor(ComputePaletteCount(host_.table().ColorCount));
-    const bool started = WriteRenderFiles(frames) && StartRenderer(frames);
+    const int palettes = ComputePaletteCount(host_.table().ColorCount);
+    const bool started =
+        WriteRenderFiles(PaletteFramesFor(palettes).finalFrame) && StartRenderer(palettes);
     host_.takeFocus();
     return started;
 }
 
-bool UpdateCycle::WriteRenderFiles(PaletteFrames frames) {
-    if (!WriteRenderIni(host_.programFolder, frames.finalFrame)) {
+bool UpdateCycle::WriteRenderFiles(int finalFrame) {
+    if (!WriteRenderIni(host_.programFolder, finalFrame)) {
         CannotWrite(kRenderIniName);
         return false;
     }
@@ -72,13 +73,13 @@ bool UpdateCycle::WriteRenderFiles(PaletteFrames frames) {
     return true;
 }
 
-bool UpdateCycle::StartRenderer(PaletteFrames frames) {
+bool UpdateCycle::StartRenderer(int paletteCount) {
     std::optional<RenderCommand> command =
         MakeRenderCommand(host_.settings().PovExePath, host_.programFolder);
     bool started = false;
     if (command && platform::kRendererIsWatched) {
-        auto job = std::make_unique<RenderJob>(host_.programFolder, frames.finalFrame,
-                                               frames.rendered, host_.settings().ColorIncPath);
+        auto job = std::make_unique<RenderJob>(host_.programFolder, paletteCount,
+                                               host_.settings().ColorIncPath);
         started = job->Start(*command, QThread::idealThreadCount());
         if (started)
             job_ = std::move(job);

@@ -7,7 +7,6 @@
 #include "base/platform.h"
 #include "settings/settings.h"
 #include "table/colortable.h"
-#include "table/palettebitmap.h"
 
 namespace orvanel {
 
@@ -39,8 +38,8 @@ public:
     bool StartRender();
 
 private:
-    [[nodiscard]] bool WriteRenderFiles(PaletteFrames frames);
-    [[nodiscard]] bool StartRenderer(PaletteFrames frames);
+    [[nodiscard]] bool WriteRenderFiles(int finalFrame);
+    [[nodiscard]] bool StartRenderer(int paletteCount);
     void WaitForRender();
     void CannotWrite(const std::string& name);
     void CannotStart();
