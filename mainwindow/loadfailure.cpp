@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "settings/settingskeys.h"
 #include "table/colortable.h"
 
 namespace orvanel {
@@ -9,7 +10,8 @@ namespace orvanel {
 std::string LoadFailureText(const LoadFailure& failure, const std::string& colorIncPath) {
     const std::string name = std::filesystem::path(colorIncPath).filename().string();
     if (colorIncPath.empty())
-        return "No colour file is named: set PovColorInc in Orvanel.ini.";
+        return std::string("No colour file is named: set ") + kPovColorIncKey + " in " +
+               kIniFileName + ".";
     switch (failure.problem) {
     case LoadProblem::Unreadable:
         return "The colour file " + name + " cannot be read.";
