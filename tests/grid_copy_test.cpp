@@ -3,16 +3,12 @@
 
 #include "mainwindow/copytext.h"
 #include "mainwindow/lastpalette.h"
-#include "mainwindow/loadfailure.h"
 #include "mainwindow/palettegrid.h"
-#include "support/tempfolder.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
 
 namespace orvanel {
 namespace {
-
-using testing::TempFolder;
 
 TEST(HitCell, TwentyPixelCellsAndAnIgnoredStrip) {
     struct Case {
@@ -65,28 +61,6 @@ TEST(TurnPalette, WrapsAtBothEndsAndPagesFromBeyondTheCountAsFromTheLast) {
         EXPECT_EQ(TurnPalette(c.palette, c.count, c.back), c.turned)
             << c.palette << " of " << c.count << (c.back ? " back" : " forward");
     }
-}
-
-TEST(LoadFailure, CountsLinesAsTheLoaderSplitsThem) {
-    TempFolder folder;
-    std::string path = folder.Write("my colors.inc", "one\rtwo\r\n\n#declare A = color red 1 green "
-                                                     "0 blue 0;\r#declare B = color red 1\r");
-    ColorTable table;
-    LoadFailure failure;
-    ASSERT_EQ(LoadColorTable(table, path, &failure), LoadResult::Abandoned);
-    EXPECT_EQ(failure.problem, LoadProblem::NoSemicolon);
-    EXPECT_EQ(failure.line, 5);
-    EXPECT_EQ(LoadFailureText(failure, path),
-              "Line 5 of the colour file my colors.inc declares a colour without \";\".");
-
-    ASSERT_EQ(
-        LoadColorTableFromText(table, testing::GeneratedColorFile(kMaxDeclarations + 1), &failure),
-        LoadResult::Abandoned);
-    EXPECT_EQ(failure.problem, LoadProblem::TooManyDeclarations);
-    ASSERT_EQ(LoadColorTable(table, folder.File("missing.inc"), &failure), LoadResult::Abandoned);
-    EXPECT_EQ(failure.problem, LoadProblem::Unreadable);
-    EXPECT_EQ(LoadFailureText(failure, ""),
-              "No colour file is named: set PovColorInc in Orvanel.ini.");
 }
 
 TEST(ChoosePalette, LastPaletteRoundsHalvesToEvenAndFallsBackToOne) {

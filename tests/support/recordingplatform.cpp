@@ -1,9 +1,5 @@
 #include "recordingplatform.h"
 
-#include <QApplication>
-
-#include "base/ui/desktopplatform.h"
-
 namespace orvanel::testing {
 
 bool RecordingPlatform::StartProgram(const std::string& program,
@@ -12,15 +8,13 @@ bool RecordingPlatform::StartProgram(const std::string& program,
     started.push_back({program, arguments, workingFolder});
     if (onStart)
         onStart(started.back());
-    if (startReally)
-        return DesktopPlatform().StartProgram(program, arguments, workingFolder);
     return startSucceeds;
 }
 
 MessageAnswer RecordingPlatform::ShowMessage(const MessageRequest& request) {
     messages.push_back(request);
     beepsBeforeMessage.push_back(beeps);
-    busyDuringMessage.push_back(QApplication::overrideCursor() != nullptr);
+    busyDuringMessage.push_back(busyShown && busyShown());
     if (onMessage)
         onMessage(request);
     if (answers.empty())

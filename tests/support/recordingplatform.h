@@ -43,9 +43,10 @@ public:
     std::function<void(const MessageRequest&)> onMessage;
     // Runs as a program is started, before the start is answered.
     std::function<void(const StartedProgram&)> onStart;
-    // Whether a start succeeds; startReally hands it to the desktop.
+    // Whether a start succeeds.
     bool startSucceeds = true;
-    bool startReally = false;
+    // Whether the busy cursor shows, asked as each box opens; the window tests ask the toolkit.
+    std::function<bool()> busyShown;
     int beeps = 0;
     int endings = 0;
     // Beeps counted when each box opened, to check a beep comes before its box.

@@ -1,14 +1,23 @@
 #include "tempfolder.h"
 
-#include <QProcess>
-
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#endif
+
+#ifndef _WIN32
+extern char** environ;
 #endif
 
 namespace orvanel::testing {
@@ -36,8 +45,9 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, error);
 }
 
+// With the system's own separators, as the program joins paths.
 std::string TempFolder::File(std::string_view name) const {
-    return path_ + "/" + std::string(name);
+    return (fs::path(path_) / fs::path(name)).make_preferred().string();
 }
 
 std::string TempFolder::Write(std::string_view name, std::string_view bytes) const {
@@ -81,16 +91,43 @@ bool MakeFifo(const std::string& path) {
 
 namespace {
 
-bool Succeeds(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+// Runs a program found on PATH with its argument list, its output dropped; true when it ends
+// with exit code 0 within ten seconds. Where no such program can be had (Windows), false.
+bool Succeeds(const std::vector<std::string>& command) {
+#ifdef _WIN32
+    (void)command;
+    return false;
+#else
+    std::vector<char*> argv;
+    for (const std::string& argument : command)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return false;
+    int status = 0;
+    for (int waited = 0; waited < 1000; ++waited) {
+        const pid_t ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == child)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (ended < 0)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return false;
+#endif
 }
 
 bool SetImmutable(const std::string& path, bool on) {
-    return Succeeds(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"),
-                                               QString::fromStdString(path)});
+    return Succeeds({"chattr", on ? "+i" : "-i", path});
 }
 
 } // namespace
@@ -117,15 +154,13 @@ ReadOnly::~ReadOnly() {
 
 TinyDisk::TinyDisk(const TempFolder& folder, int kilobytes) : path_(folder.File("disk")) {
     fs::create_directory(path_);
-    held_ = Succeeds(QStringLiteral("mount"),
-                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                      QStringLiteral("size=%1k").arg(kilobytes), QStringLiteral("tmpfs"),
-                      QString::fromStdString(path_)});
+    held_ = Succeeds(
+        {"mount", "-t", "tmpfs", "-o", "size=" + std::to_string(kilobytes) + "k", "tmpfs", path_});
 }
 
 TinyDisk::~TinyDisk() {
     if (held_)
-        Succeeds(QStringLiteral("umount"), {QString::fromStdString(path_)});
+        Succeeds({"umount", path_});
 }
 
 std::string Quoted(const std::string& path) {

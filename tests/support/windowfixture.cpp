@@ -10,6 +10,10 @@
 
 namespace orvanel::testing {
 
+WindowTest::WindowTest() {
+    platform.busyShown = [] { return QApplication::overrideCursor() != nullptr; };
+}
+
 void WindowTest::TearDown() {
     window.reset();
     // Windows closed through their title bar are deleted later; do it before the folder goes.

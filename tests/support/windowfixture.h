@@ -18,6 +18,7 @@ namespace orvanel::testing {
 // A program folder of its own, a recording platform and the real main window over them.
 class WindowTest : public ::testing::Test {
 protected:
+    WindowTest();
     void TearDown() override;
 
     // Writes the colour file and settings that name it (and the renderer, and LastPalette).
