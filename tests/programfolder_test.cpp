@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/filewrite.h"
+#include "base/paths.h"
 #include "base/platformchoices.h"
 #include "settings/programfolder.h"
 #include "settings/seeding.h"
@@ -173,6 +174,8 @@ TEST_F(InstalledLayout, AFolderThatHoldsTheProgramsFilesStaysTheProgramFolder) {
 }
 
 TEST(UserDataFolder, FollowsTheBaseDirectoryRules) {
+    if (!platform::kUsesUserDataFolder)
+        GTEST_SKIP() << "the program folder is the user's own here";
     struct Case {
         const char* name;
         StartEnvironment environment;
@@ -191,6 +194,8 @@ TEST(UserDataFolder, FollowsTheBaseDirectoryRules) {
 }
 
 TEST(FindOnPath, TakesTheFirstExecutableFileInAnAbsoluteFolder) {
+    if (!platform::kUsesUserDataFolder)
+        GTEST_SKIP() << "the program folder is the user's own here";
     TempFolder folder;
     const std::string tools = folder.File("tools");
     WriteExecutable(tools + "/povray");
@@ -219,6 +224,8 @@ TEST(FindOnPath, TakesTheFirstExecutableFileInAnAbsoluteFolder) {
 }
 
 TEST(FindStockColorFile, TakesTheFirstShareFolderAndThereTheNewestVersion) {
+    if (!platform::kUsesUserDataFolder)
+        GTEST_SKIP() << "the program folder is the user's own here";
     TempFolder folder;
     const std::string own = folder.File("own"), system = folder.File("system");
     WriteFile(own + "/povray-3.6/include/colors.inc", "3.6");
@@ -248,7 +255,7 @@ TEST(SeedProgramFolder, WithoutAStockFileTheSettingsNameTheCopyALaterStartMakes)
     const std::string scene = folder.Write("Orvanel.pov", kScene);
     const std::string data = folder.File("data");
     ASSERT_TRUE(SeedProgramFolder(data, {std::nullopt, scene, ""}));
-    const std::string settings = SeedSettingsText("", data + "/colors.inc");
+    const std::string settings = SeedSettingsText("", InFolder(data, "colors.inc"));
     EXPECT_EQ(SnapshotOf(data), (Snapshot{{"Orvanel.pov", kScene}, {"Orvanel.ini", settings}}));
 
     const std::string stock = folder.Write("stock.inc", kStock);

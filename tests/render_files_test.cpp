@@ -1,6 +1,7 @@
 // The sample include, the render settings and the renderer's command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/platformchoices.h"
@@ -105,8 +106,10 @@ TEST(RenderIni, SixteenLinesWithTheFinalFrame) {
 
 TEST(RenderCommand, EveryFileByItsNameInTheProgramFolderAndEachShareOnItsOwnFrames) {
     TempFolder folder;
-    std::filesystem::create_directory(folder.File("pov \"ray\""));
-    std::string program = folder.Write("pov \"ray\"/povray", "");
+    // A quote in a folder's name is allowed outside Windows.
+    const std::string odd = platform::kIsWindows ? "pov ray" : "pov \"ray\"";
+    std::filesystem::create_directory(folder.File(odd));
+    std::string program = folder.Write(odd + "/povray", "");
     std::optional<RenderCommand> command = MakeRenderCommand(program, folder.Path());
     ASSERT_TRUE(command);
     EXPECT_EQ(command->program, program);
@@ -236,6 +239,17 @@ TEST(HeaderIncludes, TheColourFileByALinkAndAUsersFileOfThatNameKept) {
               "File '/F\xc3\xa1rg/a.inc' line 2: x '/F\xc3\xa1rg/a.inc'");
     for (const char* path : {"", "/a\"b.inc", "C:\\x.inc", "/F\xc3\xa1rg.inc", "/a\tb.inc"})
         EXPECT_FALSE(IsPlainIncludePath(path)) << path;
+}
+
+TEST(HeaderIncludes, WithoutALinkTheColourFileGoesByItsOwnPathWithForwardSlashes) {
+    TempFolder folder;
+    const std::string colors = folder.Write("colors.inc", "#declare A = 1;\n");
+    std::string plain = colors;
+    std::replace(plain.begin(), plain.end(), '\\', '/');
+    EXPECT_EQ(ColorFileInclude(colors, false), plain);
+    EXPECT_EQ(ColorFileInclude(colors, true), "OrvanelColors.inc");
+    EXPECT_FALSE(ColorFileInclude(folder.File("missing.inc"), false));
+    EXPECT_FALSE(ColorFileInclude(folder.File("missing.inc"), true));
 }
 
 TEST(RenderOutput, FramesBegunAndTheRenderersReason) {

@@ -6,6 +6,7 @@
 
 #include "base/filewrite.h"
 #include "base/paths.h"
+#include "base/platformchoices.h"
 #include "base/systemfile.h"
 #include "settings/profilefile.h"
 #include "settings/settings.h"
@@ -100,6 +101,8 @@ TEST(WriteIniValue, CreatesTheFileAndKeepsEveryOtherByte) {
 TEST(WriteIniValue, LeavesAnUnreadableFileAlone) {
     if (testing::PermissionsAreIgnored())
         GTEST_SKIP() << "root reads every file";
+    if (platform::kIsWindows)
+        GTEST_SKIP() << "no permission makes a file unreadable here";
     TempFolder folder;
     std::string file = folder.Write("Orvanel.ini", "[ORVANEL]\r\nPOVExe=x\r\n");
     std::filesystem::permissions(file, std::filesystem::perms::none);
@@ -180,9 +183,12 @@ TEST(ReplaceFile, ReplacesTheWholeFileAndKeepsItsPermissions) {
                                            std::filesystem::perms::group_read);
     ASSERT_TRUE(ReplaceFile(file, "new"));
     EXPECT_EQ(ReadBytes(file), "new");
-    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                  std::filesystem::perms::group_read);
+    // Windows keeps no owner, group or other bits.
+    if (!platform::kIsWindows) {
+        EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                      std::filesystem::perms::group_read);
+    }
     EXPECT_FALSE(ReplaceFile(folder.Path(), "x"));
     EXPECT_FALSE(ReplaceFile(folder.File("none/x"), "x"));
     EXPECT_FALSE(folder.Exists("Orvanel.inc.tmp~"));
