@@ -20,6 +20,7 @@
 #include "mainwindow/ui/frmcolor.h"
 #include "render/renderheader.h"
 #include "render/renderini.h"
+#include "table/palettebitmap.h"
 #include "tests/support/windowseam.h"
 
 namespace orvanel::bench {
@@ -69,7 +70,7 @@ double SingleFrameMs(const std::string& folder, const std::string& povray) {
     process.setWorkingDirectory(QString::fromStdString(folder));
     process.setProgram(QString::fromStdString(povray));
     process.setArguments({"Render.ini", QString("+HI") + kRenderHeaderName, "File_Gamma=1.0", "-D",
-                          "+SF1", "+EF1", "+OSingle/Colors0"});
+                          "+SF1", "+EF1", QString("+OSingle/") + kPaletteBitmapStem});
     process.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
