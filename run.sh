@@ -3,9 +3,16 @@
 # are made on the first run only and never overwritten afterwards.
 set -euo pipefail
 cd "$(dirname "$0")"
-source scripts/packages.sh
-install_missing_packages cmake g++ make qt6-base-dev libfontconfig-dev povray povray-includes fonts-wine \
-    xdg-utils
+echo "./run.sh installs the Debian packages Orvanel needs to build and run (apt-get, as root or"
+echo "through sudo; on a bare Debian 12 about 250 packages, 200 MB), builds it into build/,"
+echo "installs it into app/ and starts it."
+# Orvanel is a window: without a display the long work below would end in the toolkit's error.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "No display: Orvanel opens a window, so start ./run.sh in a desktop session (neither" \
+        "DISPLAY nor WAYLAND_DISPLAY is set). Nothing was installed or built." >&2
+    exit 1
+fi
+scripts/install-deps.sh build run
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORVANEL_TESTS=OFF
 cmake --build build -j "$(nproc)"

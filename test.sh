@@ -2,11 +2,10 @@
 # Installs what the tests need, builds and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-source scripts/packages.sh
-install_missing_packages cmake g++ make qt6-base-dev libfontconfig-dev libgtest-dev povray \
-    povray-includes xvfb xdotool xclip imagemagick fonts-wine
-# The install test validates the installed menu entry and software-centre entry.
-install_missing_packages desktop-file-utils appstream
+echo "./test.sh installs the Debian packages the build and the tests need (apt-get, as root or"
+echo "through sudo; on a bare Debian 12 about 280 packages, 200 MB), builds into build/ and runs"
+echo "every test."
+scripts/install-deps.sh build run test
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORVANEL_TESTS=ON
 cmake --build build -j "$(nproc)"

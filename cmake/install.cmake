@@ -46,9 +46,51 @@ add_custom_target(orvanel_icons ALL DEPENDS ${ORVANEL_ICON_STAMP})
 install(DIRECTORY ${ORVANEL_ICON_THEME} DESTINATION share/icons)
 
 # cpack -G DEB in the build folder: a Debian package installing into /usr.
-set(ORVANEL_MAINTAINER "Orvanel developers <orvanel@example.org>" CACHE STRING
-    "Maintainer named in the Debian package")
+set(ORVANEL_MAINTAINER "The Orvanel developers <orvanel@example.org>" CACHE STRING
+    "Maintainer named in the Debian package and its changelog")
+
+# The package's licence and changelog, where Debian's tools look for them. The copyright file
+# quotes LICENSE, and the changelog's newest entry takes the project's version.
+set(ORVANEL_DOC_DIR ${CMAKE_BINARY_DIR}/doc)
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE ORVANEL_LICENSE_LINES)
+list(FILTER ORVANEL_LICENSE_LINES EXCLUDE REGEX "^(MIT License|Copyright .*)$")
+set(ORVANEL_LICENSE_TEXT "")
+foreach(line IN LISTS ORVANEL_LICENSE_LINES)
+    if(line STREQUAL "")
+        string(APPEND ORVANEL_LICENSE_TEXT " .\n")
+    else()
+        string(APPEND ORVANEL_LICENSE_TEXT " ${line}\n")
+    endif()
+endforeach()
+string(REGEX REPLACE "^ \\.\n" "" ORVANEL_LICENSE_TEXT "${ORVANEL_LICENSE_TEXT}")
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE ORVANEL_LICENSE)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" ORVANEL_COPYRIGHT_LINE "${ORVANEL_LICENSE}")
+file(WRITE ${ORVANEL_DOC_DIR}/copyright
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Orvanel
+
+Files: *
+Copyright: ${CMAKE_MATCH_1}
+License: Expat
+${ORVANEL_LICENSE_TEXT}")
+configure_file(data/changelog.in ${ORVANEL_DOC_DIR}/changelog @ONLY)
+add_custom_command(OUTPUT ${ORVANEL_DOC_DIR}/changelog.gz
+    COMMAND gzip -9 -n -f -k ${ORVANEL_DOC_DIR}/changelog
+    DEPENDS ${ORVANEL_DOC_DIR}/changelog
+    COMMENT "Compressing the changelog")
+add_custom_target(orvanel_changelog ALL DEPENDS ${ORVANEL_DOC_DIR}/changelog.gz)
+install(FILES ${ORVANEL_DOC_DIR}/copyright ${ORVANEL_DOC_DIR}/changelog.gz
+        DESTINATION share/doc/orvanel)
+configure_file(data/orvanel.1 ${ORVANEL_DOC_DIR}/orvanel.1 COPYONLY)
+add_custom_command(OUTPUT ${ORVANEL_DOC_DIR}/orvanel.1.gz
+    COMMAND gzip -9 -n -f -k ${ORVANEL_DOC_DIR}/orvanel.1
+    DEPENDS ${ORVANEL_DOC_DIR}/orvanel.1
+    COMMENT "Compressing the manual page")
+add_custom_target(orvanel_manpage ALL DEPENDS ${ORVANEL_DOC_DIR}/orvanel.1.gz)
+install(FILES ${ORVANEL_DOC_DIR}/orvanel.1.gz DESTINATION share/man/man1)
 set(CPACK_PACKAGE_NAME orvanel)
+# The one version: the project's, which the changelog and the software-centre entry take too.
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Orvanel)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Browse and pick the named colours of POV-Ray scenes")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -58,10 +100,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORVANEL_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orvanel turns POV-Ray's named-colour include file into palette pages of swatches
-rendered by POV-Ray itself and a sorted list of names. It copies the selected
-colour to the clipboard as scene text, adds named colours to the colour file
-and renders the palettes again.")
+    "Orvanel turns POV-Ray's named-colour include file into palette pages of
+swatches rendered by POV-Ray itself and a sorted list of names. It copies the
+selected colour to the clipboard as scene text, adds named colours to the
+colour file and renders the palettes again.")
 # Qt and the C++ run-time come from the libraries the program links; the rest it starts or reads:
 # the renderer, its colour file, the desktop's opener for the Edit buttons, and the windows' font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,4 +1,5 @@
-# Installs the Debian packages named as arguments that are not installed yet.
+# Installs the Debian packages named as arguments that are not installed yet: as root through
+# apt-get itself, otherwise through sudo. Sourced by scripts/install-deps.sh and .ci/run.
 install_missing_packages() {
     local missing=()
     local package
@@ -8,9 +9,15 @@ install_missing_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    echo "Installing: ${missing[*]}"
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo > /dev/null || {
+            echo "Installing Debian packages needs root: run this as root, or install sudo." >&2
+            return 1
+        }
+        sudo=(sudo)
+    fi
+    echo "Installing Debian packages with apt-get: ${missing[*]}"
     "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
         "${missing[@]}"
 }

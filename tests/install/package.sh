@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package in a build folder and checks it: its dependencies name what the
-# program runs, reads and links, and it brings the program onto PATH and into the menu.
+# program runs, reads and links, it brings the program onto PATH and into the menu, it carries
+# its licence and changelog, and lintian finds no error in it.
 # Usage: package.sh <build folder>
 set -euo pipefail
 
@@ -32,6 +33,12 @@ for size in 48 256; do
     check "the ${size}px icon" test -s "$contents/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png"
 done
 check "the metainfo is valid" appstreamcli validate --no-net "$contents"/usr/share/metainfo/*.xml
+check "the licence: /usr/share/doc/orvanel/copyright" test -s "$contents/usr/share/doc/orvanel/copyright"
+check "the changelog's newest entry is the package's version" test \
+    "$(zcat "$contents/usr/share/doc/orvanel/changelog.gz" | sed -n '1s/^orvanel (\([^)]*\)).*/\1/p')" \
+    == "$(dpkg-deb -f "$deb" Version)"
+# Warnings are shown; an error fails.
+check "lintian finds no error" lintian --fail-on error --tag-display-limit 0 "$deb"
 
 [ $failures -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
 echo "package checks passed"
