@@ -38,7 +38,8 @@ while IFS= read -r -d '' block; do
     commands=$(as_written <<< "$block")
     echo "# README Install block $count:"
     sed 's/^/#   /' <<< "$commands"
-    (cd "$sources" && bash -euo pipefail -c "$commands") > "$work/block.log" 2>&1
+    # A reader answers apt's questions with yes.
+    (cd "$sources" && bash -euo pipefail -c "$commands") < <(yes) > "$work/block.log" 2>&1
     status=$?
     check "block $count runs" 0 "$status"
     [ "$status" -eq 0 ] || tail -30 "$work/block.log"
@@ -57,7 +58,7 @@ while IFS= read -r -d '' block; do
         check "no orvanel on PATH" "" "$(command -v orvanel)" ;;
     esac
 done < <(blocks)
-check "the README's Install section has its six blocks" 6 "$count"
+check "the README's Install section has its five blocks" 5 "$count"
 
 [ $failures -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
 echo "all README Install commands work as written"
