@@ -244,5 +244,30 @@ TEST_F(AddColorTest, TabOrderEnterAndEscape) {
     EXPECT_TRUE(d.isVisible());
 }
 
+// Cancel takes the focus as it is clicked; that must not make it the button Enter presses.
+TEST_F(AddColorTest, EnterInABoxRunsOkAfterCancelAndEveryReopening) {
+    Start();
+    FrmAddColor& d = Open();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        QApplication::setActiveWindow(&d);
+        // A click moves the focus as a person's does.
+        Ui(d).cmdCancel->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(Ui(d).cmdCancel, Qt::LeftButton);
+        ASSERT_FALSE(d.isVisible());
+        Open();
+        QApplication::setActiveWindow(&d);
+        for (QLineEdit* box : {Ui(d).txtColorName, Ui(d).txtR, Ui(d).txtB}) {
+            box->setFocus(Qt::MouseFocusReason);
+            QTest::mouseClick(box, Qt::LeftButton);
+            ASSERT_TRUE(box->hasFocus());
+            platform.ClearMessages();
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{"Color Must Have a Name."});
+        }
+    }
+}
+
 } // namespace
 } // namespace orvanel::testing
