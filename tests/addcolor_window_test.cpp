@@ -244,29 +244,39 @@ TEST_F(AddColorTest, TabOrderEnterAndEscape) {
     EXPECT_TRUE(d.isVisible());
 }
 
-// Cancel takes the focus as it is clicked; that must not make it the button Enter presses.
+// Cancel keeps the dialog's focus while it is hidden, and showing the dialog again hands the
+// focus back to it before the user clicks into a box: none of that may make Cancel the button
+// that Enter in a box presses.
 TEST_F(AddColorTest, EnterInABoxRunsOkAfterCancelAndEveryReopening) {
     Start();
     FrmAddColor& d = Open();
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         QApplication::setActiveWindow(&d);
-        // A click moves the focus as a person's does.
         Ui(d).cmdCancel->setFocus(Qt::MouseFocusReason);
         QTest::mouseClick(Ui(d).cmdCancel, Qt::LeftButton);
         ASSERT_FALSE(d.isVisible());
+        QApplication::setActiveWindow(window.get());
         Open();
-        QApplication::setActiveWindow(&d);
         for (QLineEdit* box : {Ui(d).txtColorName, Ui(d).txtR, Ui(d).txtB}) {
+            // The click lands before the window manager makes the dialog active.
             box->setFocus(Qt::MouseFocusReason);
-            QTest::mouseClick(box, Qt::LeftButton);
+            QApplication::setActiveWindow(&d);
             ASSERT_TRUE(box->hasFocus());
             platform.ClearMessages();
             QTest::keyClick(box, Qt::Key_Return);
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{"Color Must Have a Name."});
+            QApplication::setActiveWindow(window.get());
         }
     }
+    // Enter on a focused Cancel is still Cancel.
+    QApplication::setActiveWindow(&d);
+    Ui(d).cmdCancel->setFocus(Qt::TabFocusReason);
+    platform.ClearMessages();
+    QTest::keyClick(Ui(d).cmdCancel, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 } // namespace

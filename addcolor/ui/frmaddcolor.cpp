@@ -133,6 +133,12 @@ void FrmAddColor::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
+    // A focused Cancel is pressed by Enter, as a focused button is; everywhere else OK is.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && ui_.cmdCancel->hasFocus()) {
+        ui_.cmdCancel->click();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

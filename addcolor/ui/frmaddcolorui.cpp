@@ -61,9 +61,14 @@ void FrmAddColorUi::Build(QDialog& window) {
     Picture1 = Place<QWidget>(parent, TwipsRect(2280, 120, 975, 975));
     Picture1->setAutoFillBackground(true);
     cmdOK = Place<QPushButton>(parent, TwipsRect(2280, 1200, 975, 315), QStringLiteral("OK"));
-    cmdOK->setDefault(true);
     cmdCancel =
         Place<QPushButton>(parent, TwipsRect(2280, 1590, 975, 315), QStringLiteral("Cancel"));
+    // OK alone answers Enter. An auto-default button takes that over whenever it gets the focus,
+    // and showing the dialog again hands the focus back to a Cancel that had it, after which a
+    // click into a box may never take it away: Enter would then hide the dialog.
+    cmdCancel->setAutoDefault(false);
+    cmdOK->setAutoDefault(false);
+    cmdOK->setDefault(true);
 
     Label1->setFocusPolicy(Qt::NoFocus);
     Picture1->setFocusPolicy(Qt::TabFocus);
