@@ -8,7 +8,10 @@ set -uo pipefail
 
 here=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d /tmp/orvanel-readme.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+# The commands install as root what the scratch prefix holds.
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+trap '"${sudo[@]}" rm -rf "$work"' EXIT
 prefix="$work/prefix"
 source "$here/tests/support/drive.sh"
 
@@ -49,7 +52,8 @@ while IFS= read -r -d '' block; do
         check "the licence in the prefix" yes \
             "$([ -s "$prefix/share/doc/orvanel/copyright" ] && echo yes)" ;;
     *install_manifest*)
-        check "no file is left in the prefix" "" "$(installed_files)" ;;
+        check "no file is left in the prefix" "" "$(installed_files)"
+        check "the build folder is the user's again" "" "$(find "$sources/build" ! -user "$(id -u)")" ;;
     *"apt install"*)
         check "the package is installed" "install ok installed" "$(package_state)"
         check "orvanel on PATH" /usr/bin/orvanel "$(command -v orvanel)" ;;
