@@ -33,6 +33,8 @@ public:
                       const std::string&) override {
         return false;
     }
+    void StartWatchedProgram(const std::string&, const std::vector<std::string>&,
+                             const std::string&, std::function<void(const ProgramEnd&)>) override {}
     MessageAnswer ShowMessage(const MessageRequest& request) override {
         std::fprintf(stderr, "unexpected box: %s\n", request.text.c_str());
         return MessageAnswer::Ok;

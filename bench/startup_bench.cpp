@@ -21,6 +21,8 @@ public:
                       const std::string&) override {
         return true;
     }
+    void StartWatchedProgram(const std::string&, const std::vector<std::string>&,
+                             const std::string&, std::function<void(const ProgramEnd&)>) override {}
     MessageAnswer ShowMessage(const MessageRequest&) override { return MessageAnswer::Ok; }
     MessageAnswer ShowWaitMessage(const MessageRequest&, StatusSource&) override {
         return MessageAnswer::Ok;

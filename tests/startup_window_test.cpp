@@ -154,8 +154,11 @@ TEST_F(StartupTest, EditButtonsStartTheEditorWithThePathAsOneArgument) {
 
     platform.startSucceeds = false;
     QTest::mouseClick(Ui(w).cmdEditInc, Qt::LeftButton);
-    EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{std::string("Cannot Start ") +
-                                                                platform::kEditorProgram + "."});
+    EXPECT_EQ(platform.MessageTexts(),
+              std::vector<std::string>{"Cannot open " + colorInc + "\rCannot Start " +
+                                       platform::kEditorProgram +
+                                       " (refused by the test).\rOpen the file in a text editor "
+                                       "yourself."});
     EXPECT_EQ(platform.messages[0].title, "ORVANEL");
 }
 

@@ -10,10 +10,10 @@
 
 namespace orvanel {
 
-bool DesktopPlatform::StartProgram(const std::string& program,
-                                   const std::vector<std::string>& arguments,
-                                   const std::string& workingFolder) {
-    QProcess process;
+namespace {
+
+void SetUpProcess(QProcess& process, const std::string& program,
+                  const std::vector<std::string>& arguments, const std::string& workingFolder) {
     process.setProgram(FromLocal(program));
     QStringList list;
     for (const std::string& argument : arguments)
@@ -24,7 +24,46 @@ bool DesktopPlatform::StartProgram(const std::string& program,
     // An outside program's console output must not spill into ours.
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
+}
+
+} // namespace
+
+bool DesktopPlatform::StartProgram(const std::string& program,
+                                   const std::vector<std::string>& arguments,
+                                   const std::string& workingFolder) {
+    QProcess process;
+    SetUpProcess(process, program, arguments, workingFolder);
     return process.startDetached();
+}
+
+void DesktopPlatform::StartWatchedProgram(const std::string& program,
+                                          const std::vector<std::string>& arguments,
+                                          const std::string& workingFolder,
+                                          std::function<void(const ProgramEnd&)> ended) {
+    // Owned by nothing: a process object destroyed at our end would end the program with it,
+    // and one that ends first deletes itself.
+    auto* process = new QProcess;
+    SetUpProcess(*process, program, arguments, workingFolder);
+    auto report = [process, ended = std::move(ended)](const ProgramEnd& end) {
+        process->disconnect();
+        process->deleteLater();
+        if (ended)
+            ended(end);
+    };
+    QObject::connect(
+        process, &QProcess::errorOccurred, process,
+        [process, report](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                report({ProgramEnd::Kind::NotStarted, 0, ToLocal(process->errorString())});
+        });
+    QObject::connect(process, &QProcess::finished, process,
+                     [report](int exitCode, QProcess::ExitStatus status) {
+                         report({status == QProcess::CrashExit ? ProgramEnd::Kind::Crashed
+                                                               : ProgramEnd::Kind::Exited,
+                                 exitCode,
+                                 {}});
+                     });
+    process->start();
 }
 
 namespace {

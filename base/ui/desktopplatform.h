@@ -8,6 +8,9 @@ class DesktopPlatform final : public Platform {
 public:
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingFolder) override;
+    void StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                             const std::string& workingFolder,
+                             std::function<void(const ProgramEnd&)> ended) override;
     MessageAnswer ShowMessage(const MessageRequest& request) override;
     MessageAnswer ShowWaitMessage(const MessageRequest& request, StatusSource& status) override;
     void Beep() override;

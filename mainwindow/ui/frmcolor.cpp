@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QToolTip>
 #include <QWindow>
@@ -23,6 +24,7 @@
 #include "base/ui/twips.h"
 #include "fontwarmup.h"
 #include "mainwindow/copytext.h"
+#include "mainwindow/editfailure.h"
 #include "mainwindow/editorpath.h"
 #include "mainwindow/lastpalette.h"
 #include "palettehint.h"
@@ -227,8 +229,16 @@ void FrmColor::CopyToClipboard() {
 }
 
 void FrmColor::OpenInEditor(const std::string& path) {
-    if (!platform_.StartProgram(platform::kEditorProgram, {EditorPath(path)}, ""))
-        platform_.ShowMessage({std::string("Cannot Start ") + platform::kEditorProgram + "."});
+    std::string handed = EditorPath(path);
+    // The click returns at once; the editor's end is heard later, if the window is still there.
+    platform_.StartWatchedProgram(
+        platform::kEditorProgram, {handed}, "",
+        [window = QPointer<FrmColor>(this), handed](const ProgramEnd& end) {
+            std::optional<std::string> failure =
+                EditFailureMessage(platform::kEditorProgram, handed, end);
+            if (window && failure)
+                window->platform_.ShowMessage({*failure});
+        });
 }
 
 void FrmColor::cmdEditIni_Click() { OpenInEditor(state_.settings.IniPath); }

@@ -11,6 +11,39 @@ bool RecordingPlatform::StartProgram(const std::string& program,
     return startSucceeds;
 }
 
+void RecordingPlatform::StartWatchedProgram(const std::string& program,
+                                            const std::vector<std::string>& arguments,
+                                            const std::string& workingFolder,
+                                            std::function<void(const ProgramEnd&)> ended) {
+    started.push_back({program, arguments, workingFolder});
+    if (onStart)
+        onStart(started.back());
+    auto record = [this, ended = std::move(ended)](const ProgramEnd& end) {
+        ends.push_back(end);
+        if (ended)
+            ended(end);
+    };
+    if (startReally) {
+        DesktopPlatform().StartWatchedProgram(program, arguments, workingFolder, record);
+        return;
+    }
+    if (!startSucceeds) {
+        record({ProgramEnd::Kind::NotStarted, 0, "refused by the test"});
+        return;
+    }
+    running[started.size() - 1] = record;
+}
+
+bool RecordingPlatform::FinishStarted(std::size_t index, const ProgramEnd& end) {
+    auto waiting = running.find(index);
+    if (waiting == running.end())
+        return false;
+    auto ended = std::move(waiting->second);
+    running.erase(waiting);
+    ended(end);
+    return true;
+}
+
 MessageAnswer RecordingPlatform::ShowMessage(const MessageRequest& request) {
     messages.push_back(request);
     beepsBeforeMessage.push_back(beeps);

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,20 @@ class RecordingPlatform final : public Platform {
 public:
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingFolder) override;
+    // Recorded in `started` as well. The program runs until a test ends it with FinishStarted;
+    // one whose start fails ends at once, not started.
+    void StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                             const std::string& workingFolder,
+                             std::function<void(const ProgramEnd&)> ended) override;
     MessageAnswer ShowMessage(const MessageRequest& request) override;
     // Recorded as a box of its own; the status's texts are kept as they change.
     MessageAnswer ShowWaitMessage(const MessageRequest& request, StatusSource& status) override;
     void Beep() override { ++beeps; }
     void EndProgram() override { ++endings; }
+
+    // Ends the watched program of started[index] as given; false when it is no watched program
+    // that is still running.
+    bool FinishStarted(std::size_t index, const ProgramEnd& end);
 
     std::vector<std::string> MessageTexts() const;
     // Forgets the boxes and beeps recorded so far.
@@ -37,6 +47,8 @@ public:
     // The status of the wait box that is open, for onMessage to read; null when none is.
     StatusSource* waitStatus = nullptr;
     std::vector<StartedProgram> started;
+    // How each watched program ended, first to last, as its caller was told.
+    std::vector<ProgramEnd> ends;
     // Answers for the coming boxes, first to last; OK once the script runs out.
     std::deque<MessageAnswer> answers;
     // Runs while a box is open, as a person would act before answering it.
@@ -49,6 +61,8 @@ public:
     std::function<bool()> busyShown;
     int beeps = 0;
     int endings = 0;
+    // The callers waiting for the end of watched programs, by index into `started`.
+    std::map<std::size_t, std::function<void(const ProgramEnd&)>> running;
     // Beeps counted when each box opened, to check a beep comes before its box.
     std::vector<int> beepsBeforeMessage;
     // Whether the busy cursor was set when each box opened.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/platform.h"
+
+namespace orvanel {
+
+// What an Edit button tells the user when the editor it started did not open the file: the
+// file's full path, so that they can open it themselves, and the reason. None when it did.
+[[nodiscard]] std::optional<std::string>
+EditFailureMessage(const std::string& program, const std::string& path, const ProgramEnd& end);
+
+} // namespace orvanel
