@@ -75,6 +75,8 @@ void SetUp(QMessageBox& box, const MessageRequest& request) {
     // A path or name in a message is shown as the characters it holds, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(MessageBoxText(request.text));
+    // A path the box names can be selected and copied, to open the file by hand.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setWindowModality(Qt::ApplicationModal);
     if (request.buttons == MessageButtons::OkCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);

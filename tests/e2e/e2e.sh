@@ -76,7 +76,7 @@ ended() { ! kill -0 "$program" 2> /dev/null; }
 # Places of the controls in pixels at 96 dpi (twips / 15).
 swatch_top_left=(17 53) palette_number=(224 28) component_text=(40 30) name_list=(330 110)
 opt_percent=(26 355) chk_declare=(26 377) cmd_copy=(44 401) cmd_update=(124 346)
-cmd_edit_inc=(204 322) cmd_add=(204 346) cmd_close=(331 410) swatch_shown=(300 48)
+cmd_edit_inc=(204 322) cmd_edit_ini=(204 382) cmd_add=(204 346) cmd_close=(331 410) swatch_shown=(300 48)
 
 echo "# first start without settings"
 start_program
@@ -175,6 +175,26 @@ check_soon "the new name is in the list" "pigment {color E2eSky}" clipboard
 echo "# an Edit button starts the editor"
 press "${cmd_edit_inc[@]}"
 check_soon "the editor is started with the colour file" "$app/colors.inc" file_text "$work/editor.log"
+check "an editor that opened the file leaves no message" "" "$(window_of '^ORVANEL$')"
+
+echo "# an opener with no program for text files: a message names the file"
+printf '#!/bin/sh\nexit 3\n' > "$work/bin/xdg-open"
+press "${cmd_edit_ini[@]}"
+wait_until 20 has_window '^ORVANEL$' || { echo "FAIL - no message after a failed Edit"; failures=$((failures + 1)); }
+box=$(window_of '^ORVANEL$')
+if [ -n "$box" ]; then
+    # A person copies the path from the box: a triple click selects a line, Ctrl+C copies it.
+    xdotool windowfocus --sync "$box"; sleep 0.2
+    copy_line() { # copy_line <y in the box>
+        xdotool mousemove --window "$box" 120 "$1" click --repeat 3 --delay 60 1; sleep 0.2
+        keys ctrl+c
+    }
+    copy_line 18
+    check_soon "the message names the settings file's full path" "Cannot open $app/Orvanel.ini" clipboard
+    copy_line 32
+    check_soon "the message gives the reason" "No program is set to open text files." clipboard
+    answer_box ORVANEL
+fi
 
 echo "# Close saves the palette shown"
 # E2eSky, entry 325, lies on palette 3: one step back shows palette 2.
