@@ -35,9 +35,15 @@ add_executable(orvanel_iconexport mainwindow/ui/iconexport.cpp)
 target_link_libraries(orvanel_iconexport PRIVATE orvanel_ui)
 set(ORVANEL_ICON_THEME ${CMAKE_BINARY_DIR}/icons/hicolor)
 set(ORVANEL_ICON_STAMP ${CMAKE_BINARY_DIR}/icons/hicolor.stamp)
+# The toolkit wants a private runtime folder, and says so where a build runs outside a desktop
+# session; the build's own keeps its output quiet.
+set(ORVANEL_BUILD_RUNTIME_DIR ${CMAKE_BINARY_DIR}/runtime)
+file(MAKE_DIRECTORY ${ORVANEL_BUILD_RUNTIME_DIR})
+file(CHMOD ${ORVANEL_BUILD_RUNTIME_DIR} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 add_custom_command(OUTPUT ${ORVANEL_ICON_STAMP}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${ORVANEL_ICON_THEME}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            XDG_RUNTIME_DIR=${ORVANEL_BUILD_RUNTIME_DIR}
             $<TARGET_FILE:orvanel_iconexport> ${ORVANEL_ICON_THEME} ${ORVANEL_APP_ID}
     COMMAND ${CMAKE_COMMAND} -E touch ${ORVANEL_ICON_STAMP}
     DEPENDS orvanel_iconexport

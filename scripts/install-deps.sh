@@ -12,7 +12,8 @@ set -euo pipefail
 
 packages_of() {
     case "$1" in
-    build) echo cmake g++ make qt6-base-dev libfontconfig-dev ;;
+    # libxkbcommon-dev only keeps Qt's CMake files from reporting "Could NOT find XKB".
+    build) echo cmake g++ make qt6-base-dev libfontconfig-dev libxkbcommon-dev ;;
     run) echo povray povray-includes xdg-utils fonts-wine ;;
     test) echo libgtest-dev xvfb xdotool xclip imagemagick desktop-file-utils appstream ;;
     package) echo dpkg-dev file lintian ;;
