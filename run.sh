@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 echo "./run.sh installs the Debian packages Orvanel needs to build and run (apt-get, as root or"
-echo "through sudo; on a bare Debian 12 about 250 packages, 200 MB), builds it into build/,"
-echo "installs it into app/ and starts it."
+echo "through sudo; on a bare Debian 12 about 240 packages: 180 MB to fetch, 750 MB on disk),"
+echo "builds it into build/, installs it into app/ and starts it."
 # Orvanel is a window: without a display the long work below would end in the toolkit's error.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "No display: Orvanel opens a window, so start ./run.sh in a desktop session (neither" \

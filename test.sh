@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 echo "./test.sh installs the Debian packages the build and the tests need (apt-get, as root or"
-echo "through sudo; on a bare Debian 12 about 280 packages, 200 MB), builds into build/ and runs"
-echo "every test."
+echo "through sudo; on a bare Debian 12 about 290 packages: 200 MB to fetch, 810 MB on disk),"
+echo "builds into build/ and runs every test."
 scripts/install-deps.sh build run test
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORVANEL_TESTS=ON
