@@ -175,6 +175,8 @@ check_soon "the new name is in the list" "pigment {color E2eSky}" clipboard
 echo "# an Edit button starts the editor"
 press "${cmd_edit_inc[@]}"
 check_soon "the editor is started with the colour file" "$app/colors.inc" file_text "$work/editor.log"
+# Its end is heard after it has written the log.
+sleep 0.5
 check "an editor that opened the file leaves no message" "" "$(window_of '^ORVANEL$')"
 
 echo "# an opener with no program for text files: a message names the file"
