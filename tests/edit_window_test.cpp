@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/platformchoices.h"
+#include "base/ui/desktopplatform.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {
@@ -98,7 +99,11 @@ protected:
     void SetUp() override {
         EditTest::SetUp();
         savedPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
-        platform.startReally = true;
+        platform.startWatchedReally = [](const StartedProgram& program,
+                                         std::function<void(const ProgramEnd&)> ended) {
+            DesktopPlatform().StartWatchedProgram(program.program, program.arguments,
+                                                  program.workingFolder, std::move(ended));
+        };
     }
     void TearDown() override {
         setenv("PATH", savedPath_.c_str(), 1);

@@ -23,8 +23,8 @@ void RecordingPlatform::StartWatchedProgram(const std::string& program,
         if (ended)
             ended(end);
     };
-    if (startReally) {
-        DesktopPlatform().StartWatchedProgram(program, arguments, workingFolder, record);
+    if (startWatchedReally) {
+        startWatchedReally(started.back(), record);
         return;
     }
     if (!startSucceeds) {

@@ -21,8 +21,8 @@ class RecordingPlatform final : public Platform {
 public:
     bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& workingFolder) override;
-    // Recorded in `started` as well. The program runs until a test ends it with FinishStarted;
-    // one whose start fails ends at once, not started.
+    // Recorded in `started` as well. The program runs until a test ends it with FinishStarted,
+    // unless startWatchedReally runs it; one whose start fails ends at once, not started.
     void StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
                              const std::string& workingFolder,
                              std::function<void(const ProgramEnd&)> ended) override;
@@ -57,6 +57,10 @@ public:
     std::function<void(const StartedProgram&)> onStart;
     // Whether a start succeeds.
     bool startSucceeds = true;
+    // Where set, watched programs are handed to it to be started for real (a window test passes
+    // them on to the desktop platform); it tells their end through the function it is given.
+    std::function<void(const StartedProgram&, std::function<void(const ProgramEnd&)>)>
+        startWatchedReally;
     // Whether the busy cursor shows, asked as each box opens; the window tests ask the toolkit.
     std::function<bool()> busyShown;
     int beeps = 0;
