@@ -4,6 +4,7 @@
 #include "newcolor.h"
 #include "table/declarationline.h"
 #include "table/numbertext.h"
+#include "table/otherdeclarations.h"
 
 namespace orvanel {
 
@@ -24,8 +25,9 @@ void RemoveLastEntry(ColorTable& table) {
 
 } // namespace
 
-void ColorCommit::Warn(const char* text) {
-    host_.platform.ShowMessage({text, kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation});
+void ColorCommit::Warn(const std::string& text) {
+    host_.platform.ShowMessage(
+        {text, kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation});
 }
 
 void ColorCommit::Tell(const std::string& text) { host_.platform.ShowMessage({text}); }
@@ -41,7 +43,7 @@ bool ColorCommit::Commit(const ComposedColor& color) {
 }
 
 bool ColorCommit::NameIsAccepted(const std::string& name) {
-    switch (CheckNewName(host_.table, name)) {
+    switch (CheckNewName(host_.table, name, OtherDeclarationsOf(host_.colorIncPath))) {
     case NameProblem::Empty:
         Warn("Color Must Have a Name.");
         return false;
@@ -53,6 +55,10 @@ bool ColorCommit::NameIsAccepted(const std::string& name) {
         return false;
     case NameProblem::NotIdentifier:
         Warn("Color Name Must Be a Valid Identifier.");
+        return false;
+    case NameProblem::TooLong:
+        Warn("Color Name Must Be at Most " + std::to_string(kLongestSceneIdentifier) +
+             " Characters.");
         return false;
     case NameProblem::AlreadyDefined:
         host_.platform.Beep();

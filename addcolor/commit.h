@@ -40,7 +40,7 @@ private:
     [[nodiscard]] bool NameIsAccepted(const std::string& name);
     [[nodiscard]] bool AcceptSameIndexValues(const ComposedColor& color);
     [[nodiscard]] bool StoreAndWrite(const ComposedColor& color);
-    void Warn(const char* text);
+    void Warn(const std::string& text);
     void Tell(const std::string& text);
 
     CommitHost host_;

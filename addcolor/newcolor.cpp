@@ -41,7 +41,8 @@ bool HasIndexValues(const ColorTable& table, int i, IndexTriple values) {
 
 } // namespace
 
-NameProblem CheckNewName(const ColorTable& table, const std::string& name) {
+NameProblem CheckNewName(const ColorTable& table, const std::string& name,
+                         const OtherDeclarations& declarations) {
     std::string_view trimmed = TrimSpaces(name);
     if (trimmed.empty())
         return NameProblem::Empty;
@@ -51,7 +52,9 @@ NameProblem CheckNewName(const ColorTable& table, const std::string& name) {
         return NameProblem::HoldsComponentKeyword;
     if (!IsSceneIdentifier(trimmed))
         return NameProblem::NotIdentifier;
-    if (IsSampleIncludeName(trimmed))
+    if (trimmed.size() > kLongestSceneIdentifier)
+        return NameProblem::TooLong;
+    if (IsSampleIncludeName(trimmed) || declarations.names.contains(trimmed))
         return NameProblem::AlreadyDefined;
     for (int i = 1; i <= table.ColorCount; ++i) {
         if (table.ColorName[i] == name)

@@ -5,22 +5,27 @@
 #include <string_view>
 
 #include "table/colortable.h"
+#include "table/otherdeclarations.h"
 
 namespace orvanel {
 
 // What is wrong with a new colour's name, tested in this order; the name itself, spaces
 // included, is what is compared with the table. A name holding red, green or blue would read
 // back with other components, as the loader takes the first of these words anywhere in the
-// line; the names the sample include declares for itself count as defined.
+// line; a name longer than the renderer reads would stop every scene. The names the sample
+// include declares for itself, and those the colour file declares besides its colours (macros,
+// say), count as defined.
 enum class NameProblem {
     None,
     Empty,
     NotOneWord,
     HoldsComponentKeyword,
     NotIdentifier,
+    TooLong,
     AlreadyDefined
 };
-[[nodiscard]] NameProblem CheckNewName(const ColorTable& table, const std::string& name);
+[[nodiscard]] NameProblem CheckNewName(const ColorTable& table, const std::string& name,
+                                       const OtherDeclarations& declarations = {});
 
 // The index values a component box stands for: its number rounded halves to even.
 struct IndexTriple {

@@ -30,8 +30,10 @@ std::optional<fs::path> WrittenThrough(const std::string& path) {
     return std::nullopt;
 }
 
-// A file of a name nobody else has, beside target; never one that stood there already.
-std::optional<std::pair<SystemFile, fs::path>> NewTemporaryBeside(const fs::path& target) {
+// A name beside target that nothing holds yet; make creates something there, giving Exists
+// when the name turned out to be taken.
+template <typename Make>
+std::optional<fs::path> NewNameBeside(const fs::path& target, const Make& make) {
     constexpr int kAttempts = 100;
     std::random_device seed;
     std::mt19937_64 random(seed());
@@ -40,13 +42,25 @@ std::optional<std::pair<SystemFile, fs::path>> NewTemporaryBeside(const fs::path
         temporary += '.';
         temporary += std::to_string(random() % 1000000000);
         temporary += ".tmp~";
-        SystemFile file = SystemFile::CreateNew(temporary.string());
-        if (file.IsOpen())
-            return std::make_pair(std::move(file), temporary);
-        if (file.WhyNotOpen() != SystemFile::Failure::Exists)
+        const SystemFile::Failure made = make(temporary);
+        if (made == SystemFile::Failure::None)
+            return temporary;
+        if (made != SystemFile::Failure::Exists)
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+// A file of a name nobody else has, beside target; never one that stood there already.
+std::optional<std::pair<SystemFile, fs::path>> NewTemporaryBeside(const fs::path& target) {
+    std::optional<SystemFile> file;
+    std::optional<fs::path> name = NewNameBeside(target, [&](const fs::path& temporary) {
+        file = SystemFile::CreateNew(temporary.string());
+        return file->IsOpen() ? SystemFile::Failure::None : file->WhyNotOpen();
+    });
+    if (!name)
+        return std::nullopt;
+    return std::make_pair(std::move(*file), *name);
 }
 
 bool KeepsPermissionsOf(SystemFile& file, const fs::path& target) {
@@ -71,6 +85,24 @@ bool WriteWhole(SystemFile& file, std::string_view bytes) {
     return file.Close() && written;
 }
 
+// Renames a new file of the bytes over target, whatever stands there; a folder is not replaced.
+bool RenameNewFileOver(const fs::path& target, std::string_view bytes, bool keepPermissions) {
+    std::optional<std::pair<SystemFile, fs::path>> temporary = NewTemporaryBeside(target);
+    if (!temporary)
+        return false;
+    auto& [file, temporaryPath] = *temporary;
+    bool replaced =
+        (!keepPermissions || KeepsPermissionsOf(file, target)) && WriteWhole(file, bytes);
+    std::error_code error;
+    if (replaced) {
+        fs::rename(temporaryPath, target, error);
+        replaced = !error;
+    }
+    if (!replaced)
+        fs::remove(temporaryPath, error);
+    return replaced;
+}
+
 } // namespace
 
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
@@ -83,18 +115,32 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     fs::file_status status = fs::status(*target, error);
     if (fs::exists(status) && !fs::is_regular_file(status))
         return false;
-    std::optional<std::pair<SystemFile, fs::path>> temporary = NewTemporaryBeside(*target);
+    return RenameNewFileOver(*target, bytes, true);
+}
+
+bool ReplaceGeneratedFile(const std::string& path, std::string_view bytes) {
+    return !path.empty() && RenameNewFileOver(path, bytes, false);
+}
+
+bool ReplaceWithLink(const std::string& path, const std::string& target) {
+    if (path.empty())
+        return false;
+    std::optional<fs::path> temporary = NewNameBeside(path, [&](const fs::path& name) {
+        std::error_code error;
+        fs::create_symlink(target, name, error);
+        if (!error)
+            return SystemFile::Failure::None;
+        return error == std::errc::file_exists ? SystemFile::Failure::Exists
+                                               : SystemFile::Failure::Other;
+    });
     if (!temporary)
         return false;
-    auto& [file, temporaryPath] = *temporary;
-    bool replaced = KeepsPermissionsOf(file, *target) && WriteWhole(file, bytes);
-    if (replaced) {
-        fs::rename(temporaryPath, *target, error);
-        replaced = !error;
-    }
-    if (!replaced)
-        fs::remove(temporaryPath, error);
-    return replaced;
+    std::error_code error;
+    fs::rename(*temporary, path, error);
+    if (!error)
+        return true;
+    fs::remove(*temporary, error);
+    return false;
 }
 
 AppendResult AppendToFile(const std::string& path, std::string_view bytes,

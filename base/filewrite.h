@@ -13,6 +13,12 @@ namespace orvanel {
 // failure never leaves half a file. A link is written through: the file it names is replaced,
 // keeping its permissions. Something that is not a regular file is not replaced.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
+// For a file the program makes afresh each time: the new file is renamed over whatever stands at
+// the path, so a link there is replaced and what it names stays untouched. A folder is not
+// replaced.
+[[nodiscard]] bool ReplaceGeneratedFile(const std::string& path, std::string_view bytes);
+// Puts a link to target at the path the same way, in one rename.
+[[nodiscard]] bool ReplaceWithLink(const std::string& path, const std::string& target);
 
 // Written; the folder is missing; nothing changed; or the bytes could not be taken back out, so
 // the file may hold part of them.

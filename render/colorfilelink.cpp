@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/filewrite.h"
 #include "base/platformchoices.h"
 
 namespace orvanel {
@@ -16,12 +17,10 @@ bool LinkColorFile(const std::string& programFolder, const std::string& colorInc
         return false;
     const fs::path target = fs::absolute(colorIncPath, error);
     const fs::path link = fs::path(programFolder) / kColorFileLinkName;
-    if (fs::is_symlink(fs::symlink_status(link, error)))
-        fs::remove(link, error);
-    if (fs::exists(fs::symlink_status(link, error)))
+    // A regular file there may be the user's own, the colour file itself even.
+    if (fs::is_regular_file(fs::symlink_status(link, error)))
         return false;
-    fs::create_symlink(target, link, error);
-    return !error;
+    return ReplaceWithLink(link.string(), target.string());
 }
 
 } // namespace orvanel

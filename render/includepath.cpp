@@ -33,8 +33,9 @@ std::optional<std::string> StockColorsOf(const std::string& povExePath) {
     const std::string beside = platform::kStockColorsBesideRenderer;
     if (beside.empty() || povExePath.empty())
         return std::nullopt;
+    std::optional<std::string> found = ProgramPathOf(povExePath);
     std::error_code error;
-    const fs::path program = fs::canonical(povExePath, error);
+    const fs::path program = fs::canonical(found.value_or(""), error);
     if (error)
         return std::nullopt;
     const fs::path stock = (program.parent_path() / beside).lexically_normal();

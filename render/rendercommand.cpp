@@ -22,7 +22,7 @@ std::optional<std::string> SettingsArgument(const std::string& programFolder) {
 
 std::optional<RenderCommand> MakeRenderCommand(const std::string& povExePath,
                                                const std::string& programFolder) {
-    std::optional<std::string> program = ShortPathOf(povExePath);
+    std::optional<std::string> program = ProgramPathOf(povExePath);
     std::optional<std::string> settings = SettingsArgument(programFolder);
     if (!program || !settings)
         return std::nullopt;

@@ -17,7 +17,8 @@ struct RenderCommand {
 
 // The renderer on the program folder's render settings, reading the program's header first.
 // Every file is named relative to the program folder, its working folder, so no path of the
-// user's reaches the renderer's options. No value when the renderer's path gives none.
+// user's reaches the renderer's options. No value when the setting names no program that exists;
+// nothing is created for it.
 [[nodiscard]] std::optional<RenderCommand> MakeRenderCommand(const std::string& povExePath,
                                                              const std::string& programFolder);
 // The command for one process of several: its share of the frames, written into the render

@@ -19,8 +19,13 @@ bool PrepareRenderFolder(const std::string& programFolder) {
 
 bool InstallRenderedBitmap(const std::string& programFolder, const std::string& name) {
     const fs::path folder(programFolder);
+    const fs::path rendered = folder / kRenderFolderName / name;
     std::error_code error;
-    fs::rename(folder / kRenderFolderName / name, folder / name, error);
+    // Only a bitmap the renderer wrote; the rename replaces whatever stands at the name, a link
+    // included, and never writes through it.
+    if (!fs::is_regular_file(fs::symlink_status(rendered, error)))
+        return false;
+    fs::rename(rendered, folder / name, error);
     return !error;
 }
 

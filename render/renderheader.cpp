@@ -21,7 +21,8 @@ std::string UndefineLine(std::string_view name) {
 } // namespace
 
 std::string RenderHeaderText(const ColorTable& table, const std::optional<std::string>& stockColors,
-                             const std::optional<std::string>& colorFile) {
+                             const std::optional<std::string>& colorFile,
+                             const OtherDeclarations& declarations) {
     std::string text = "#version 3.7;\r\nglobal_settings { assumed_gamma 1.0 }\r\n";
     text += IncludeLine(stockColors);
     // A colour file that is a copy of the stock one is read in full, not skipped by its guard.
@@ -32,7 +33,7 @@ std::string RenderHeaderText(const ColorTable& table, const std::optional<std::s
         text += UndefineLine(name);
     for (int i = 1; i <= table.ColorCount; ++i) {
         const std::string& name = table.ColorName[i];
-        if (NamedInScene(name))
+        if (NamedInScene(name, declarations))
             text += "#ifndef (" + name + ") #declare " + name + " = " + SceneColorText(table, i) +
                     "; #end\r\n";
     }
@@ -40,7 +41,7 @@ std::string RenderHeaderText(const ColorTable& table, const std::optional<std::s
 }
 
 bool WriteRenderHeader(const std::string& programFolder, const std::string& text) {
-    return ReplaceFile(InFolder(programFolder, kRenderHeaderName), text);
+    return ReplaceGeneratedFile(InFolder(programFolder, kRenderHeaderName), text);
 }
 
 } // namespace orvanel

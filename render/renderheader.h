@@ -4,6 +4,7 @@
 #include <string>
 
 #include "table/colortable.h"
+#include "table/otherdeclarations.h"
 
 namespace orvanel {
 
@@ -14,10 +15,11 @@ inline constexpr const char* kRenderHeaderName = "OrvanelHeader.inc";
 // the stock colours, for colour files that use them without including them; the colour file;
 // then every entry the colour file left undeclared (a declaration commented out, say), from the
 // table's own values, so that each name of the sample include is declared. Either include is
-// left out when it has no value.
+// left out when it has no value. An entry the sample include gives by its colour is not declared.
 [[nodiscard]] std::string RenderHeaderText(const ColorTable& table,
                                            const std::optional<std::string>& stockColors,
-                                           const std::optional<std::string>& colorFile);
+                                           const std::optional<std::string>& colorFile,
+                                           const OtherDeclarations& declarations = {});
 // Replaces the program folder's header; false when it cannot be written.
 [[nodiscard]] bool WriteRenderHeader(const std::string& programFolder, const std::string& text);
 

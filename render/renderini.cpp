@@ -30,7 +30,7 @@ std::string RenderIniText(int finalFrame) {
 }
 
 bool WriteRenderIni(const std::string& programFolder, int finalFrame) {
-    return ReplaceFile(InFolder(programFolder, kRenderIniName), RenderIniText(finalFrame));
+    return ReplaceGeneratedFile(InFolder(programFolder, kRenderIniName), RenderIniText(finalFrame));
 }
 
 } // namespace orvanel

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "table/colortable.h"
+#include "table/otherdeclarations.h"
 
 namespace orvanel {
 
@@ -16,9 +17,12 @@ inline constexpr std::string_view kSampleArrayName = "Color";
 inline constexpr std::string_view kSampleIncludeNames[] = {kSampleCountName, kSampleArrayName};
 
 // The sample include: nColors and the array Color of one pigment per table entry, by name, or by
-// its colour where the name is no identifier of the scene language.
-[[nodiscard]] std::string SampleIncludeText(const ColorTable& table);
+// its colour where the name cannot go into the scene (declarations: what the colour file
+// declares besides its colours).
+[[nodiscard]] std::string SampleIncludeText(const ColorTable& table,
+                                            const OtherDeclarations& declarations = {});
 // Replaces the program folder's sample include; false when it cannot be written.
-[[nodiscard]] bool WriteSampleInclude(const ColorTable& table, const std::string& programFolder);
+[[nodiscard]] bool WriteSampleInclude(const ColorTable& table, const std::string& programFolder,
+                                      const OtherDeclarations& declarations = {});
 
 } // namespace orvanel

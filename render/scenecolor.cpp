@@ -28,10 +28,11 @@ std::string SceneColorText(const ColorTable& table, int i) {
            ", " + ComponentText(table.ColorBlue[i]) + ">";
 }
 
-bool NamedInScene(std::string_view name) {
-    return IsSceneIdentifier(name) &&
+bool NamedInScene(std::string_view name, const OtherDeclarations& declarations) {
+    return IsSceneIdentifier(name) && name.size() <= kLongestSceneIdentifier &&
            std::find(std::begin(kSampleIncludeNames), std::end(kSampleIncludeNames), name) ==
-               std::end(kSampleIncludeNames);
+               std::end(kSampleIncludeNames) &&
+           !declarations.notColors.contains(name);
 }
 
 } // namespace orvanel

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "table/colortable.h"
+#include "table/otherdeclarations.h"
 
 namespace orvanel {
 
@@ -12,7 +13,9 @@ namespace orvanel {
 // text of the entry reaches the scene but digits.
 [[nodiscard]] std::string SceneColorText(const ColorTable& table, int i);
 // True when an entry can go into the scene by its name: an identifier of the scene language that
-// is not one of the names the sample include declares itself (kSampleIncludeNames).
-[[nodiscard]] bool NamedInScene(std::string_view name);
+// the renderer reads, neither one of the names the sample include declares itself
+// (kSampleIncludeNames) nor one the colour file declares as something other than a colour (a
+// macro, say).
+[[nodiscard]] bool NamedInScene(std::string_view name, const OtherDeclarations& declarations);
 
 } // namespace orvanel

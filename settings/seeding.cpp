@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <string_view>
 #include <system_error>
 
 #include "base/filewrite.h"
 #include "base/paths.h"
-#include "base/platformchoices.h"
 #include "base/readfile.h"
 #include "base/systemfile.h"
 #include "profilefile.h"
@@ -39,15 +37,6 @@ std::vector<fs::path> RendererFoldersIn(const std::string& share) {
     return folders;
 }
 
-bool IsExecutableFile(const fs::path& path) {
-    std::error_code error;
-    fs::file_status status = fs::status(path, error);
-    constexpr fs::perms kAnyExec =
-        fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-    return !error && fs::is_regular_file(status) &&
-           (status.permissions() & kAnyExec) != fs::perms::none;
-}
-
 struct SeedFile {
     std::string path;
     std::function<std::optional<std::string>()> bytes;
@@ -74,19 +63,6 @@ std::optional<std::string> FindStockColorFile(const std::vector<std::string>& sh
         }
     }
     return std::nullopt;
-}
-
-std::optional<std::string> FindOnPath(const std::string& name, const std::string& pathList) {
-    std::string_view rest = pathList;
-    while (true) {
-        std::size_t end = std::min(rest.find(platform::kPathListSeparator), rest.size());
-        fs::path folder(rest.substr(0, end));
-        if (folder.is_absolute() && IsExecutableFile(folder / name))
-            return (folder / name).lexically_normal().string();
-        if (end == rest.size())
-            return std::nullopt;
-        rest.remove_prefix(end + 1);
-    }
 }
 
 bool IsSeeded(const std::string& folder) {

@@ -15,11 +15,6 @@ inline constexpr const char* kRendererProgramName = "povray";
 [[nodiscard]] std::optional<std::string>
 FindStockColorFile(const std::vector<std::string>& shareFolders);
 
-// The first executable file of that name in a PATH list. Empty and relative entries name the
-// current folder, which says nothing about where the program lies, so they are skipped.
-[[nodiscard]] std::optional<std::string> FindOnPath(const std::string& name,
-                                                    const std::string& pathList);
-
 // Where a user's program folder takes its first files from.
 struct SeedSources {
     std::optional<std::string> stockColorFile;

@@ -6,6 +6,7 @@
 #include "table/declarationline.h"
 #include "table/identifier.h"
 #include "table/normalize.h"
+#include "table/otherdeclarations.h"
 
 namespace orvanel {
 namespace {
@@ -50,6 +51,29 @@ TEST(CheckNewName, ProblemsInTheirOrder) {
                    Case{"Sky\tBlue", NameProblem::NotIdentifier}}) {
         EXPECT_EQ(CheckNewName(table, c.name), c.problem) << c.name;
     }
+}
+
+TEST(CheckNewName, NamesTheColourFileDeclaresOtherwiseAndOverlongNames) {
+    ColorTable table = BuiltIns();
+    const OtherDeclarations declarations = OtherDeclarationsIn(
+        "#macro CH2RGB (HH)\n  #local Hue = mod(HH, 360);\n#end\n#declare Mica = color Black;\n"
+        "#declare Colors_Inc_Temp = version;\n// #macro Gone ()\n");
+    struct Case {
+        std::string name;
+        NameProblem problem;
+    };
+    const Case cases[] = {
+        {"CH2RGB", NameProblem::AlreadyDefined},
+        {"Hue", NameProblem::AlreadyDefined},
+        {"Mica", NameProblem::AlreadyDefined},
+        {"Colors_Inc_Temp", NameProblem::AlreadyDefined},
+        {"Gone", NameProblem::None},
+        {"HH", NameProblem::None},
+        {std::string(kLongestSceneIdentifier, 'A'), NameProblem::None},
+        {std::string(kLongestSceneIdentifier + 1, 'A'), NameProblem::TooLong},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckNewName(table, c.name, declarations), c.problem) << c.name;
 }
 
 TEST(IsSceneIdentifier, ReservedWordsAreRefused) {

@@ -80,6 +80,17 @@ TEST_F(HardeningTest, APipeOrADeviceInTheColourFilesPlaceGivesAnEmptyWindowAtOnc
     }
 }
 
+TEST_F(HardeningTest, APipeAtAPaletteBitmapsNameLeavesTheWindowToAppear) {
+    WriteColorFile(GeneratedColorFile(3));
+    if (!MakeFifo(folder.File("Colors01.bmp")))
+        GTEST_SKIP() << "no named pipes here";
+    FrmColor& w = Start();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(Shown(), "Red");
+    EXPECT_TRUE(Ui(w).imgSamples[1]->Picture().isNull());
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.File("Colors01.bmp")));
+}
+
 TEST_F(HardeningTest, APipeAsTheSettingsFileIsLeftAloneAtStartAndClose) {
     std::string settings = folder.File("Orvanel.ini");
     if (!MakeFifo(settings))

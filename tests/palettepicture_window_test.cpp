@@ -11,12 +11,12 @@ namespace {
 
 class PalettePictureTest : public WindowTest {
 protected:
-    QString Bitmap(const std::string& name, QColor color) const {
+    std::string Bitmap(const std::string& name, QColor color) const {
         WriteBitmap(name, color);
-        return FromLocal(folder.File(name));
+        return folder.File(name);
     }
-    QString Garbage(const std::string& name) const {
-        return FromLocal(folder.Write(name, "BM not really a bitmap"));
+    std::string Garbage(const std::string& name) const {
+        return folder.Write(name, "BM not really a bitmap");
     }
 };
 
@@ -39,8 +39,8 @@ TEST_F(PalettePictureTest, AFileThatDoesNotReadOrDecodeLeavesThePictureBefore) {
     ASSERT_EQ(picture.Image().pixelColor(0, 0), QColor(Qt::blue));
 
     EXPECT_FALSE(picture.Take(Garbage("Colors02.bmp")));
-    EXPECT_FALSE(picture.Take(FromLocal(folder.Write("Colors03.bmp", ""))));
-    EXPECT_FALSE(picture.Take(FromLocal(folder.File("Missing.bmp"))));
+    EXPECT_FALSE(picture.Take(folder.Write("Colors03.bmp", "")));
+    EXPECT_FALSE(picture.Take(folder.File("Missing.bmp")));
     EXPECT_FALSE(picture.IsWaiting());
     EXPECT_EQ(picture.Image().pixelColor(0, 0), QColor(Qt::blue));
 
@@ -50,6 +50,46 @@ TEST_F(PalettePictureTest, AFileThatDoesNotReadOrDecodeLeavesThePictureBefore) {
     EXPECT_EQ(picture.Image().pixelColor(0, 0), QColor(Qt::blue));
 }
 
+// A 24-bit BMP of 2 x 2 pixels stored top row first, which a negative height says: blue above,
+// red below.
+std::string TopDownBitmap() {
+    auto le = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i)
+            out += static_cast<char>((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    const std::string blueRow = std::string("\xFF\x00\x00\xFF\x00\x00", 6) + std::string(2, '\0');
+    const std::string redRow = std::string("\x00\x00\xFF\x00\x00\xFF", 6) + std::string(2, '\0');
+    const std::string pixels = blueRow + redRow;
+    return "BM" + le(54 + static_cast<std::uint32_t>(pixels.size()), 4) + le(0, 4) + le(54, 4) +
+           le(40, 4) + le(2, 4) + le(static_cast<std::uint32_t>(-2), 4) + le(1, 2) + le(24, 2) +
+           le(0, 4) + le(static_cast<std::uint32_t>(pixels.size()), 4) + le(2835, 4) +
+           le(2835, 4) + le(0, 4) + le(0, 4) + pixels;
+}
+
+TEST_F(PalettePictureTest, ATopDownBitmapShowsTheRightWayUp) {
+    PalettePicture picture;
+    ASSERT_TRUE(picture.Take(folder.Write("Colors01.bmp", TopDownBitmap())));
+    ASSERT_EQ(picture.Image().size(), QSize(2, 2));
+    EXPECT_EQ(picture.Image().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(picture.Image().pixelColor(1, 1), QColor(Qt::red));
+}
+
+// Nothing but a regular file is opened: a pipe would wait for a writer, a device never ends.
+TEST_F(PalettePictureTest, APipeADeviceOrAFolderIsNoPicture) {
+    PalettePicture picture;
+    ASSERT_TRUE(picture.Take(Bitmap("Colors01.bmp", Qt::blue)));
+    ASSERT_EQ(picture.Image().pixelColor(0, 0), QColor(Qt::blue));
+    std::vector<std::string> paths = {"/dev/zero", folder.Path()};
+    if (MakeFifo(folder.File("Colors02.bmp")))
+        paths.push_back(folder.File("Colors02.bmp"));
+    for (const std::string& path : paths) {
+        EXPECT_FALSE(picture.Take(path)) << path;
+        EXPECT_EQ(picture.Image().pixelColor(0, 0), QColor(Qt::blue)) << path;
+    }
+}
+
 TEST_F(PalettePictureTest, ABitmapFileHoldingAnotherFormatStillLoads) {
     QImage image(245, 245, QImage::Format_RGB32);
     image.fill(Qt::yellow);
@@ -57,7 +97,7 @@ TEST_F(PalettePictureTest, ABitmapFileHoldingAnotherFormatStillLoads) {
     QBuffer buffer(&png);
     ASSERT_TRUE(image.save(&buffer, "PNG"));
     PalettePicture picture;
-    ASSERT_TRUE(picture.Take(FromLocal(folder.Write("Colors01.bmp", png.toStdString()))));
+    ASSERT_TRUE(picture.Take(folder.Write("Colors01.bmp", png.toStdString())));
     EXPECT_EQ(picture.Image().pixelColor(10, 10), QColor(Qt::yellow));
 }
 

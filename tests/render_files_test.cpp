@@ -18,6 +18,7 @@
 #include "support/tempfolder.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
+#include "table/otherdeclarations.h"
 #include "table/palettebitmap.h"
 #include "table/palettecount.h"
 
@@ -125,12 +126,16 @@ TEST(RenderCommand, EveryFileByItsNameInTheProgramFolderAndEachShareOnItsOwnFram
     EXPECT_EQ(share.arguments, shared);
 }
 
-TEST(RenderCommand, AMissingProgramIsCreatedEmptyAnEmptyPathGivesNone) {
+TEST(RenderCommand, AMissingProgramIsNeverCreatedAndGivesNone) {
     TempFolder folder;
-    EXPECT_TRUE(MakeRenderCommand(folder.File("povray"), folder.Path()));
-    EXPECT_TRUE(folder.Exists("povray"));
+    EXPECT_FALSE(MakeRenderCommand(folder.File("povray"), folder.Path()));
+    EXPECT_FALSE(folder.Exists("povray"));
     EXPECT_FALSE(MakeRenderCommand("", folder.Path()));
     EXPECT_FALSE(MakeRenderCommand(folder.File("none/povray"), folder.Path()));
+    const std::string existing = folder.Write("povray", "");
+    std::optional<RenderCommand> command = MakeRenderCommand(existing, folder.Path());
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->program, existing);
 }
 
 TEST(RenderFrames, SharesCoverEveryFrameOnceAndEveryPaletteIsRendered) {
@@ -178,6 +183,40 @@ TEST(SampleInclude, ANameThatIsNoIdentifierGoesInByItsColour) {
     EXPECT_EQ(lines[31], "  pigment {rgb <1.000000, 0.501961, 0.000000>},");
     EXPECT_EQ(lines[32], "  pigment {rgb <0.000000, 0.000000, 1.000000>},");
     EXPECT_EQ(lines[33], "  pigment {Sky_2},");
+}
+
+// Commented-out entries whose names the colour file gives to a macro or a number, or that are
+// longer than the renderer reads, would stop the scene by name.
+TEST(SampleInclude, NamesTheColourFileDeclaresOtherwiseGoInByTheirColour) {
+    const std::string longName(kLongestSceneIdentifier + 1, 'L');
+    const std::string longest(kLongestSceneIdentifier, 'L');
+    const std::string text = "// #declare CH2RGB = color red 1 green 0 blue 0;\n"
+                             "// #declare Level = color red 0 green 1 blue 0;\n"
+                             "// #declare " +
+                             longName +
+                             " = color red 0 green 0 blue 1;\n"
+                             "// #declare " +
+                             longest +
+                             " = color red 0 green 0 blue 1;\n"
+                             "// #declare Tint = color red 1 green 1 blue 0;\n"
+                             "#macro CH2RGB (H) rgb H #end\n#declare Level = 3;\n"
+                             "#declare Tint = White * 0.5;\n";
+    ColorTable table;
+    ASSERT_EQ(LoadColorTableFromText(table, text), LoadResult::Completed);
+    NormalizeComponents(table);
+    const OtherDeclarations declarations = OtherDeclarationsIn(text);
+    std::vector<std::string> lines = CrLfLines(SampleIncludeText(table, declarations));
+    ASSERT_EQ(lines.size(), 37u);
+    EXPECT_EQ(lines[31], "  pigment {rgb <1.000000, 0.000000, 0.000000>},");
+    EXPECT_EQ(lines[32], "  pigment {rgb <0.000000, 1.000000, 0.000000>},");
+    EXPECT_EQ(lines[33], "  pigment {rgb <0.000000, 0.000000, 1.000000>},");
+    EXPECT_EQ(lines[34], "  pigment {" + longest + "},");
+    EXPECT_EQ(lines[35], "  pigment {Tint},");
+    const std::string header = RenderHeaderText(table, std::nullopt, std::nullopt, declarations);
+    for (const std::string& name : {std::string("CH2RGB"), std::string("Level"), longName})
+        EXPECT_EQ(header.find("#declare " + name + " "), std::string::npos) << name;
+    EXPECT_NE(header.find("#declare " + longest + " "), std::string::npos);
+    EXPECT_NE(header.find("#declare Tint "), std::string::npos);
 }
 
 TEST(RenderHeader, GammaStockColoursColourFileThenTheUndeclaredEntries) {

@@ -277,5 +277,109 @@ TEST(SettingsFile, OnlyARegularFileOfSensibleSizeIsRead) {
     EXPECT_TRUE(ReadBytes(huge) == hugeText);
 }
 
+// What a planted name can be: a link to a file outside the folder, a link to nothing, a named pipe
+// or a folder. Each is made at path; false where this system cannot make it.
+enum class Planted { LinkOut, DanglingLink, Fifo, Folder };
+
+struct PlantedCase {
+    const char* what;
+    Planted planted;
+};
+constexpr PlantedCase kPlanted[] = {{"a link to an outside file", Planted::LinkOut},
+                                    {"a dangling link", Planted::DanglingLink},
+                                    {"a named pipe", Planted::Fifo},
+                                    {"a folder", Planted::Folder}};
+
+bool Plant(Planted planted, const std::string& path, const TempFolder& outside) {
+    std::error_code error;
+    switch (planted) {
+    case Planted::LinkOut:
+        std::filesystem::create_symlink(outside.File("theirs.txt"), path, error);
+        return !error;
+    case Planted::DanglingLink:
+        std::filesystem::create_symlink(outside.File("made.txt"), path, error);
+        return !error;
+    case Planted::Fifo:
+        return testing::MakeFifo(path);
+    case Planted::Folder:
+        return std::filesystem::create_directory(path, error);
+    }
+    return false;
+}
+
+TEST(ReplaceGeneratedFile, ReplacesWhatStandsAtTheNameAndNeverWritesThroughIt) {
+    for (const PlantedCase& c : kPlanted) {
+        TempFolder folder, outside;
+        outside.Write("theirs.txt", "their bytes");
+        const std::string file = folder.File("Orvanel.inc");
+        const std::string link = folder.File("OrvanelColors.inc");
+        if (!Plant(c.planted, file, outside) || !Plant(c.planted, link, outside))
+            continue;
+        const bool replaceable = c.planted != Planted::Folder;
+        EXPECT_EQ(ReplaceGeneratedFile(file, "generated"), replaceable) << c.what;
+        EXPECT_EQ(ReplaceWithLink(link, folder.File("colors.inc")), replaceable) << c.what;
+        if (replaceable) {
+            // Read only once it is a regular file: a pipe left there would wait for a writer.
+            ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)))
+                << c.what;
+            EXPECT_EQ(ReadBytes(file), "generated") << c.what;
+            EXPECT_EQ(std::filesystem::read_symlink(link), folder.File("colors.inc")) << c.what;
+        } else {
+            EXPECT_TRUE(std::filesystem::is_empty(file)) << c.what;
+            EXPECT_TRUE(std::filesystem::is_empty(link)) << c.what;
+        }
+        EXPECT_EQ(NamesIn(outside.Path()), std::vector<std::string>{"theirs.txt"}) << c.what;
+        EXPECT_EQ(outside.Read("theirs.txt"), "their bytes") << c.what;
+        EXPECT_EQ(NamesIn(folder.Path()),
+                  (std::vector<std::string>{"Orvanel.inc", "OrvanelColors.inc"}))
+            << c.what;
+    }
+}
+
+TEST(ShortPathOf, CreatesAFileOnlyWhereNothingStands) {
+    for (const PlantedCase& c : kPlanted) {
+        TempFolder folder, outside;
+        outside.Write("theirs.txt", "their bytes");
+        const std::string bitmap = folder.File("Colors01.bmp");
+        if (!Plant(c.planted, bitmap, outside))
+            continue;
+        const bool named = c.planted != Planted::DanglingLink;
+        EXPECT_EQ(ShortPathOf(bitmap).has_value(), named) << c.what;
+        EXPECT_EQ(NamesIn(outside.Path()), std::vector<std::string>{"theirs.txt"}) << c.what;
+        EXPECT_EQ(outside.Read("theirs.txt"), "their bytes") << c.what;
+    }
+}
+
+TEST(ProgramPathOf, ABareNameIsLookedUpOnThePathAndNothingIsCreated) {
+    if (platform::kIsWindows)
+        GTEST_SKIP() << "Windows names a program by its path";
+    TempFolder folder;
+    const std::string tools = folder.File("tools");
+    std::filesystem::create_directory(tools);
+    const std::string povray = folder.Write("tools/povray", "#!/bin/sh\n");
+    std::filesystem::permissions(povray, std::filesystem::perms::owner_all);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    struct Case {
+        std::string setting;
+        std::optional<std::string> program;
+    };
+    const Case cases[] = {
+        {"povray", povray},
+        {"-povray", std::nullopt},
+        {"missing", std::nullopt},
+        {povray, povray},
+        {"tools/povray", povray},
+        {"tools/../tools/povray", povray},
+        {folder.File("none/povray"), std::nullopt},
+        {folder.File("absent"), std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProgramPathOf(c.setting, "/nonexistent:" + tools), c.program) << c.setting;
+    std::filesystem::current_path(before);
+    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"tools"});
+}
+
 } // namespace
 } // namespace orvanel

@@ -11,6 +11,7 @@
 #include "table/declarationline.h"
 #include "table/findcolor.h"
 #include "table/normalize.h"
+#include "table/otherdeclarations.h"
 #include "table/palettecount.h"
 #include "table/percenttext.h"
 
@@ -150,6 +151,56 @@ TEST(ColorLoader, TheStockColourFile) {
     EXPECT_EQ(table.ColorName[124], "Very_Light_Purple");
     EXPECT_EQ(table.ColorBlue[124], "0.99");
     EXPECT_EQ(ComputePaletteCount(table.ColorCount), 1);
+}
+
+TEST(OtherDeclarations, ReadAsTheRendererReadsDirectives) {
+    using Names = OtherDeclarations::Names;
+    struct Case {
+        const char* what;
+        const char* text;
+        Names names;
+        Names notColors;
+    };
+    const Case cases[] = {
+        {"a macro", "#macro CH2RGB (HH)\n#end\n", {"CH2RGB"}, {"CH2RGB"}},
+        {"colours of other forms",
+         "#declare A = rgb <1,0,0>;\n#declare B=color Black;\n"
+         "#local C = White * 0.5;\n",
+         {"A", "B", "C"},
+         {}},
+        {"values of other kinds",
+         "#declare F = 5;\n#declare V = <1,0,0>;\n#declare T = texture { };\n"
+         "#declare Arr[2] = 1;\n#declare S = \"s\";\n",
+         {"Arr", "F", "S", "T", "V"},
+         {"Arr", "F", "S", "T", "V"}},
+        {"the table's own lines", "#declare Red = color red 1 green 0 blue 0;\n", {}, {}},
+        {"comments and strings",
+         "// #macro Lined ()\n/* #declare Out /* nested */ #macro Still () */\n"
+         "#declare Q = \"#macro InString \\\" #declare Too\";\n",
+         {"Q"},
+         {"Q"}},
+        {"over several lines",
+         "#declare\n  Later\n  = rgb 1;\n# local  Spaced = 1;\n"
+         "#declare deprecated once \"old\" Old = rgb 1;\n",
+         {"Later", "Old", "Spaced"},
+         {"Later", "Spaced"}},
+    };
+    for (const Case& c : cases) {
+        OtherDeclarations declarations = OtherDeclarationsIn(c.text);
+        EXPECT_EQ(declarations.names, c.names) << c.what;
+        EXPECT_EQ(declarations.notColors, c.notColors) << c.what;
+    }
+    const std::string stock = "/usr/share/povray-3.7/include/colors.inc";
+    if (!std::filesystem::exists(stock))
+        return;
+    const OtherDeclarations declarations = OtherDeclarationsOf(stock);
+    for (const char* macro : {"CH2RGB", "CRGB2H", "CHSL2RGB", "CRGB2HSL", "CHSV2RGB", "CRGB2HSV"})
+        EXPECT_TRUE(declarations.notColors.contains(macro)) << macro;
+    // The stock file's colours given by other forms still go into a scene by name.
+    for (const char* color : {"Red", "Clear", "Gray05", "Mica", "SlateBlue"}) {
+        EXPECT_TRUE(declarations.names.contains(color)) << color;
+        EXPECT_FALSE(declarations.notColors.contains(color)) << color;
+    }
 }
 
 TEST(DeclarationLine, KeywordsAreFoundWhereverTheyFirstStand) {

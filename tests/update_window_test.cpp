@@ -145,6 +145,30 @@ TEST_F(UpdateTest, ARendererThatCannotStartIsNamedAndThereIsNoWait) {
     }
 }
 
+// Rendering an empty table would only fail in the renderer's words; the file is named instead.
+TEST_F(UpdateTest, AColourFileThatCannotBeReadIsNamedAndNothingRenders) {
+    std::filesystem::create_directory(folder.File("folder.inc"));
+    struct Case {
+        std::string colorInc;
+        std::string message;
+    };
+    const Case cases[] = {
+        {folder.File("missing.inc"), "Cannot Read " + folder.File("missing.inc") + "."},
+        {folder.File("folder.inc"), "Cannot Read " + folder.File("folder.inc") + "."},
+        {"", "Cannot Read PovColorInc."},
+    };
+    for (const Case& c : cases) {
+        folder.Write("Orvanel.ini", SettingsText(c.colorInc, povExe));
+        platform.ClearMessages();
+        Start();
+        Update();
+        EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{c.message}) << c.colorInc;
+        QTest::qWait(100);
+        EXPECT_FALSE(folder.Exists("started.log")) << c.colorInc;
+        EXPECT_FALSE(folder.Exists("Orvanel.inc")) << c.colorInc;
+    }
+}
+
 TEST_F(UpdateTest, FilesThatCannotBeWrittenAreNamedAndNothingStarts) {
     for (const char* blocked : {kSampleIncludeName, kRenderIniName, kRenderHeaderName}) {
         TempFolder own;
@@ -191,7 +215,7 @@ TEST_F(UpdateTest, TheCycleRunsWithoutTheMainWindow) {
                        ASSERT_EQ(LoadColorTableFromText(table, GeneratedColorFile(150)),
                                  LoadResult::Completed);
                    },
-                   [&] { ++focus; }});
+                   [] { return false; }, [&] { ++focus; }});
     platform.onMessage = [&](const MessageRequest&) {
         EXPECT_EQ(startups, 1);
         WaitForVerdict();

@@ -4,36 +4,16 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
-#include <QStringList>
 
 #include "localtext.h"
+#include "processstart.h"
 
 namespace orvanel {
-
-namespace {
-
-void SetUpProcess(QProcess& process, const std::string& program,
-                  const std::vector<std::string>& arguments, const std::string& workingFolder) {
-    process.setProgram(FromLocal(program));
-    QStringList list;
-    for (const std::string& argument : arguments)
-        list << FromLocal(argument);
-    process.setArguments(list);
-    if (!workingFolder.empty())
-        process.setWorkingDirectory(FromLocal(workingFolder));
-    // An outside program's console output must not spill into ours.
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-}
-
-} // namespace
 
 bool DesktopPlatform::StartProgram(const std::string& program,
                                    const std::vector<std::string>& arguments,
                                    const std::string& workingFolder) {
-    QProcess process;
-    SetUpProcess(process, program, arguments, workingFolder);
-    return process.startDetached();
+    return StartDetachedProgram(program, arguments, workingFolder);
 }
 
 void DesktopPlatform::StartWatchedProgram(const std::string& program,
@@ -43,7 +23,10 @@ void DesktopPlatform::StartWatchedProgram(const std::string& program,
     // Owned by nothing: a process object destroyed at our end would end the program with it,
     // and one that ends first deletes itself.
     auto* process = new QProcess;
-    SetUpProcess(*process, program, arguments, workingFolder);
+    SetUpProcess(*process, program, arguments, workingFolder, false);
+    // An outside program's console output must not spill into ours.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
     auto report = [process, ended = std::move(ended)](const ProgramEnd& end) {
         process->disconnect();
         process->deleteLater();

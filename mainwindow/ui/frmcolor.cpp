@@ -47,6 +47,7 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
     update_ = std::make_unique<UpdateCycle>(UpdateHost{
         programFolder_, platform_, [this]() -> const SettingsValues& { return state_.settings; },
         [this]() -> const ColorTable& { return *state_.table; }, [this] { StartupSequence(); },
+        [this] { return loadFailure_ && loadFailure_->problem == LoadProblem::Unreadable; },
         [this] { activateWindow(); }});
     StartupSequence();
     // The first sequence may have ended before it measured any text.
@@ -118,7 +119,7 @@ void FrmColor::LoadPaletteImages() {
             continue;
         }
         // A file that holds no loadable image leaves the element's earlier picture.
-        ui_.imgSamples[i]->LoadPicture(FromLocal(*path));
+        ui_.imgSamples[i]->LoadPicture(*path);
     }
     // The selection box is drawn above every palette image.
     ui_.shpBox->raise();

@@ -5,7 +5,7 @@
 
 namespace orvanel {
 
-void PaletteImage::LoadPicture(const QString& path) {
+void PaletteImage::LoadPicture(const std::string& path) {
     if (!picture_.Take(path))
         return;
     // A palette that is showing is read now, in the step that loads it; a hidden one when it is

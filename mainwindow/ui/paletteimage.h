@@ -16,7 +16,7 @@ public:
     using QWidget::QWidget;
     // Takes the bitmap file when its image header reads, else keeps the picture it has. The file
     // is decoded when the element is first drawn, or at once when it is showing.
-    void LoadPicture(const QString& path);
+    void LoadPicture(const std::string& path);
     void ClearPicture();
     // The picture, decoded now if it was not yet.
     const QImage& Picture() const { return picture_.Image(); }

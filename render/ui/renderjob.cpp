@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "base/ui/localtext.h"
+#include "base/ui/processstart.h"
 #include "render/renderermessage.h"
 #include "render/renderfolder.h"
 #include "render/renderframes.h"
@@ -20,12 +20,7 @@ constexpr int kStopWaitMs = 3000;
 
 std::unique_ptr<QProcess> MakeProcess(const RenderCommand& command) {
     auto process = std::make_unique<QProcess>();
-    process->setProgram(FromLocal(command.program));
-    QStringList arguments;
-    for (const std::string& argument : command.arguments)
-        arguments << FromLocal(argument);
-    process->setArguments(arguments);
-    process->setWorkingDirectory(FromLocal(command.workingFolder));
+    SetUpProcess(*process, command.program, command.arguments, command.workingFolder, true);
     process->setProcessChannelMode(QProcess::MergedChannels);
     return process;
 }

@@ -17,6 +17,7 @@
 #include "settings/settingskeys.h"
 #include "table/palettebitmap.h"
 #include "table/palettecount.h"
+#include "table/otherdeclarations.h"
 
 namespace orvanel {
 
@@ -34,7 +35,12 @@ void UpdateCycle::UpdateSamples() {
     // An earlier render still running (its box answered early) ends before anything is written.
     job_.reset();
     host_.runStartupSequence();
-    if (!WriteSampleInclude(host_.table(), host_.programFolder)) {
+    if (host_.colorFileUnreadable()) {
+        CannotRead();
+        return;
+    }
+    if (!WriteSampleInclude(host_.table(), host_.programFolder,
+                            OtherDeclarationsOf(host_.settings().ColorIncPath))) {
         CannotWrite(kSampleIncludeName);
     } else if (StartRender()) {
         WaitForRender();
@@ -61,7 +67,8 @@ bool UpdateCycle::WriteRenderFiles(int finalFrame) {
     const SettingsValues& settings = host_.settings();
     const bool linked = LinkColorFile(host_.programFolder, settings.ColorIncPath);
     const std::string header = RenderHeaderText(host_.table(), StockColorsOf(settings.PovExePath),
-                                                ColorFileInclude(settings.ColorIncPath, linked));
+                                                ColorFileInclude(settings.ColorIncPath, linked),
+                                                OtherDeclarationsOf(settings.ColorIncPath));
     if (!WriteRenderHeader(host_.programFolder, header)) {
         CannotWrite(kRenderHeaderName);
         return false;
@@ -101,6 +108,12 @@ void UpdateCycle::WaitForRender() {
 
 void UpdateCycle::CannotWrite(const std::string& name) {
     host_.platform.ShowMessage({CannotWriteMessage(InFolder(host_.programFolder, name))});
+}
+
+void UpdateCycle::CannotRead() {
+    const std::string& colorInc = host_.settings().ColorIncPath;
+    host_.platform.ShowMessage(
+        {"Cannot Read " + (colorInc.empty() ? "PovColorInc" : colorInc) + "."});
 }
 
 void UpdateCycle::CannotStart() {

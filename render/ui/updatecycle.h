@@ -20,12 +20,15 @@ struct UpdateHost {
     std::function<const SettingsValues&()> settings;
     std::function<const ColorTable&()> table;
     std::function<void()> runStartupSequence;
+    // True when the latest start-up sequence could not read the colour file.
+    std::function<bool()> colorFileUnreadable;
     std::function<void()> takeFocus;
 };
 
 // The update cycle: the table reloaded, the sample include, render settings and header written,
-// the renderer started, and everything reloaded once the user says rendering has finished. It
-// owns the render it started: a new one, or its own end, ends the one before.
+// the renderer started, and everything reloaded once the user says rendering has finished; a
+// colour file that cannot be read is named to the user and nothing is rendered. It owns the
+// render it started: a new one, or its own end, ends the one before.
 class UpdateCycle {
 public:
     explicit UpdateCycle(UpdateHost host);
@@ -43,6 +46,7 @@ private:
     void WaitForRender();
     void CannotWrite(const std::string& name);
     void CannotStart();
+    void CannotRead();
 
     UpdateHost host_;
     std::unique_ptr<RenderJob> job_;

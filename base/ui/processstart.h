@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProcess>
+
+#include <string>
+#include <vector>
+
+namespace orvanel {
+
+// Starts the program (a bare name is looked up on PATH) with its arguments in the working folder,
+// or the current one when that is empty, and does not wait for it; false when it cannot start.
+// Every path keeps its bytes on the way, where the system passes bytes.
+[[nodiscard]] bool StartDetachedProgram(const std::string& program,
+                                        const std::vector<std::string>& arguments,
+                                        const std::string& workingFolder);
+
+// Sets up a process the program watches to start the program (a bare name is looked up on PATH)
+// with its arguments in the working folder, or the current one when that is empty, each keeping
+// its bytes where the system passes bytes; endsWithProgram: it is ended when this program ends,
+// even when this one is killed.
+void SetUpProcess(QProcess& process, const std::string& program,
+                  const std::vector<std::string>& arguments, const std::string& workingFolder,
+                  bool endsWithProgram);
+
+} // namespace orvanel
