@@ -26,8 +26,7 @@ void RemoveLastEntry(ColorTable& table) {
 } // namespace
 
 void ColorCommit::Warn(const std::string& text) {
-    host_.platform.ShowMessage(
-        {text, kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation});
+    host_.platform.ShowMessage({text, kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation});
 }
 
 void ColorCommit::Tell(const std::string& text) { host_.platform.ShowMessage({text}); }

@@ -9,6 +9,7 @@
 
 #include "addcolor/ui/frmaddcolor.h"
 #include "base/platformchoices.h"
+#include "base/ui/desktopplatform.h"
 #include "support/windowfixture.h"
 
 namespace orvanel::testing {
@@ -232,7 +233,11 @@ TEST_F(OwnFilesTest, PathsThatAreNoUtf8KeepTheirBytes) {
     qputenv("PATH", QByteArray::fromStdString(folder.File("bin") + ":") + path);
 
     RecordingPlatform recording;
-    recording.startReally = true;
+    recording.startWatchedReally = [](const StartedProgram& program,
+                                      std::function<void(const ProgramEnd&)> ended) {
+        DesktopPlatform().StartWatchedProgram(program.program, program.arguments,
+                                              program.workingFolder, std::move(ended));
+    };
     WaitThroughRenders(recording);
     FrmColor w(data, recording);
     w.show();
@@ -245,8 +250,8 @@ TEST_F(OwnFilesTest, PathsThatAreNoUtf8KeepTheirBytes) {
 
     QTest::mouseClick(Ui(w).cmdEditInc, Qt::LeftButton);
     const std::string opened = folder.File("bin/opened");
-    for (int i = 0; i < 500 && ReadBytes(opened).empty(); ++i)
-        QTest::qWait(10);
+    // The platform hears the opener's end: it must still be there then.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !recording.ends.empty(); }, 20000));
     qputenv("PATH", path);
     EXPECT_EQ(ReadBytes(opened), colorFile);
 }

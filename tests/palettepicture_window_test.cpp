@@ -64,8 +64,8 @@ std::string TopDownBitmap() {
     const std::string pixels = blueRow + redRow;
     return "BM" + le(54 + static_cast<std::uint32_t>(pixels.size()), 4) + le(0, 4) + le(54, 4) +
            le(40, 4) + le(2, 4) + le(static_cast<std::uint32_t>(-2), 4) + le(1, 2) + le(24, 2) +
-           le(0, 4) + le(static_cast<std::uint32_t>(pixels.size()), 4) + le(2835, 4) +
-           le(2835, 4) + le(0, 4) + le(0, 4) + pixels;
+           le(0, 4) + le(static_cast<std::uint32_t>(pixels.size()), 4) + le(2835, 4) + le(2835, 4) +
+           le(0, 4) + le(0, 4) + pixels;
 }
 
 TEST_F(PalettePictureTest, ATopDownBitmapShowsTheRightWayUp) {

@@ -43,7 +43,8 @@ void SetUpProcess(QProcess& process, const std::string& program,
         return;
     // The process starts the program itself with the exact bytes; the toolkit's own start, with
     // the texts above, is tried only when the program cannot be started, and fails alike.
-    auto exec = std::make_shared<const ChildExec>(*found, arguments, workingFolder, endsWithProgram);
+    auto exec =
+        std::make_shared<const ChildExec>(*found, arguments, workingFolder, endsWithProgram);
     process.setChildProcessModifier([exec] {
         // Run anywhere else, the program would miss its files.
         if (exec->RunInChild() == ChildExec::Failure::Folder)

@@ -15,9 +15,9 @@
 #include "render/sampleinclude.h"
 #include "renderjob.h"
 #include "settings/settingskeys.h"
+#include "table/otherdeclarations.h"
 #include "table/palettebitmap.h"
 #include "table/palettecount.h"
-#include "table/otherdeclarations.h"
 
 namespace orvanel {
 
