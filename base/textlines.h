@@ -30,6 +30,10 @@ public:
     [[nodiscard]] bool Feed(std::string_view bytes, const TakeLine& take);
     // Hands over the last line if it had no end.
     [[nodiscard]] bool Finish(const TakeLine& take);
+    // Called by take: the line it is given, moved out of the splitter's own buffer where the line
+    // came in several pieces and so lies there; empty for a line that lay within one piece. A
+    // long line can so be kept without a copy.
+    [[nodiscard]] std::string ReleaseHeldLine() { return std::move(pending_); }
 
 private:
     std::string pending_;

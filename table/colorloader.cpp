@@ -18,17 +18,18 @@ class TableReader {
 public:
     TableReader() : fresh_(std::make_unique<ColorTable>()) { StoreBuiltInEntries(*fresh_); }
 
-    // False once the load is abandoned, which ends the reading at that line.
-    bool TakeLine(std::string_view line) {
+    // False once the load is abandoned, which ends the reading at that line. lines holds the
+    // line when it came in several pieces.
+    bool TakeLine(std::string_view line, LineSplitter& lines) {
         ++lineNumber_;
         if (!IsDeclarationLine(line))
             return true;
-        std::optional<Declaration> declaration = ReadDeclarationLine(line);
-        if (!declaration)
+        std::optional<DeclarationWords> words = ReadDeclarationWords(line);
+        if (!words)
             return Abandon({LoadProblem::NoSemicolon, lineNumber_});
         if (next_ > kCapacity)
             return Abandon({LoadProblem::TooManyDeclarations});
-        Store(std::move(*declaration));
+        Store(KeptWords(line, *words, lines));
         return true;
     }
 
@@ -44,6 +45,37 @@ private:
     bool Abandon(LoadFailure failure) {
         failure_ = failure;
         return false;
+    }
+
+    // The words as texts of their own. The longest keeps the line's own buffer where the splitter
+    // holds one, cut down to the word, so a long line is held once rather than twice.
+    static Declaration KeptWords(std::string_view line, const DeclarationWords& words,
+                                 LineSplitter& lines) {
+        const std::string_view* parts[] = {&words.name, &words.red, &words.green, &words.blue};
+        std::size_t kept = 0;
+        for (std::size_t k = 1; k < 4; ++k) {
+            if (parts[k]->size() > parts[kept]->size())
+                kept = k;
+        }
+        std::string copies[4];
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (k != kept)
+                copies[k] = std::string(*parts[k]);
+        }
+        // Small words are copied all the same: the buffer would outweigh them.
+        constexpr std::size_t kWorthKeeping = 4096;
+        const std::size_t offset = static_cast<std::size_t>(parts[kept]->data() - line.data());
+        const std::size_t length = parts[kept]->size();
+        std::string held = length >= kWorthKeeping ? lines.ReleaseHeldLine() : std::string();
+        if (held.size() == line.size()) {
+            held.erase(offset + length);
+            held.erase(0, offset);
+            copies[kept] = std::move(held);
+        } else {
+            copies[kept] = std::string(*parts[kept]);
+        }
+        return {std::move(copies[0]), std::move(copies[1]), std::move(copies[2]),
+                std::move(copies[3])};
     }
 
     void Store(Declaration&& declaration) {
@@ -63,8 +95,8 @@ using FeedLines = std::function<bool(LineSplitter&, const LineSplitter::TakeLine
 LoadResult LoadLines(ColorTable& table, const FeedLines& feed, LoadFailure* failure) {
     TableReader reader;
     LineSplitter lines;
-    LineSplitter::TakeLine take = [&reader](std::string_view line) {
-        return reader.TakeLine(line);
+    LineSplitter::TakeLine take = [&reader, &lines](std::string_view line) {
+        return reader.TakeLine(line, lines);
     };
     if (!feed(lines, take) || !lines.Finish(take)) {
         if (failure)

@@ -10,28 +10,44 @@ std::string_view TrimSpaces(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::string WordAfter(std::string_view keyword, std::string_view line) {
+namespace {
+
+std::string_view WordViewAfter(std::string_view keyword, std::string_view line) {
     std::size_t found = line.find(keyword);
     // Counted from 1 as the grammar counts: a missing keyword reads from position 0 + length.
     std::size_t p = found == std::string_view::npos ? 0 : found + 1;
     std::size_t start = p + keyword.size() - 1;
     std::string_view rest = start < line.size() ? line.substr(start) : std::string_view{};
     rest = TrimSpaces(rest);
-    return std::string(rest.substr(0, rest.find(' ')));
+    return rest.substr(0, rest.find(' '));
+}
+
+} // namespace
+
+std::string WordAfter(std::string_view keyword, std::string_view line) {
+    return std::string(WordViewAfter(keyword, line));
 }
 
 bool IsDeclarationLine(std::string_view line) {
     return line.find("= color red") != std::string_view::npos;
 }
 
-std::optional<Declaration> ReadDeclarationLine(std::string_view line) {
+std::optional<DeclarationWords> ReadDeclarationWords(std::string_view line) {
     line = TrimSpaces(line);
     std::size_t semicolon = line.find(';');
     if (semicolon == std::string_view::npos)
         return std::nullopt;
     line = line.substr(0, semicolon);
-    return Declaration{WordAfter("#declare", line), WordAfter("red", line),
-                       WordAfter("green", line), WordAfter("blue", line)};
+    return DeclarationWords{WordViewAfter("#declare", line), WordViewAfter("red", line),
+                            WordViewAfter("green", line), WordViewAfter("blue", line)};
+}
+
+std::optional<Declaration> ReadDeclarationLine(std::string_view line) {
+    std::optional<DeclarationWords> words = ReadDeclarationWords(line);
+    if (!words)
+        return std::nullopt;
+    return Declaration{std::string(words->name), std::string(words->red), std::string(words->green),
+                       std::string(words->blue)};
 }
 
 std::string DeclarationLine(const Declaration& declaration) {

@@ -21,6 +21,15 @@ struct Declaration {
 
 [[nodiscard]] bool IsDeclarationLine(std::string_view line);
 
+// The four words ReadDeclarationLine reads, each a part of the line.
+struct DeclarationWords {
+    std::string_view name;
+    std::string_view red;
+    std::string_view green;
+    std::string_view blue;
+};
+// No value when the line has no ";".
+[[nodiscard]] std::optional<DeclarationWords> ReadDeclarationWords(std::string_view line);
 // No value when the line has no ";".
 [[nodiscard]] std::optional<Declaration> ReadDeclarationLine(std::string_view line);
 

@@ -125,6 +125,41 @@ TEST(LineSplitter, PiecesCutAnywhereGiveTheSameLines) {
     }
 }
 
+// Words longer than the pieces the file is read in: the loader keeps the longest in the line's
+// own buffer, so each must still come out whole and in its place.
+TEST(ColorLoader, LongWordsAcrossPiecesReadWhole) {
+    const std::string huge(300000, 'N');
+    struct Case {
+        const char* what;
+        std::string line;
+        Declaration entry;
+    };
+    const Case cases[] = {
+        {"a long name",
+         "#declare " + huge + " = color red 1 green 0.5 blue 0;",
+         {huge, "1", "0.5", "0"}},
+        {"a long component",
+         "  #declare B = color red 0.25 green " + huge + " blue 1;  ",
+         {"B", "0.25", huge, "1"}},
+        {"every word long",
+         "#declare " + huge + " = color red " + huge + "1 green " + huge + "2 blue " + huge + "3;",
+         {huge, huge + "1", huge + "2", huge + "3"}},
+    };
+    for (const Case& c : cases) {
+        testing::TempFolder folder;
+        const std::string file = folder.Write(
+            "colors.inc", c.line + "\r\n#declare After = color red 0 green 1 blue 0;\r\n");
+        ColorTable table;
+        ASSERT_EQ(LoadColorTable(table, file), LoadResult::Completed) << c.what;
+        ASSERT_EQ(table.ColorCount, 30) << c.what;
+        EXPECT_TRUE(table.ColorName[29] == c.entry.name) << c.what;
+        EXPECT_TRUE(table.ColorRed[29] == c.entry.red) << c.what;
+        EXPECT_TRUE(table.ColorGreen[29] == c.entry.green) << c.what;
+        EXPECT_TRUE(table.ColorBlue[29] == c.entry.blue) << c.what;
+        EXPECT_EQ(table.ColorName[30], "After") << c.what;
+    }
+}
+
 TEST(ColorLoader, FilesThatAreNoRegularFilesAreNotRead) {
     ColorTable table = Loaded("#declare Keep = color red 0.5 green 0.5 blue 0.5;\n");
     testing::TempFolder folder;

@@ -1,0 +1,58 @@
+// What loading a colour file with one very long line costs in memory: the growth of the process's
+// peak resident size over the line's size, for a long comment, a long name and a long component.
+// Run by hand: build/bench/loader_memory [megabytes], one case per run so each peak is its own.
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "table/colorloader.h"
+
+namespace {
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::size_t megabytes = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 100;
+    const char* which = argc > 2 ? argv[2] : "name";
+    std::string before = "#declare ", after = " = color red 1 green 0 blue 0;\n";
+    if (std::string(which) == "comment") {
+        before = "// ";
+        after = "\n";
+    } else if (std::string(which) == "component") {
+        before = "#declare B = color red ";
+        after = " green 0 blue 0;\n";
+    }
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "orvanel-loader-memory.inc";
+    {
+        // Written a megabyte at a time, so that only the load holds the line.
+        std::ofstream out(file, std::ios::binary);
+        out << before;
+        const std::string megabyte(1 << 20, 'x');
+        for (std::size_t i = 0; i < megabytes; ++i)
+            out << megabyte;
+        out << after;
+    }
+    const std::size_t lineBytes = before.size() + (megabytes << 20) + after.size();
+    auto table = std::make_unique<orvanel::ColorTable>();
+    const long start = PeakKilobytes();
+    const orvanel::LoadResult result = orvanel::LoadColorTable(*table, file.string());
+    const long end = PeakKilobytes();
+    std::filesystem::remove(file);
+    const double grown = static_cast<double>(end - start) * 1024.0;
+    std::printf("%s line of %zu MB: load %s, peak grew by %.0f MB, %.2f times the line\n", which,
+                megabytes, result == orvanel::LoadResult::Completed ? "completed" : "abandoned",
+                grown / (1 << 20), grown / static_cast<double>(lineBytes));
+    return 0;
+}
