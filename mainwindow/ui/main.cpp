@@ -1,5 +1,8 @@
 #include <QApplication>
 
+#include <filesystem>
+#include <system_error>
+
 #include "base/filewrite.h"
 #include "base/ui/desktopplatform.h"
 #include "base/ui/localtext.h"
@@ -11,6 +14,17 @@ namespace {
 
 std::string Variable(const char* name) { return qgetenv(name).toStdString(); }
 
+// The executable's folder as the bytes of its path: the toolkit's own answer is text, which
+// loses bytes that are not valid in the system's encoding. Where the system names the running
+// executable by a link, that is read.
+std::string ExecutableFolder() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error && executable.is_absolute())
+        return executable.parent_path().string();
+    return orvanel::ToLocal(QCoreApplication::applicationDirPath());
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -20,8 +34,7 @@ int main(int argc, char* argv[]) {
     // Everything the program reads and writes lies in its program folder: the executable's own,
     // or, installed for all users, the user's data folder.
     const orvanel::ProgramFolder folder = orvanel::PrepareProgramFolder(
-        orvanel::ToLocal(QCoreApplication::applicationDirPath()),
-        {Variable("XDG_DATA_HOME"), Variable("HOME"), Variable("PATH")});
+        ExecutableFolder(), {Variable("XDG_DATA_HOME"), Variable("HOME"), Variable("PATH")});
     orvanel::StartFontWarmup();
     orvanel::DesktopPlatform platform;
     orvanel::FrmColor window(folder.path, platform);
