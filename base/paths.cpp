@@ -14,13 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Anything at all at the name, a dangling link included.
-bool SomethingStandsAt(const std::string& path) {
-    std::error_code error;
-    fs::file_status status = fs::symlink_status(path, error);
-    return status.type() != fs::file_type::not_found;
-}
-
 std::optional<std::string> AbsoluteExisting(const std::string& path) {
     std::error_code error;
     fs::path full = fs::absolute(fs::path(path), error).lexically_normal();
@@ -43,6 +36,12 @@ bool IsBareCommandName(const std::string& setting) {
 }
 
 } // namespace
+
+bool SomethingStandsAt(const std::string& path) {
+    std::error_code error;
+    fs::file_status status = fs::symlink_status(path, error);
+    return status.type() != fs::file_type::not_found;
+}
 
 std::optional<std::string> ShortPathOf(const std::string& path) {
     if (path.empty())

@@ -43,12 +43,13 @@ struct SeedFile {
 };
 
 // A missing source is no failure of the folder: the file is left out, and a later start that
-// finds the source seeds it.
+// finds the source seeds it. Whatever stands at the name, a dangling link too, is left alone, so
+// nothing is written through it.
 bool WriteIfMissing(const SeedFile& seed) {
-    if (FileExists(seed.path))
+    if (FileExists(seed.path) || SomethingStandsAt(seed.path))
         return true;
     std::optional<std::string> bytes = seed.bytes();
-    return !bytes || ReplaceFile(seed.path, *bytes);
+    return !bytes || ReplaceGeneratedFile(seed.path, *bytes);
 }
 
 } // namespace

@@ -265,6 +265,23 @@ TEST(SeedProgramFolder, WithoutAStockFileTheSettingsNameTheCopyALaterStartMakes)
         (Snapshot{{"Orvanel.pov", kScene}, {"Orvanel.ini", settings}, {"colors.inc", kStock}}));
 }
 
+TEST(SeedProgramFolder, ADanglingLinkAtASeedsNameIsLeftAndNothingIsWrittenThroughIt) {
+    TempFolder folder, outside;
+    const std::string scene = folder.Write("Orvanel.pov", kScene);
+    const std::string stock = folder.Write("stock.inc", kStock);
+    const std::string data = folder.File("data");
+    fs::create_directories(data);
+    std::error_code error;
+    for (const char* name : {"colors.inc", "Orvanel.pov", "Orvanel.ini"})
+        fs::create_symlink(outside.File(name), InFolder(data, name), error);
+    if (error)
+        GTEST_SKIP() << "no links here";
+    EXPECT_TRUE(SeedProgramFolder(data, {stock, scene, "/usr/bin/povray"}));
+    EXPECT_TRUE(fs::is_empty(outside.Path()));
+    for (const char* name : {"colors.inc", "Orvanel.pov", "Orvanel.ini"})
+        EXPECT_TRUE(fs::is_symlink(InFolder(data, name))) << name;
+}
+
 TEST_F(InstalledLayout, AnUnwritableDataFolderIsNamedAndNothingIsHalfSeeded) {
     fs::create_directories(home + "/.local/share");
     testing::ReadOnly readOnly(home + "/.local/share");
