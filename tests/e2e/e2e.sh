@@ -205,5 +205,36 @@ press "${cmd_close[@]}"
 wait_until 10 ended
 check "LastPalette" "LastPalette=2" "$(grep LastPalette "$app/Orvanel.ini" | tr -d '\r')"
 
+echo "# a pipe at a palette's name, and the program killed while it renders"
+rm -f "$app/Colors01.bmp"
+mkfifo "$app/Colors01.bmp"
+# A renderer that takes its time: it would outlive the program by half a minute.
+mkdir -p "$work/slow"
+printf '#!/bin/sh\nexec sleep 30\n' > "$work/slow/povray"
+chmod +x "$work/slow/povray"
+printf '[ORVANEL]\r\nPOVExe=%s\r\nPovColorInc=%s\r\n' "$work/slow/povray" "$app/colors.inc" \
+    > "$app/Orvanel.ini"
+start_program
+check "a pipe at a palette's name is left as it stands" "yes" "$([ -p "$app/Colors01.bmp" ] && echo yes)"
+press "${cmd_update[@]}"
+renderers() { pgrep -P "$program" -x sleep > /dev/null; }
+wait_until 20 renderers
+started=$(pgrep -P "$program" -x sleep)
+kill -9 "$program"
+wait "$program" 2> /dev/null
+program=""
+# Ended, or a zombie whose parent has gone.
+all_ended() {
+    local pid state
+    for pid in $started; do
+        state=$(ps -o stat= -p "$pid" 2> /dev/null)
+        [ -n "$state" ] && [ "${state:0:1}" != Z ] && return 1
+    done
+    return 0
+}
+wait_until 3 all_ended
+check "the renderers end with the killed program" "yes" "$([ -n "$started" ] && all_ended && echo yes)"
+for pid in $started; do kill "$pid" 2> /dev/null; done
+
 [ $failures -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
 echo "all checks passed"
