@@ -44,6 +44,10 @@ ChildExec::Failure ChildExec::RunInChild() const noexcept {
         if (static_cast<long>(::getppid()) != parent_)
             ::_exit(127);
     }
+#else
+    // No such request elsewhere: the program ends its renderers itself when it ends normally.
+    (void)endsWithParent_;
+    (void)parent_;
 #endif
     if (!workingFolder_.empty() && ::chdir(workingFolder_.c_str()) != 0)
         return Failure::Folder;
