@@ -49,9 +49,6 @@ bool ColorCommit::NameIsAccepted(const std::string& name) {
     case NameProblem::NotOneWord:
         Warn("Color Name Must Be One Word.");
         return false;
-    case NameProblem::HoldsComponentKeyword:
-        Warn("Color Name Cannot Contain red, green or blue.");
-        return false;
     case NameProblem::NotIdentifier:
         Warn("Color Name Must Be a Valid Identifier.");
         return false;

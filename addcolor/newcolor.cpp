@@ -20,14 +20,6 @@ std::optional<long long> BoxIndexValue(std::string_view box) {
     return static_cast<long long>(RoundHalfEven(*number));
 }
 
-bool HoldsComponentKeyword(std::string_view name) {
-    for (std::string_view keyword : {"red", "green", "blue"}) {
-        if (name.find(keyword) != std::string_view::npos)
-            return true;
-    }
-    return false;
-}
-
 bool IsSampleIncludeName(std::string_view name) {
     return std::find(std::begin(kSampleIncludeNames), std::end(kSampleIncludeNames), name) !=
            std::end(kSampleIncludeNames);
@@ -48,8 +40,6 @@ NameProblem CheckNewName(const ColorTable& table, const std::string& name,
         return NameProblem::Empty;
     if (trimmed.find(' ') != std::string_view::npos)
         return NameProblem::NotOneWord;
-    if (HoldsComponentKeyword(trimmed))
-        return NameProblem::HoldsComponentKeyword;
     if (!IsSceneIdentifier(trimmed))
         return NameProblem::NotIdentifier;
     if (trimmed.size() > kLongestSceneIdentifier)

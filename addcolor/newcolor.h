@@ -10,20 +10,10 @@
 namespace orvanel {
 
 // What is wrong with a new colour's name, tested in this order; the name itself, spaces
-// included, is what is compared with the table. A name holding red, green or blue would read
-// back with other components, as the loader takes the first of these words anywhere in the
-// line; a name longer than the renderer reads would stop every scene. The names the sample
-// include declares for itself, and those the colour file declares besides its colours (macros,
-// say), count as defined.
-enum class NameProblem {
-    None,
-    Empty,
-    NotOneWord,
-    HoldsComponentKeyword,
-    NotIdentifier,
-    TooLong,
-    AlreadyDefined
-};
+// included, is what is compared with the table. A name longer than the renderer reads would stop
+// every scene. The names the sample include declares for itself, and those the colour file
+// declares besides its colours (macros, say), count as defined.
+enum class NameProblem { None, Empty, NotOneWord, NotIdentifier, TooLong, AlreadyDefined };
 [[nodiscard]] NameProblem CheckNewName(const ColorTable& table, const std::string& name,
                                        const OtherDeclarations& declarations = {});
 

@@ -5,6 +5,7 @@
 #include <random>
 #include <system_error>
 
+#include "lineends.h"
 #include "textlines.h"
 
 namespace orvanel {
@@ -71,13 +72,30 @@ bool KeepsPermissionsOf(SystemFile& file, const fs::path& target) {
     return file.SetPermissions(static_cast<unsigned>(status.permissions() & fs::perms::mask));
 }
 
-// A last byte that cannot be read counts as none.
-std::string LineEndAfterLastByte(SystemFile& file, std::uint64_t size) {
+// A last byte that cannot be read counts as none. The line is closed with the line end lines
+// appended to the file take.
+std::string LineEndAfterLastByte(SystemFile& file, std::uint64_t size, std::string_view lineEnd) {
     const int last = size == 0 ? -1 : file.ByteAt(size - 1);
     if (last < 0)
         return {};
     const char byte = static_cast<char>(last);
-    return std::string(LineEndToClose(std::string_view(&byte, 1)));
+    return LineEndToClose(std::string_view(&byte, 1)).empty() ? std::string()
+                                                              : std::string(lineEnd);
+}
+
+// The bytes with each CR LF made the line end the file's lines take.
+std::string WithLineEnds(std::string_view bytes, std::string_view lineEnd) {
+    if (lineEnd == "\r\n")
+        return std::string(bytes);
+    std::string result;
+    for (std::size_t start = 0;;) {
+        std::size_t end = bytes.find("\r\n", start);
+        result.append(bytes.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return result;
+        result.append(lineEnd);
+        start = end + 2;
+    }
 }
 
 bool WriteWhole(SystemFile& file, std::string_view bytes) {
@@ -154,7 +172,9 @@ AppendResult AppendToFile(const std::string& path, std::string_view bytes,
     std::optional<std::uint64_t> before = file.Size();
     if (!before)
         return AppendResult::Failed;
-    const std::string appended = LineEndAfterLastByte(file, *before) + std::string(bytes);
+    const std::string lineEnd = AppendedLineEnd(LastLineEndOf(path));
+    const std::string appended =
+        LineEndAfterLastByte(file, *before, lineEnd) + WithLineEnds(bytes, lineEnd);
     if (calls.write(file, appended) == appended.size() && file.Sync())
         return file.Close() ? AppendResult::Written : AppendResult::Damaged;
     bool restored = calls.cutBack(file, *before) && file.Sync();

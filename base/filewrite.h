@@ -37,8 +37,10 @@ struct AppendCalls {
 };
 
 // Appends the bytes to a regular file, creating a missing file in an existing folder; a last line
-// the file leaves open is ended first, so the bytes start a line of their own. A write that fails
-// part way is cut back, so the file keeps the bytes it had.
+// the file leaves open is ended first, so the bytes start a line of their own. Their lines end
+// with CR LF, which becomes the file's own last line end where the platform follows the file
+// (AppendedLineEnd), and that closes an open last line too. A write that fails part way is cut
+// back, so the file keeps the bytes it had.
 [[nodiscard]] AppendResult AppendToFile(const std::string& path, std::string_view bytes,
                                         const AppendCalls& calls = {});
 

@@ -46,5 +46,8 @@ inline constexpr bool kColorFileLinkedIntoProgramFolder = !kIsWindows;
 // where it is not looked for.
 inline constexpr const char* kStockColorsBesideRenderer =
     kIsWindows ? "" : "../share/povray-3.7/include/colors.inc";
+// A line appended to a text file ends as the file's last line does (LF, CR LF or CR) where files
+// of either kind are common; on Windows every line written ends with CR LF.
+inline constexpr bool kAppendedLinesFollowFile = !kIsWindows;
 
 } // namespace orvanel::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -21,6 +22,9 @@ struct ColorTable {
     Column ColorRed;
     Column ColorGreen;
     Column ColorBlue;
+    // Our own: the colour file leaves the name no colour the renderer can use as a pigment (it
+    // declares a bare vector), so the renderer is given the entry's own values.
+    std::bitset<kCapacity + 1> PigmentFromValues;
     std::int16_t ColorCount = 0;
 };
 
@@ -31,6 +35,7 @@ inline void StoreEntry(ColorTable& table, int index, std::string name, std::stri
     table.ColorRed[index] = std::move(red);
     table.ColorGreen[index] = std::move(green);
     table.ColorBlue[index] = std::move(blue);
+    table.PigmentFromValues[index] = false;
 }
 
 } // namespace orvanel

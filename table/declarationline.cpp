@@ -22,6 +22,15 @@ std::string_view WordViewAfter(std::string_view keyword, std::string_view line) 
     return rest.substr(0, rest.find(' '));
 }
 
+constexpr std::string_view kDeclarationMark = "= color red";
+
+// The word after a component's keyword in the colour, from the mark on, so that the name lends
+// it nothing; a keyword the colour lacks gives no word.
+std::string_view ComponentAfter(std::string_view keyword, std::string_view colour) {
+    return colour.find(keyword) == std::string_view::npos ? std::string_view()
+                                                          : WordViewAfter(keyword, colour);
+}
+
 } // namespace
 
 std::string WordAfter(std::string_view keyword, std::string_view line) {
@@ -29,7 +38,7 @@ std::string WordAfter(std::string_view keyword, std::string_view line) {
 }
 
 bool IsDeclarationLine(std::string_view line) {
-    return line.find("= color red") != std::string_view::npos;
+    return line.find(kDeclarationMark) != std::string_view::npos;
 }
 
 std::optional<DeclarationWords> ReadDeclarationWords(std::string_view line) {
@@ -38,8 +47,12 @@ std::optional<DeclarationWords> ReadDeclarationWords(std::string_view line) {
     if (semicolon == std::string_view::npos)
         return std::nullopt;
     line = line.substr(0, semicolon);
-    return DeclarationWords{WordViewAfter("#declare", line), WordViewAfter("red", line),
-                            WordViewAfter("green", line), WordViewAfter("blue", line)};
+    std::size_t mark = line.find(kDeclarationMark);
+    // A ";" inside the name leaves no colour before it.
+    std::string_view colour =
+        mark == std::string_view::npos ? std::string_view() : line.substr(mark);
+    return DeclarationWords{WordViewAfter("#declare", line), ComponentAfter("red", colour),
+                            ComponentAfter("green", colour), ComponentAfter("blue", colour)};
 }
 
 std::optional<Declaration> ReadDeclarationLine(std::string_view line) {

@@ -24,31 +24,22 @@ TEST(CheckNewName, ProblemsInTheirOrder) {
         const char* name;
         NameProblem problem;
     };
-    for (Case c : {Case{"", NameProblem::Empty},
-                   Case{"   ", NameProblem::Empty},
-                   Case{"Sky Blue", NameProblem::NotOneWord},
-                   Case{" Sky", NameProblem::None},
-                   Case{"Sky ", NameProblem::None},
-                   Case{"red", NameProblem::HoldsComponentKeyword},
-                   Case{"Tired", NameProblem::HoldsComponentKeyword},
-                   Case{"Bluegreen", NameProblem::HoldsComponentKeyword},
-                   Case{" Skyblue", NameProblem::HoldsComponentKeyword},
-                   Case{"Sky-red", NameProblem::HoldsComponentKeyword},
-                   Case{"GREENISH", NameProblem::None},
-                   Case{"Reddish", NameProblem::None},
-                   Case{"Color", NameProblem::AlreadyDefined},
-                   Case{" nColors", NameProblem::AlreadyDefined},
-                   Case{"colors", NameProblem::None},
-                   Case{"bmp", NameProblem::NotIdentifier},
-                   Case{"Red", NameProblem::AlreadyDefined},
-                   Case{" Red", NameProblem::None},
-                   Case{"RED", NameProblem::None},
-                   Case{"9Lives", NameProblem::NotIdentifier},
-                   Case{"A-B", NameProblem::NotIdentifier},
-                   Case{"Sky;", NameProblem::NotIdentifier},
-                   Case{"_Sky_2", NameProblem::None},
-                   Case{"Gr\xC3\xBCn", NameProblem::NotIdentifier},
-                   Case{"Sky\tBlue", NameProblem::NotIdentifier}}) {
+    for (Case c :
+         {Case{"", NameProblem::Empty}, Case{"   ", NameProblem::Empty},
+          Case{"Sky Blue", NameProblem::NotOneWord}, Case{" Sky", NameProblem::None},
+          Case{"Sky ", NameProblem::None},
+          // The colour's words in a name lend it nothing, so such names are good.
+          Case{"Tired", NameProblem::None}, Case{"Bluegreen", NameProblem::None},
+          Case{" Skyblue", NameProblem::None}, Case{"Seagreen", NameProblem::None},
+          Case{"red", NameProblem::NotIdentifier}, Case{"Sky-red", NameProblem::NotIdentifier},
+          Case{"GREENISH", NameProblem::None}, Case{"Reddish", NameProblem::None},
+          Case{"Color", NameProblem::AlreadyDefined}, Case{" nColors", NameProblem::AlreadyDefined},
+          Case{"colors", NameProblem::None}, Case{"bmp", NameProblem::NotIdentifier},
+          Case{"Red", NameProblem::AlreadyDefined}, Case{" Red", NameProblem::None},
+          Case{"RED", NameProblem::None}, Case{"9Lives", NameProblem::NotIdentifier},
+          Case{"A-B", NameProblem::NotIdentifier}, Case{"Sky;", NameProblem::NotIdentifier},
+          Case{"_Sky_2", NameProblem::None}, Case{"Gr\xC3\xBCn", NameProblem::NotIdentifier},
+          Case{"Sky\tBlue", NameProblem::NotIdentifier}}) {
         EXPECT_EQ(CheckNewName(table, c.name), c.problem) << c.name;
     }
 }

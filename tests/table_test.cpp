@@ -238,7 +238,7 @@ TEST(OtherDeclarations, ReadAsTheRendererReadsDirectives) {
     }
 }
 
-TEST(DeclarationLine, KeywordsAreFoundWhereverTheyFirstStand) {
+TEST(DeclarationLine, ComponentsComeFromTheColourNeverFromTheName) {
     struct Case {
         const char* line;
         Declaration expected;
@@ -249,12 +249,19 @@ TEST(DeclarationLine, KeywordsAreFoundWhereverTheyFirstStand) {
         {"  #declare Sky = color red 1 green 2 blue 3;  // note", {"Sky", "1", "2", "3"}},
         // Without #declare, the name is read from position 8 on.
         {"Declare Sky = color red 1 green 2 blue 3;", {"Sky", "1", "2", "3"}},
-        // A name ending in a keyword takes the equals sign as that component.
-        {"#declare Darkred = color red 1 green 0 blue 0;", {"Darkred", "=", "0", "0"}},
+        {"#declare Darkred = color red 1 green 0 blue 0;", {"Darkred", "1", "0", "0"}},
         {"#declare DarkRed = color red 1 green 0 blue 0;", {"DarkRed", "1", "0", "0"}},
-        // No green or blue keyword: the line from position 5 or 4 on, a piece of "#declare".
-        {"#declare X = color red 1 blue 0;", {"X", "1", "lare", "0"}},
-        {"#declare X = color red 1 green 0;", {"X", "1", "0", "clare"}},
+        {"#declare green4 = color red 0.0 green 0.545098 blue 0.0;",
+         {"green4", "0.0", "0.545098", "0.0"}},
+        {"#declare Seagreen = color red 0.180392 green 0.545098 blue 0.341176;",
+         {"Seagreen", "0.180392", "0.545098", "0.341176"}},
+        {"#declare Redwood = color red 0.65 green 0.2 blue 0.1;",
+         {"Redwood", "0.65", "0.2", "0.1"}},
+        {"#declare xblue = color red 0.1 green 0.2 blue 0.9;", {"xblue", "0.1", "0.2", "0.9"}},
+        {"#declare redgreenblue = color red 3 blue 1 green 2;", {"redgreenblue", "3", "2", "1"}},
+        // A keyword the colour lacks gives no word, which becomes 0.0.
+        {"#declare X = color red 1 blue 0;", {"X", "1", "", "0"}},
+        {"#declare blue2 = color red 1 green 0;", {"blue2", "1", "0", ""}},
     };
     for (const Case& c : cases) {
         std::optional<Declaration> read = ReadDeclarationLine(c.line);
@@ -263,6 +270,24 @@ TEST(DeclarationLine, KeywordsAreFoundWhereverTheyFirstStand) {
         EXPECT_EQ(read->red, c.expected.red) << c.line;
         EXPECT_EQ(read->green, c.expected.green) << c.line;
         EXPECT_EQ(read->blue, c.expected.blue) << c.line;
+    }
+}
+
+// The names of X11's colours in the loader's own form, which a name's keyword used to spoil.
+TEST(ColorLoader, NamesHoldingComponentWordsLoadTheirOwnColour) {
+    ColorTable table = Loaded("#declare green4 = color red 0.0 green 0.545098 blue 0.0;\n"
+                              "#declare red2 = color red 0.933333 green 0.0 blue 0.0;\n"
+                              "#declare blue3 = color red 0.0 green 0.0 blue 0.803922;\n"
+                              "#declare Mid = color red 0.5 blue 0.5;\n");
+    ASSERT_EQ(table.ColorCount, 32);
+    const char* expected[][3] = {{"0.0", "0.545098", "0.0"},
+                                 {"0.933333", "0.0", "0.0"},
+                                 {"0.0", "0.0", "0.803922"},
+                                 {"0.5", "0.0", "0.5"}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(table.ColorRed[29 + i], expected[i][0]) << table.ColorName[29 + i];
+        EXPECT_EQ(table.ColorGreen[29 + i], expected[i][1]) << table.ColorName[29 + i];
+        EXPECT_EQ(table.ColorBlue[29 + i], expected[i][2]) << table.ColorName[29 + i];
     }
 }
 

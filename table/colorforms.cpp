@@ -1,0 +1,227 @@
+#include "colorforms.h"
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+
+#include "base/readfile.h"
+#include "builtins.h"
+#include "colorexpression.h"
+#include "declarationline.h"
+#include "identifier.h"
+#include "numbertext.h"
+
+namespace orvanel {
+
+namespace {
+
+// A colour file is a few hundred kilobytes at the most; a larger file is not read at all.
+constexpr std::size_t kLargestFile = 64u << 20;
+
+// The built-in entries as the values of the names they declare.
+const SceneNames& BuiltInNames() {
+    static const SceneNames names = [] {
+        auto table = std::make_unique<ColorTable>();
+        StoreBuiltInEntries(*table);
+        SceneNames built;
+        for (int i = 1; i <= kBuiltInCount; ++i) {
+            SceneValue color{SceneValue::Kind::Color, 5, {}};
+            color.at[0] = ParseNumber(table->ColorRed[i]).value_or(0);
+            color.at[1] = ParseNumber(table->ColorGreen[i]).value_or(0);
+            color.at[2] = ParseNumber(table->ColorBlue[i]).value_or(0);
+            built.emplace(table->ColorName[i], color);
+        }
+        return built;
+    }();
+    return names;
+}
+
+bool SameComponent(double a, double b) { return static_cast<float>(a) == static_cast<float>(b); }
+
+bool IsBuiltInAgain(std::string_view name, const SceneValue& value) {
+    auto found = BuiltInNames().find(name);
+    if (found == BuiltInNames().end())
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        if (!SameComponent(found->second.at[i], value.at[i]))
+            return false;
+    }
+    return true;
+}
+
+bool IsColor(const SceneValue& value) {
+    return value.kind == SceneValue::Kind::Color ||
+           (value.kind == SceneValue::Kind::Vector && value.size >= 3);
+}
+
+// Symbols that would carry an expression on, which the reader does not evaluate.
+bool ContinuesExpression(const SceneToken& token) {
+    return token.kind == TokenKind::Symbol &&
+           std::string_view("?:|&<>=!").find(token.text.front()) != std::string_view::npos;
+}
+
+class FormsReader {
+public:
+    explicit FormsReader(std::string_view text) : tokens_(text), names_(BuiltInNames()) {}
+
+    FormsReading Read() && {
+        while (tokens_.Peek().kind != TokenKind::End && !reading_.failure) {
+            SceneToken token = tokens_.Next();
+            if (token.kind == TokenKind::Directive)
+                Directive(token);
+        }
+        MarkNamesWithoutColor();
+        return std::move(reading_);
+    }
+
+private:
+    // Conditionals, includes and every other directive are passed over as any other token.
+    void Directive(const SceneToken& directive) {
+        if (directive.text == "declare" || directive.text == "local") {
+            Declaration(directive);
+        } else if (directive.text == "macro") {
+            SkipMacroBody();
+        } else if (directive.text == "undef" && tokens_.Peek().kind == TokenKind::Word) {
+            auto found = names_.find(tokens_.Next().text);
+            if (found != names_.end())
+                names_.erase(found);
+        }
+    }
+
+    void SkipMacroBody() {
+        int depth = 1;
+        while (depth > 0 && tokens_.Peek().kind != TokenKind::End) {
+            SceneToken token = tokens_.Next();
+            if (token.kind != TokenKind::Directive)
+                continue;
+            constexpr std::string_view kOpening[] = {"if",  "ifdef",  "ifndef", "while",
+                                                     "for", "switch", "macro"};
+            if (std::find(std::begin(kOpening), std::end(kOpening), token.text) !=
+                std::end(kOpening))
+                ++depth;
+            else if (token.text == "end")
+                --depth;
+        }
+    }
+
+    void Declaration(const SceneToken& directive) {
+        if (tokens_.Peek().kind != TokenKind::Word) {
+            ++reading_.skipped;
+            return;
+        }
+        std::string name(tokens_.Next().text);
+        std::optional<SceneValue> value;
+        if (tokens_.IsSymbol('=')) {
+            tokens_.Next();
+            value = ReadDeclaredValue(tokens_, names_);
+        }
+        if (!value || !IsSceneIdentifier(name) || ContinuesExpression(tokens_.Peek())) {
+            Skip(name);
+            return;
+        }
+        if (!tokens_.IsSymbol(';')) {
+            if (IsColor(*value))
+                reading_.failure = LoadFailure{LoadProblem::NoSemicolon, directive.line};
+            else
+                Skip(name);
+            return;
+        }
+        SceneToken semicolon = tokens_.Next();
+        names_.insert_or_assign(name, *value);
+        if (!IsColor(*value)) {
+            ++reading_.skipped;
+            return;
+        }
+        if (IsBuiltInAgain(name, *value))
+            return;
+        if (static_cast<int>(reading_.entries.size()) == kMaxDeclarations) {
+            reading_.failure = LoadFailure{LoadProblem::TooManyDeclarations};
+            return;
+        }
+        reading_.entries.push_back({std::move(name),
+                                    {value->at[0], value->at[1], value->at[2]},
+                                    false,
+                                    directive.begin,
+                                    semicolon.end});
+    }
+
+    // The name now holds something the reader does not know, so no later colour can use it.
+    void Skip(const std::string& name) {
+        names_.erase(name);
+        ++reading_.skipped;
+    }
+
+    void MarkNamesWithoutColor() {
+        for (FormEntry& entry : reading_.entries) {
+            auto found = names_.find(entry.name);
+            entry.pigmentFromValues =
+                found == names_.end() || found->second.kind != SceneValue::Kind::Color;
+        }
+    }
+
+    SceneTokens tokens_;
+    SceneNames names_;
+    FormsReading reading_;
+};
+
+std::string ComponentWord(double value) {
+    char digits[32];
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    return error == std::errc{} ? std::string(digits, end) : std::string("0");
+}
+
+LoadResult StoreReading(ColorTable& table, FormsReading reading, LoadFailure* failure) {
+    if (reading.failure) {
+        if (failure)
+            *failure = *reading.failure;
+        return LoadResult::Abandoned;
+    }
+    auto fresh = std::make_unique<ColorTable>();
+    StoreBuiltInEntries(*fresh);
+    int next = kBuiltInCount + 1;
+    for (FormEntry& entry : reading.entries) {
+        StoreEntry(*fresh, next, std::move(entry.name), ComponentWord(entry.rgb[0]),
+                   ComponentWord(entry.rgb[1]), ComponentWord(entry.rgb[2]));
+        fresh->PigmentFromValues[next] = entry.pigmentFromValues;
+        ++next;
+    }
+    fresh->ColorCount = static_cast<std::int16_t>(next - 1);
+    table = std::move(*fresh);
+    return LoadResult::Completed;
+}
+
+} // namespace
+
+FormsReading ReadColorForms(std::string_view text) { return FormsReader(text).Read(); }
+
+LoadResult LoadAllColorFormsFromText(ColorTable& table, std::string_view text,
+                                     LoadFailure* failure) {
+    return StoreReading(table, ReadColorForms(text), failure);
+}
+
+LoadResult LoadAllColorForms(ColorTable& table, const std::string& path, LoadFailure* failure) {
+    std::optional<std::string> text = ReadWholeFile(path, kLargestFile);
+    if (!text) {
+        if (failure)
+            *failure = LoadFailure{LoadProblem::Unreadable};
+        return LoadResult::Abandoned;
+    }
+    return LoadAllColorFormsFromText(table, *text, failure);
+}
+
+int ColorsInOtherForms(std::string_view text) {
+    FormsReading reading = ReadColorForms(text);
+    if (reading.failure)
+        return 0;
+    return static_cast<int>(
+        std::count_if(reading.entries.begin(), reading.entries.end(), [text](const FormEntry& e) {
+            return !IsDeclarationLine(text.substr(e.begin, e.end - e.begin));
+        }));
+}
+
+int ColorsInOtherFormsOfFile(const std::string& path) {
+    std::optional<std::string> text = ReadWholeFile(path, kLargestFile);
+    return text ? ColorsInOtherForms(*text) : 0;
+}
+
+} // namespace orvanel
