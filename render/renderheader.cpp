@@ -33,9 +33,14 @@ std::string RenderHeaderText(const ColorTable& table, const std::optional<std::s
         text += UndefineLine(name);
     for (int i = 1; i <= table.ColorCount; ++i) {
         const std::string& name = table.ColorName[i];
-        if (NamedInScene(name, declarations))
-            text += "#ifndef (" + name + ") #declare " + name + " = " + SceneColorText(table, i) +
-                    "; #end\r\n";
+        if (!NamedInScene(name, declarations))
+            continue;
+        const std::string declaration = "#declare " + name + " = " + SceneColorText(table, i) + ";";
+        // A name the file leaves without a colour (a bare vector) is no pigment as it stands.
+        if (table.PigmentFromValues[i])
+            text += declaration + "\r\n";
+        else
+            text += "#ifndef (" + name + ") " + declaration + " #end\r\n";
     }
     return text;
 }

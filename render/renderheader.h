@@ -13,9 +13,10 @@ inline constexpr const char* kRenderHeaderName = "OrvanelHeader.inc";
 
 // What the header gives the scene, in this order: the gamma that srgb colours need before them;
 // the stock colours, for colour files that use them without including them; the colour file;
-// then every entry the colour file left undeclared (a declaration commented out, say), from the
-// table's own values, so that each name of the sample include is declared. Either include is
-// left out when it has no value. An entry the sample include gives by its colour is not declared.
+// then every entry the colour file left undeclared (a declaration commented out, say), or left
+// without a colour (a bare vector), from the table's own values, so that each name of the sample
+// include is a colour. Either include is left out when it has no value. An entry the sample
+// include gives by its colour is not declared.
 [[nodiscard]] std::string RenderHeaderText(const ColorTable& table,
                                            const std::optional<std::string>& stockColors,
                                            const std::optional<std::string>& colorFile,

@@ -28,6 +28,8 @@ SettingsValues ReadSettings(const std::string& programFolder) {
     values.IniSection = kIniSectionName;
     values.PovExePath = ReadIniValue(values.IniPath, values.IniSection, kPovExeKey);
     values.ColorIncPath = ReadIniValue(values.IniPath, values.IniSection, kPovColorIncKey);
+    values.AllColorForms =
+        ReadIniValue(values.IniPath, values.IniSection, kAllColorFormsKey) == "1";
     return values;
 }
 

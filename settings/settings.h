@@ -12,6 +12,9 @@ struct SettingsValues {
     std::string IniSection;
     std::string PovExePath;
     std::string ColorIncPath;
+    // Our own: AllColorForms=1 reads every colour form of the colour file, not only its
+    // declaration lines.
+    bool AllColorForms = false;
 };
 
 // The value, at most 254 characters, without trailing spaces; empty when missing.

@@ -11,5 +11,7 @@ inline constexpr const char* kPovExeKey = "POVExe";
 inline constexpr const char* kPovColorIncKey = "PovColorInc";
 // The palette shown when the program last ended.
 inline constexpr const char* kLastPaletteKey = "LastPalette";
+// Our own: 1 reads every colour form of the colour file, not only its declaration lines.
+inline constexpr const char* kAllColorFormsKey = "AllColorForms";
 
 } // namespace orvanel

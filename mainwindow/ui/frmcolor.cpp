@@ -23,6 +23,7 @@
 #include "base/ui/standinfonts.h"
 #include "base/ui/twips.h"
 #include "fontwarmup.h"
+#include "mainwindow/colorfileload.h"
 #include "mainwindow/copytext.h"
 #include "mainwindow/editfailure.h"
 #include "mainwindow/editorpath.h"
@@ -86,7 +87,7 @@ void FrmColor::StartupSequence() {
     state_.settings = ReadSettings(programFolder_);
     const SettingsValues& settings = state_.settings;
     LoadFailure failure;
-    if (LoadColorTable(*state_.table, settings.ColorIncPath, &failure) == LoadResult::Abandoned) {
+    if (LoadColorFile(*state_.table, settings, &failure) == LoadResult::Abandoned) {
         loadFailure_ = failure;
         ShowPaletteHint(ui_, state_, loadFailure_);
         return;
@@ -103,6 +104,7 @@ void FrmColor::StartupSequence() {
     ReadyTextMeasuring();
     selection_.SelectCell(1, 1);
     ShowPaletteHint(ui_, state_, loadFailure_);
+    tableHint_.TableLoaded();
 }
 
 void FrmColor::LoadPaletteImages() {
@@ -256,7 +258,11 @@ void FrmColor::cmdAddColor_Click() {
     if (!addColor_) {
         addColor_ = std::make_unique<FrmAddColor>(
             AddColorHost{selection_.ShownColorName(), *state_.table, state_.settings.ColorIncPath,
-                         platform_, *this, [this] { ListColors(); }});
+                         platform_, *this, [this] {
+                             ListColors();
+                             // The table changed: the palettes show an earlier one.
+                             tableHint_.Show();
+                         }});
         // Closed through its title bar, the dialog is discarded: the next Add makes a new one.
         connect(addColor_.get(), &FrmAddColor::discarded, this,
                 [this] { addColor_.release()->deleteLater(); });

@@ -12,6 +12,7 @@
 #include "mainwindow/loadfailure.h"
 #include "mainwindow/sharedstate.h"
 #include "paletteselection.h"
+#include "tablehintline.h"
 
 class QHelpEvent;
 
@@ -69,6 +70,7 @@ private:
     SharedState state_;
     FrmColorUi ui_;
     PaletteSelection selection_{state_, ui_};
+    TableHintLine tableHint_{programFolder_, state_, ui_};
     std::unique_ptr<FrmAddColor> addColor_;
     bool centred_ = false;
     // Why the last load of the colour file was abandoned; no value after a completed one.

@@ -93,14 +93,22 @@ void FrmColorUi::Build(QWidget& window) {
 }
 
 void FrmColorUi::BuildPaletteHint(QWidget* parent) {
-    lblPaletteHint = Place<QLabel>(parent, TwipsRect(400, 2040, 3000, 800));
-    lblPaletteHint->setTextFormat(Qt::PlainText);
-    lblPaletteHint->setWordWrap(true);
-    lblPaletteHint->setAlignment(Qt::AlignCenter);
-    lblPaletteHint->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette quiet = lblPaletteHint->palette();
-    quiet.setColor(QPalette::WindowText, quiet.color(QPalette::PlaceholderText));
-    lblPaletteHint->setPalette(quiet);
+    auto quietLine = [parent](QRect twipsPlace) {
+        auto* line = Place<QLabel>(parent, twipsPlace);
+        line->setTextFormat(Qt::PlainText);
+        line->setWordWrap(true);
+        line->setAlignment(Qt::AlignCenter);
+        line->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette quiet = line->palette();
+        quiet.setColor(QPalette::WindowText, quiet.color(QPalette::PlaceholderText));
+        line->setPalette(quiet);
+        return line;
+    };
+    lblPaletteHint = quietLine(TwipsRect(400, 2040, 3000, 800));
+    // Below the frames and beside Close, where no control stands.
+    lblTableHint = quietLine(TwipsRect(1320, 5925, 2540, 510));
+    lblTableHint->setFont(Tahoma(7, false));
+    lblTableHint->hide();
 }
 
 void FrmColorUi::BuildCopyFrame(QWidget* parent) {

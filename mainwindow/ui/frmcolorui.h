@@ -46,6 +46,8 @@ struct FrmColorUi {
     OutlineShape* shpCircle = nullptr;
     // Our own: a line of text in the palette area while it shows no picture.
     QLabel* lblPaletteHint = nullptr;
+    // Our own: a quiet line under the frames about the table the palettes and the list show.
+    QLabel* lblTableHint = nullptr;
 
     // Creates every control in the window, with the window's own size, title and icon.
     void Build(QWidget& window);

@@ -7,6 +7,7 @@
 #include "base/platformchoices.h"
 #include "render/colorfilelink.h"
 #include "render/includepath.h"
+#include "render/palettestamp.h"
 #include "render/rendercommand.h"
 #include "render/renderfolder.h"
 #include "render/renderframes.h"
@@ -44,6 +45,9 @@ void UpdateCycle::UpdateSamples() {
         CannotWrite(kSampleIncludeName);
     } else if (StartRender()) {
         WaitForRender();
+        // Bitmaps the renderer failed to make show no table it was asked for.
+        if (job_ && job_->Status().verdict == RenderVerdict::Failed)
+            RemovePaletteStamp(host_.programFolder);
         host_.takeFocus();
     }
     host_.runStartupSequence();
@@ -55,6 +59,9 @@ bool UpdateCycle::StartRender() {
     const int palettes = ComputePaletteCount(host_.table().ColorCount);
     const bool started =
         WriteRenderFiles(PaletteFramesFor(palettes).finalFrame) && StartRenderer(palettes);
+    // The record beside the bitmaps of the table they are being rendered from, in today's look.
+    if (started && !WritePaletteStamp(host_.programFolder, PaletteDigest(host_.table(), "")))
+        RemovePaletteStamp(host_.programFolder);
     host_.takeFocus();
     return started;
 }

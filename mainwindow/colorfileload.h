@@ -1,0 +1,16 @@
+#pragma once
+
+#include "settings/settings.h"
+#include "table/colorloader.h"
+
+namespace orvanel {
+
+// Loads the colour file as the settings ask: every colour form with AllColorForms, its
+// declaration lines otherwise.
+[[nodiscard]] LoadResult LoadColorFile(ColorTable& table, const SettingsValues& settings,
+                                       LoadFailure* failure);
+
+// The colours of the colour file in forms the load left unread: 0 when every form is read.
+[[nodiscard]] int UnreadColorForms(const SettingsValues& settings);
+
+} // namespace orvanel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "frmcolorui.h"
+#include "mainwindow/sharedstate.h"
+
+namespace orvanel {
+
+// The quiet line under the frames: the palettes shown were rendered from another table, or the
+// load left colours of the colour file unread. Hidden when neither holds.
+class TableHintLine {
+public:
+    TableHintLine(const std::string& programFolder, const SharedState& state, FrmColorUi& ui)
+        : programFolder_(programFolder), state_(state), ui_(ui) {}
+
+    // After a completed load: counts the colours it left unread, then shows the line.
+    void TableLoaded();
+    // The line for the table and the palettes as they are now (after an Add, say).
+    void Show();
+
+private:
+    [[nodiscard]] bool PalettesAreStale() const;
+
+    const std::string& programFolder_;
+    const SharedState& state_;
+    FrmColorUi& ui_;
+    int unreadColors_ = 0;
+};
+
+} // namespace orvanel
