@@ -139,11 +139,8 @@ public:
         const SceneToken& first = tokens_.Peek();
         if (first.kind == TokenKind::Word && StartsColor(first.text))
             return Color();
-        Value value = Sum();
-        // A colour name may be changed by keywords after it: "White filter 0.5".
-        if (value && value->kind == SceneValue::Kind::Color)
-            return ColorItems(*value);
-        return value;
+        // Keywords after a colour name need "color" before it, as the renderer reads them.
+        return Sum();
     }
 
 private:

@@ -39,7 +39,7 @@ constexpr std::string_view kEveryForm = R"(// Colours in every form.
 #declare Index = <50, 204, 153> / 255;
 #declare FromBare = color Bare;
 #declare Mica = color Black;
-#declare Tweaked = Plain filter 0.5 green 0.1;
+#declare Tweaked = color Plain filter 0.5 green 0.1;
 #declare Halved = (Plain + Bare) / 2;
 #declare Member = rgb <Plain.red, Bare.y, -(-1) - 1>;
 #else

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "addcolor/ui/frmaddcolor.h"
+#include "base/platformchoices.h"
 #include "base/ui/localtext.h"
 #include "support/windowfixture.h"
 
@@ -51,8 +52,7 @@ TEST_F(CommitTest, RefusedNamesChangeNothing) {
         {"   ", "Color Must Have a Name.", MessageIcon::Exclamation, 0},
         {"Sky Blue", "Color Name Must Be One Word.", MessageIcon::Exclamation, 0},
         {" Sky  Blue ", "Color Name Must Be One Word.", MessageIcon::Exclamation, 0},
-        {"red", "Color Name Cannot Contain red, green or blue.", MessageIcon::Exclamation, 0},
-        {"Skyblue", "Color Name Cannot Contain red, green or blue.", MessageIcon::Exclamation, 0},
+        {"red", "Color Name Must Be a Valid Identifier.", MessageIcon::Exclamation, 0},
         {"steps", "Color Name Must Be a Valid Identifier.", MessageIcon::Exclamation, 0},
         {"Sky-Blue", "Color Name Must Be a Valid Identifier.", MessageIcon::Exclamation, 0},
         {"Sky;#include", "Color Name Must Be a Valid Identifier.", MessageIcon::Exclamation, 0},
@@ -106,6 +106,53 @@ TEST_F(CommitTest, ANewColourIsAppendedConfirmedAndListed) {
     RunStartupSequence(*window);
     EXPECT_EQ(State(*window).table->ColorName[30], "Sky");
     EXPECT_EQ(State(*window).table->ColorRed[30], "0.501961");
+}
+
+// A colour's words in its name lend it nothing, so the name is taken and reads back as written.
+TEST_F(CommitTest, ANameHoldingAComponentsWordIsTakenAndReadBack) {
+    Compose("Seagreen", "46", "139", "87");
+    PressOK();
+    ASSERT_EQ(platform.MessageTexts().size(), 1u);
+    EXPECT_EQ(platform.MessageTexts()[0].rfind("New Color: Seagreen\r", 0), 0u);
+    RunStartupSequence(*window);
+    const ColorTable& table = *State(*window).table;
+    ASSERT_EQ(table.ColorCount, 30);
+    EXPECT_EQ(table.ColorName[30], "Seagreen");
+    EXPECT_EQ(table.ColorRed[30], "0.180392");
+    EXPECT_EQ(table.ColorGreen[30], "0.545098");
+    EXPECT_EQ(table.ColorBlue[30], "0.341176");
+}
+
+TEST_F(CommitTest, AppendedLinesEndAsTheFilesLastLineDoes) {
+    if (!platform::kAppendedLinesFollowFile)
+        GTEST_SKIP() << "every line written ends with CR LF here";
+    struct Case {
+        const char* file;
+        const char* appended;
+    };
+    const Case cases[] = {
+        {"// LF\n#declare Mine = color red 0.1 green 0.2 blue 0.3;\n", "\n"},
+        {"// CR LF\r\n#declare Mine = color red 0.1 green 0.2 blue 0.3;\r\n", "\r\n"},
+        // The last line end counts, and an open last line is ended with it first.
+        {"// CR LF\r\n// LF\n// open", "\n"},
+        {"// LF\n// CR LF\r\n// open", "\r\n"},
+        // No line end to follow: as on Windows.
+        {"// open", "\r\n"},
+        {"", "\r\n"},
+    };
+    int added = 0;
+    for (const Case& c : cases) {
+        WriteBytes(colorInc, c.file);
+        platform.ClearMessages();
+        const std::string name = "Sky" + std::to_string(++added);
+        Compose(name.c_str(), "0", "0", "255");
+        PressOK();
+        const std::string file = c.file;
+        const bool open = !file.empty() && file.back() != '\n';
+        const std::string expected = file + (open ? c.appended : "") + "#declare " + name +
+                                     " = color red 0.0 green 0.0 blue 1.0;" + c.appended;
+        EXPECT_EQ(ReadBytes(colorInc), expected) << c.file;
+    }
 }
 
 TEST_F(CommitTest, SpacesAroundTheNameAreKeptFractionsStoredAsTyped) {
@@ -243,8 +290,10 @@ TEST_F(CommitTest, AnotherProgramAppendingMeanwhileLosesNothing) {
     WriteBytes(colorInc, mine + theirs);
     Compose("Sky", "0", "255", "128");
     PressOK();
+    // Their line ends with a LF, which the appended line follows where lines may end so.
+    const char* lineEnd = platform::kAppendedLinesFollowFile ? "\n" : "\r\n";
     EXPECT_EQ(ReadBytes(colorInc),
-              mine + theirs + "#declare Sky = color red 0.0 green 1.0 blue 0.501961;\r\n");
+              mine + theirs + "#declare Sky = color red 0.0 green 1.0 blue 0.501961;" + lineEnd);
 }
 
 TEST_F(CommitTest, TheRendererParsesTheAppendedLine) {

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "base/platformchoices.h"
+#include "mainwindow/tablehint.h"
 #include "render/rendercommand.h"
 #include "render/renderfolder.h"
 #include "render/ui/renderjob.h"
@@ -64,9 +65,10 @@ protected:
         std::filesystem::copy_file(ORVANEL_SCENE_FILE, folder.File("Orvanel.pov"));
     }
 
-    void UseColorFile(const std::string& path, std::string_view text) {
+    void UseColorFile(const std::string& path, std::string_view text, bool allForms = false) {
         colorInc = folder.Write(path, text);
-        folder.Write("Orvanel.ini", SettingsText(colorInc, povExe));
+        folder.Write("Orvanel.ini",
+                     SettingsText(colorInc, povExe) + (allForms ? "AllColorForms=1\r\n" : ""));
     }
 
     // Keeps the box open, as the user would, until the renderer has ended.
@@ -146,6 +148,7 @@ struct ColorFileCase {
     std::string name;
     std::string path;
     std::string text;
+    bool allForms = false;
 };
 
 void PrintTo(const ColorFileCase& c, std::ostream* out) { *out << c.name; }
@@ -156,7 +159,7 @@ class ColorFileRenderTest : public RenderTest,
 TEST_P(ColorFileRenderTest, EveryCellShowsItsEntrysColour) {
     const ColorFileCase& c = GetParam();
     std::filesystem::create_directories(std::filesystem::path(folder.File(c.path)).parent_path());
-    UseColorFile(c.path, c.text);
+    UseColorFile(c.path, c.text, c.allForms);
     Start();
     UpdateAndWait();
     EXPECT_NE(platform.closingStatus.find(kFinished), std::string::npos) << platform.closingStatus;
@@ -191,8 +194,54 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorFileCase{"NonAsciiPath", "F\xc3\xa1rg/c\xc3\xb6l\xc3\xb6rs \xc3\xbc.inc",
                                     "#declare Moss = color red 0.3 green 0.4 blue 0.1;\n"},
                       ColorFileCase{"QuoteInPath", "say \"hi\"/my colors.inc",
-                                    "#declare Teal = color red 0 green 0.5 blue 0.5;\n"}),
+                                    "#declare Teal = color red 0 green 0.5 blue 0.5;\n"},
+                      // Bare vectors are no pigment as declared; a #local and an #undef leave
+                      // their names undeclared after the include.
+                      ColorFileCase{"EveryColourForm", "colors.inc",
+                                    "#declare Bare = <0.2, 0.4, 0.6>;\n"
+                                    "#declare Index = <50, 204, 153> / 255;\n"
+                                    "#local Local = rgb <1, 0, 0.5>;\n"
+                                    "#declare Glass = color rgbf <0.4, 0.72, 0.4, 0.6>;\n"
+                                    "#declare Linear = srgb <0.5, 0.04, 0.2>;\n"
+                                    "#declare Multi = color\n  red 0.9\n  green 0.8 blue 0.7;\n"
+                                    "#declare Darker = White * 0.25;\n"
+                                    "#declare Tweaked = color Glass green 0.1;\n"
+                                    "#declare Gone = rgb 0.3;\n#undef Gone\n",
+                                    true}),
     [](const ::testing::TestParamInfo<ColorFileCase>& row) { return row.param.name; });
+
+// The record beside the bitmaps follows the table: an Add or another colour file makes the
+// palettes an earlier table's, and Update renders them again.
+TEST_F(RenderTest, ThePalettesSayWhenTheyShowAnEarlierTable) {
+    UseColorFile("colors.inc", "#declare Rose = color red 0.9 green 0.2 blue 0.4;\n");
+    Start();
+    const QLabel* hint = Ui(*window).lblTableHint;
+    EXPECT_FALSE(hint->isVisibleTo(window.get()));
+    UpdateAndWait();
+    EXPECT_FALSE(hint->isVisibleTo(window.get()));
+
+    QTest::mouseClick(Ui(*window).cmdAddColor, Qt::LeftButton);
+    FrmAddColor* dialog = AddColorDialog(*window);
+    ASSERT_NE(dialog, nullptr);
+    Ui(*dialog).txtColorName->setText("Seagreen");
+    Ui(*dialog).txtR->setText("46");
+    Ui(*dialog).txtG->setText("139");
+    Ui(*dialog).txtB->setText("87");
+    QTest::mouseClick(Ui(*dialog).cmdOK, Qt::LeftButton);
+    ASSERT_EQ(State(*window).table->ColorCount, 30);
+    EXPECT_TRUE(hint->isVisibleTo(window.get()));
+    EXPECT_EQ(hint->text().toStdString(), kStalePalettesHint);
+
+    platform.ClearMessages();
+    UpdateAndWait();
+    EXPECT_FALSE(hint->isVisibleTo(window.get()));
+    CheckEveryCell(1);
+
+    UseColorFile("other.inc", "#declare Moss = color red 0.3 green 0.4 blue 0.1;\n");
+    RunStartupSequence(*window);
+    EXPECT_TRUE(hint->isVisibleTo(window.get()));
+    EXPECT_EQ(hint->text().toStdString(), kStalePalettesHint);
+}
 
 TEST_F(RenderTest, ANameHoldingSceneCodeRendersByItsColourAndRunsNothing) {
     UseColorFile("colors.inc",

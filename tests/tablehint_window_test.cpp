@@ -1,0 +1,127 @@
+// The quiet line under the frames: colours the load left unread, and what AllColorForms changes.
+#include <QTest>
+
+#include <filesystem>
+
+#include "mainwindow/tablehint.h"
+#include "render/palettestamp.h"
+#include "support/windowfixture.h"
+#include "table/colorforms.h"
+#include "table/normalize.h"
+
+namespace orvanel::testing {
+namespace {
+
+constexpr const char* kStock = "/usr/share/povray-3.7/include/colors.inc";
+
+class TableHintTest : public WindowTest {
+protected:
+    void UseColorFile(std::string_view text, const char* allColorForms = nullptr) {
+        WriteColorFile(text);
+        if (allColorForms)
+            folder.Write("Orvanel.ini",
+                         SettingsText(colorInc) + "AllColorForms=" + allColorForms + "\r\n");
+    }
+    bool HintShown() const { return Ui(*window).lblTableHint->isVisibleTo(window.get()); }
+    std::string HintText() const { return Ui(*window).lblTableHint->text().toStdString(); }
+};
+
+TEST_F(TableHintTest, TheStockFileSaysHowManyColoursWereNotReadUntilTheKeyIsOn) {
+    if (!std::filesystem::exists(kStock))
+        GTEST_SKIP() << "povray-includes is not installed";
+    const std::string stock = ReadBytes(kStock);
+    struct Case {
+        const char* key;
+        int count;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {nullptr, 124,
+         "6 colours in other forms were not read: set AllColorForms=1 in Orvanel.ini to read "
+         "them."},
+        {"0", 124,
+         "6 colours in other forms were not read: set AllColorForms=1 in Orvanel.ini to read "
+         "them."},
+        {"yes", 124,
+         "6 colours in other forms were not read: set AllColorForms=1 in Orvanel.ini to read "
+         "them."},
+        {"1", 130, nullptr},
+    };
+    for (const Case& c : cases) {
+        UseColorFile(stock, c.key);
+        Start();
+        EXPECT_EQ(State(*window).table->ColorCount, c.count) << (c.key ? c.key : "no key");
+        EXPECT_EQ(HintShown(), c.hint != nullptr) << (c.key ? c.key : "no key");
+        if (c.hint) {
+            EXPECT_EQ(HintText(), c.hint);
+        }
+        window.reset();
+    }
+}
+
+TEST_F(TableHintTest, NothingShowsWhenEveryColourWasRead) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"declaration lines only",
+         "#declare A = color red 1 green 0 blue 0;\n// #declare B = rgb 1;\n#declare C = 5;\n",
+         nullptr},
+        {"one other form", "#declare A = color red 1 green 0 blue 0;\n#declare B = rgb 0.5;\n",
+         "1 colour in another form was not read: set AllColorForms=1 in Orvanel.ini to read "
+         "them."},
+        // The reader of every form would abandon the load: nothing to offer.
+        {"no semicolon", "#declare A = color red 1 green 0 blue 0;\n#declare B = rgb 0.5\n",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        UseColorFile(c.text);
+        Start();
+        EXPECT_EQ(HintShown(), c.hint != nullptr) << c.what;
+        if (c.hint) {
+            EXPECT_EQ(HintText(), c.hint) << c.what;
+        }
+        window.reset();
+    }
+}
+
+// The line lies where no control of the window stands and inside the window.
+TEST_F(TableHintTest, TheLineCoversNoControl) {
+    UseColorFile("#declare B = rgb 0.5;\n");
+    Start();
+    const QWidget* line = Ui(*window).lblTableHint;
+    ASSERT_TRUE(HintShown());
+    EXPECT_TRUE(window->rect().contains(line->geometry()));
+    for (const QWidget* other : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == line || !other->isVisibleTo(window.get()) ||
+            !window->rect().intersects(other->geometry()))
+            continue;
+        EXPECT_FALSE(line->geometry().intersects(other->geometry()))
+            << other->metaObject()->className() << " " << other->objectName().toStdString();
+    }
+}
+
+// A stamp of the table the bitmaps were made from, as the update cycle writes one.
+TEST_F(TableHintTest, PalettesOfAnotherTableSaySoAndTheirSwatchesStillWork) {
+    UseColorFile("#declare Rose = color red 0.9 green 0.2 blue 0.4;\n");
+    WriteBitmap("Colors01.bmp", Qt::red);
+    Start();
+    // A bitmap without a record.
+    EXPECT_TRUE(HintShown());
+    EXPECT_EQ(HintText(), kStalePalettesHint);
+    ASSERT_TRUE(WritePaletteStamp(folder.Path(), PaletteDigest(*State(*window).table, "")));
+    RunStartupSequence(*window);
+    EXPECT_FALSE(HintShown());
+    // Another colour file, the palettes left as they were.
+    UseColorFile("#declare Moss = color red 0.3 green 0.4 blue 0.1;\n");
+    RunStartupSequence(*window);
+    EXPECT_EQ(HintText(), kStalePalettesHint);
+    EXPECT_TRUE(HintShown());
+    PressPalette(QPoint(10 + 20 * 4, 10 + 20 * 2));
+    EXPECT_EQ(Shown(), "Moss");
+}
+
+} // namespace
+} // namespace orvanel::testing
