@@ -18,10 +18,10 @@ constexpr int kMostNesting = 64;
 
 constexpr int kRed = 0, kGreen = 1, kBlue = 2, kFilter = 3, kTransmit = 4;
 
-SceneValue Float(double number) { return {SceneValue::Kind::Float, 1, {number}}; }
+SceneValue Float(double number) { return {SceneValue::Kind::Float, 1, {number}, {}}; }
 
 SceneValue Vector(std::array<double, 5> at, int size) {
-    return {SceneValue::Kind::Vector, size, at};
+    return {SceneValue::Kind::Vector, size, at, {}};
 }
 
 // The components an "rgb"-like keyword sets, in the order its value gives them.
@@ -43,6 +43,9 @@ constexpr ColorKeyword kColorKeywords[] = {
 };
 
 const ColorKeyword* ColorKeywordOf(std::string_view word) {
+    // Most words are names or other keywords: only these letters begin one.
+    if (word.size() < 3 || (word[0] != 'r' && word[0] != 's') || word[1] == 'e')
+        return nullptr;
     for (const ColorKeyword& keyword : kColorKeywords) {
         if (keyword.word == word)
             return &keyword;
@@ -52,6 +55,8 @@ const ColorKeyword* ColorKeywordOf(std::string_view word) {
 
 // The single component a keyword sets: "red 0.5".
 std::optional<int> ComponentKeyword(std::string_view word) {
+    if (word.size() < 3 || word.size() > 8 || word[0] < 'b' || word[0] > 't')
+        return std::nullopt;
     constexpr std::pair<std::string_view, int> kComponents[] = {{"red", kRed},
                                                                 {"green", kGreen},
                                                                 {"blue", kBlue},
@@ -94,9 +99,14 @@ std::optional<SceneValue> Constant(std::string_view word) {
 
 // A float stands for every component, a shorter vector gains zeros.
 SceneValue Promoted(const SceneValue& value, SceneValue::Kind kind, int size) {
-    SceneValue promoted{kind, size, {}};
-    for (int i = 0; i < size; ++i)
-        promoted.at[i] = value.size == 1 ? value.at[0] : (i < value.size ? value.at[i] : 0.0);
+    SceneValue promoted{kind, size, {}, {}};
+    for (int i = 0; i < size; ++i) {
+        int from = value.size == 1 ? 0 : i;
+        if (from < value.size) {
+            promoted.at[i] = value.at[from];
+            promoted.SetWritten(i, value.WrittenAt(from));
+        }
+    }
     return promoted;
 }
 
@@ -127,6 +137,7 @@ Value Combined(const SceneValue& left, const SceneValue& right, char op) {
             a.at[i] /= b.at[i];
         }
     }
+    a.written = {};
     return AllFinite(a) ? Value(a) : std::nullopt;
 }
 
@@ -180,6 +191,7 @@ private:
                 if (!value || value->kind != SceneValue::Kind::Float)
                     return std::nullopt;
                 color.at[*component] = value->at[0];
+                color.SetWritten(*component, value->written[0]);
             } else {
                 return color;
             }
@@ -190,8 +202,11 @@ private:
         for (int i = 0; i < keyword.count; ++i) {
             double component = value.size == 1 ? value.at[0] : (i < value.size ? value.at[i] : 0);
             int target = keyword.sets[i];
-            color.at[target] =
-                keyword.srgb && target <= kBlue ? SrgbToLinear(component) : component;
+            bool linear = keyword.srgb && target <= kBlue;
+            color.at[target] = linear ? SrgbToLinear(component) : component;
+            int from = value.size == 1 ? 0 : i;
+            color.SetWritten(target, linear || from >= value.size ? std::string_view()
+                                                                  : value.WrittenAt(from));
         }
     }
 
@@ -226,6 +241,7 @@ private:
         if (value && negative) {
             for (int i = 0; i < value->size; ++i)
                 value->at[i] = -value->at[i];
+            value->written = {};
         }
         return value;
     }
@@ -241,7 +257,9 @@ private:
             if (!index || value->kind == SceneValue::Kind::Float || *index >= value->size)
                 return std::nullopt;
             tokens_.Next();
-            value = Float(value->at[*index]);
+            SceneValue component = Float(value->at[*index]);
+            component.written[0] = value->WrittenAt(*index);
+            value = component;
         }
         return value;
     }
@@ -249,8 +267,12 @@ private:
     Value Primary() {
         const SceneToken& token = tokens_.Peek();
         if (token.kind == TokenKind::Number) {
-            double number = tokens_.Next().number;
-            return std::isfinite(number) ? Value(Float(number)) : std::nullopt;
+            SceneToken number = tokens_.Next();
+            if (!std::isfinite(number.number))
+                return std::nullopt;
+            SceneValue value = Float(number.number);
+            value.written[0] = number.text;
+            return value;
         }
         if (token.kind == TokenKind::Word)
             return Named();
@@ -266,9 +288,8 @@ private:
 
     Value Named() {
         std::string_view word = tokens_.Peek().text;
-        auto found = names_.find(word);
-        std::optional<SceneValue> value =
-            found != names_.end() ? std::optional(found->second) : Constant(word);
+        const SceneValue* declared = names_.Find(word);
+        std::optional<SceneValue> value = declared ? std::optional(*declared) : Constant(word);
         if (value)
             tokens_.Next();
         return value;
@@ -285,11 +306,12 @@ private:
 
     Value VectorLiteral() {
         tokens_.Next();
-        SceneValue vector{SceneValue::Kind::Vector, 0, {}};
+        SceneValue vector{SceneValue::Kind::Vector, 0, {}, {}};
         for (;;) {
             Value component = Sum();
             if (!component || component->kind != SceneValue::Kind::Float || vector.size == 5)
                 return std::nullopt;
+            vector.SetWritten(vector.size, component->written[0]);
             vector.at[vector.size++] = component->at[0];
             if (tokens_.IsSymbol('>'))
                 break;

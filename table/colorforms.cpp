@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "base/readfile.h"
@@ -29,7 +31,7 @@ const SceneNames& BuiltInNames() {
             color.at[0] = ParseNumber(table->ColorRed[i]).value_or(0);
             color.at[1] = ParseNumber(table->ColorGreen[i]).value_or(0);
             color.at[2] = ParseNumber(table->ColorBlue[i]).value_or(0);
-            built.emplace(table->ColorName[i], color);
+            built.Set(table->ColorName[i], color);
         }
         return built;
     }();
@@ -39,11 +41,11 @@ const SceneNames& BuiltInNames() {
 bool SameComponent(double a, double b) { return static_cast<float>(a) == static_cast<float>(b); }
 
 bool IsBuiltInAgain(std::string_view name, const SceneValue& value) {
-    auto found = BuiltInNames().find(name);
-    if (found == BuiltInNames().end())
+    const SceneValue* builtIn = BuiltInNames().Find(name);
+    if (!builtIn)
         return false;
     for (int i = 0; i < 3; ++i) {
-        if (!SameComponent(found->second.at[i], value.at[i]))
+        if (!SameComponent(builtIn->at[i], value.at[i]))
             return false;
     }
     return true;
@@ -62,7 +64,12 @@ bool ContinuesExpression(const SceneToken& token) {
 
 class FormsReader {
 public:
-    explicit FormsReader(std::string_view text) : tokens_(text), names_(BuiltInNames()) {}
+    explicit FormsReader(std::string_view text) : tokens_(text), names_(BuiltInNames()) {
+        // Room for the most colours a table takes, so the names are never hashed anew.
+        names_.Reserve(kCapacity);
+        // A declaration takes some forty bytes at the least.
+        reading_.entries.reserve(std::min<std::size_t>(text.size() / 40, kMaxDeclarations));
+    }
 
     FormsReading Read() && {
         while (tokens_.Peek().kind != TokenKind::End && !reading_.failure) {
@@ -82,9 +89,7 @@ private:
         } else if (directive.text == "macro") {
             SkipMacroBody();
         } else if (directive.text == "undef" && tokens_.Peek().kind == TokenKind::Word) {
-            auto found = names_.find(tokens_.Next().text);
-            if (found != names_.end())
-                names_.erase(found);
+            names_.Erase(tokens_.Next().text);
         }
     }
 
@@ -127,7 +132,7 @@ private:
             return;
         }
         SceneToken semicolon = tokens_.Next();
-        names_.insert_or_assign(name, *value);
+        names_.Set(name, *value);
         if (!IsColor(*value)) {
             ++reading_.skipped;
             return;
@@ -138,24 +143,27 @@ private:
             reading_.failure = LoadFailure{LoadProblem::TooManyDeclarations};
             return;
         }
-        reading_.entries.push_back({std::move(name),
-                                    {value->at[0], value->at[1], value->at[2]},
-                                    false,
-                                    directive.begin,
-                                    semicolon.end});
+        FormEntry entry;
+        entry.name = std::move(name);
+        for (int c = 0; c < 3; ++c) {
+            entry.rgb[c] = value->at[c];
+            entry.written[c] = value->written[c];
+        }
+        entry.begin = directive.begin;
+        entry.end = semicolon.end;
+        reading_.entries.push_back(std::move(entry));
     }
 
     // The name now holds something the reader does not know, so no later colour can use it.
     void Skip(const std::string& name) {
-        names_.erase(name);
+        names_.Erase(name);
         ++reading_.skipped;
     }
 
     void MarkNamesWithoutColor() {
         for (FormEntry& entry : reading_.entries) {
-            auto found = names_.find(entry.name);
-            entry.pigmentFromValues =
-                found == names_.end() || found->second.kind != SceneValue::Kind::Color;
+            const SceneValue* last = names_.Find(entry.name);
+            entry.pigmentFromValues = !last || last->kind != SceneValue::Kind::Color;
         }
     }
 
@@ -164,9 +172,16 @@ private:
     FormsReading reading_;
 };
 
-std::string ComponentWord(double value) {
+// A plain number goes into the table as written, as a declaration line's words do; a computed
+// one from its single-precision value, which is what the table keeps, where it is in that range.
+std::string ComponentWord(double value, std::string_view written) {
+    if (!written.empty())
+        return std::string(written);
     char digits[32];
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    auto [end, error] =
+        std::abs(value) <= std::numeric_limits<float>::max()
+            ? std::to_chars(digits, digits + sizeof digits, static_cast<float>(value))
+            : std::to_chars(digits, digits + sizeof digits, value);
     return error == std::errc{} ? std::string(digits, end) : std::string("0");
 }
 
@@ -180,8 +195,10 @@ LoadResult StoreReading(ColorTable& table, FormsReading reading, LoadFailure* fa
     StoreBuiltInEntries(*fresh);
     int next = kBuiltInCount + 1;
     for (FormEntry& entry : reading.entries) {
-        StoreEntry(*fresh, next, std::move(entry.name), ComponentWord(entry.rgb[0]),
-                   ComponentWord(entry.rgb[1]), ComponentWord(entry.rgb[2]));
+        StoreEntry(*fresh, next, std::move(entry.name),
+                   ComponentWord(entry.rgb[0], entry.written[0]),
+                   ComponentWord(entry.rgb[1], entry.written[1]),
+                   ComponentWord(entry.rgb[2], entry.written[2]));
         fresh->PigmentFromValues[next] = entry.pigmentFromValues;
         ++next;
     }

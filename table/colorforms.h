@@ -17,6 +17,9 @@ namespace orvanel {
 struct FormEntry {
     std::string name;
     std::array<double, 3> rgb{};
+    // Each component as the text writes it, where it is a plain number; empty where computed.
+    // They point into the text read.
+    std::array<std::string_view, 3> written{};
     // The scene cannot use the name as a pigment: as the file leaves it, it holds a bare vector
     // or no colour at all.
     bool pigmentFromValues = false;

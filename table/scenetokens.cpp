@@ -26,21 +26,6 @@ double NumberOf(std::string_view text) {
 
 } // namespace
 
-SceneToken SceneTokens::Next() {
-    SceneToken token = current_;
-    if (token.kind != TokenKind::End)
-        current_ = Read();
-    return token;
-}
-
-bool SceneTokens::IsSymbol(char symbol) const {
-    return current_.kind == TokenKind::Symbol && current_.text.front() == symbol;
-}
-
-bool SceneTokens::IsWord(std::string_view word) const {
-    return current_.kind == TokenKind::Word && current_.text == word;
-}
-
 void SceneTokens::SkipLineEnd() {
     if (source_[at_] == '\r' && at_ + 1 < source_.size() && source_[at_ + 1] == '\n')
         ++at_;

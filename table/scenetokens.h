@@ -30,9 +30,18 @@ public:
     explicit SceneTokens(std::string_view source) : source_(source) { current_ = Read(); }
 
     [[nodiscard]] const SceneToken& Peek() const { return current_; }
-    SceneToken Next();
-    [[nodiscard]] bool IsSymbol(char symbol) const;
-    [[nodiscard]] bool IsWord(std::string_view word) const;
+    SceneToken Next() {
+        SceneToken token = current_;
+        if (token.kind != TokenKind::End)
+            current_ = Read();
+        return token;
+    }
+    [[nodiscard]] bool IsSymbol(char symbol) const {
+        return current_.kind == TokenKind::Symbol && current_.text.front() == symbol;
+    }
+    [[nodiscard]] bool IsWord(std::string_view word) const {
+        return current_.kind == TokenKind::Word && current_.text == word;
+    }
     [[nodiscard]] std::string_view Source() const { return source_; }
 
 private:

@@ -7,6 +7,7 @@
 #include "base/platformchoices.h"
 #include "render/colorfilelink.h"
 #include "render/includepath.h"
+#include "render/palettestamp.h"
 #include "render/rendercommand.h"
 #include "render/renderermessage.h"
 #include "render/renderframes.h"
@@ -16,6 +17,7 @@
 #include "render/renderstatus.h"
 #include "render/sampleinclude.h"
 #include "support/tempfolder.h"
+#include "table/colorforms.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
 #include "table/otherdeclarations.h"
@@ -245,6 +247,50 @@ TEST(RenderHeader, GammaStockColoursColourFileThenTheUndeclaredEntries) {
     EXPECT_EQ(text.find("Bad"), std::string::npos);
     EXPECT_EQ(RenderHeaderText(table, std::nullopt, std::nullopt).find("#include"),
               std::string::npos);
+}
+
+TEST(RenderHeader, ANameLeftWithoutAColourIsDeclaredFromItsValues) {
+    ColorTable table;
+    ASSERT_EQ(LoadAllColorFormsFromText(table, "#declare Sky = rgb <0.2, 0.4, 0.6>;\n"
+                                               "#declare Bare = <50, 204, 153> / 255;\n"),
+              LoadResult::Completed);
+    NormalizeComponents(table);
+    std::vector<std::string> lines = CrLfLines(RenderHeaderText(table, std::nullopt, "c.inc"));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2],
+              "#ifndef (Sky) #declare Sky = rgb <0.200000, 0.400000, 0.600000>; #end");
+    EXPECT_EQ(lines.back(), "#declare Bare = rgb <0.196078, 0.800000, 0.600000>;");
+}
+
+TEST(PaletteStamp, EveryChangeOfTheTableOrTheLookMakesThePalettesAnEarlierTables) {
+    TempFolder folder;
+    ColorTable table = TableOf(40);
+    NormalizeComponents(table);
+    EXPECT_FALSE(PalettesShowTable(folder.Path(), table, ""));
+    ASSERT_TRUE(WritePaletteStamp(folder.Path(), PaletteDigest(table, "")));
+    EXPECT_TRUE(PalettesShowTable(folder.Path(), table, ""));
+    EXPECT_FALSE(PalettesShowTable(folder.Path(), table, "glossy"));
+
+    std::vector<std::pair<const char*, ColorTable>> changed(5, {"", table});
+    changed[0].first = "a name";
+    changed[0].second.ColorName[30] += "x";
+    changed[1].first = "a component";
+    changed[1].second.ColorGreen[31] = "0.5";
+    changed[2].first = "an added entry";
+    StoreEntry(changed[2].second, ++changed[2].second.ColorCount, "Sky", "0.1", "0.2", "0.3");
+    changed[3].first = "a removed entry";
+    --changed[3].second.ColorCount;
+    // Moved between fields, the same bytes make another table.
+    changed[4].first = "bytes moved between fields";
+    changed[4].second.ColorName[29] += changed[4].second.ColorRed[29].substr(0, 1);
+    changed[4].second.ColorRed[29].erase(0, 1);
+    for (const auto& [what, other] : changed)
+        EXPECT_FALSE(PalettesShowTable(folder.Path(), other, "")) << what;
+
+    RemovePaletteStamp(folder.Path());
+    EXPECT_FALSE(PalettesShowTable(folder.Path(), table, ""));
+    folder.Write(kPaletteStampName, "not a digest\r\n");
+    EXPECT_FALSE(PalettesShowTable(folder.Path(), table, ""));
 }
 
 // The colour file as the header names it, after the link step of the render cycle.

@@ -1,0 +1,41 @@
+// Any bytes as a colour file read in every form: the reading ends, takes only finite colours of
+// declared names within the text, and the table it gives stays in range.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "render/renderheader.h"
+#include "table/colorforms.h"
+#include "table/identifier.h"
+#include "table/normalize.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace orvanel;
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    FormsReading reading = ReadColorForms(text);
+    if (reading.entries.size() > static_cast<std::size_t>(kMaxDeclarations) || reading.skipped < 0)
+        __builtin_trap();
+    for (const FormEntry& entry : reading.entries) {
+        if (!IsSceneIdentifier(entry.name) || entry.begin >= entry.end || entry.end > size)
+            __builtin_trap();
+        for (double component : entry.rgb) {
+            if (!std::isfinite(component))
+                __builtin_trap();
+        }
+    }
+    auto table = std::make_unique<ColorTable>();
+    if (LoadAllColorFormsFromText(*table, text) == LoadResult::Abandoned) {
+        if (!reading.failure || table->ColorCount != 0)
+            __builtin_trap();
+        return 0;
+    }
+    if (table->ColorCount != kBuiltInCount + static_cast<int>(reading.entries.size()))
+        __builtin_trap();
+    NormalizeComponents(*table);
+    if (ColorsInOtherForms(text) > static_cast<int>(reading.entries.size()))
+        __builtin_trap();
+    (void)RenderHeaderText(*table, std::nullopt, "colors.inc");
+    return 0;
+}
