@@ -1,9 +1,8 @@
 #include "palettestamp.h"
 
-#include <nettle/sha2.h>
-
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -15,34 +14,28 @@ namespace orvanel {
 
 namespace {
 
-class Sha256 {
+// The table's bytes in one text, each field with its length before it, so that no two tables
+// give the same text.
+class TableBytes {
 public:
-    Sha256() { sha256_init(&context_); }
-
-    // Each field goes in with its length first, so that no two tables give the same bytes.
     void AddField(std::string_view bytes) {
-        const std::uint64_t size = bytes.size();
-        std::uint8_t length[8];
-        for (int i = 0; i < 8; ++i)
-            length[i] = static_cast<std::uint8_t>(size >> (8 * i));
-        sha256_update(&context_, sizeof length, length);
-        sha256_update(&context_, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
+        text_ += std::to_string(bytes.size());
+        text_ += ':';
+        text_ += bytes;
     }
-
-    std::string HexDigest() {
-        std::uint8_t digest[SHA256_DIGEST_SIZE];
-        sha256_digest(&context_, sizeof digest, digest);
+    // The standard library's hash of the text in hex: another table gives another one but by a
+    // chance too small to matter.
+    std::string HexDigest() const {
+        const std::uint64_t hash = std::hash<std::string_view>{}(text_);
         constexpr char kHex[] = "0123456789abcdef";
-        std::string text;
-        for (std::uint8_t byte : digest) {
-            text += kHex[byte >> 4];
-            text += kHex[byte & 15];
-        }
-        return text;
+        std::string digits;
+        for (int shift = 60; shift >= 0; shift -= 4)
+            digits += kHex[(hash >> shift) & 15];
+        return digits;
     }
 
 private:
-    sha256_ctx context_;
+    std::string text_;
 };
 
 std::string StampLine(const std::string& digest) { return digest + "\r\n"; }
@@ -50,16 +43,16 @@ std::string StampLine(const std::string& digest) { return digest + "\r\n"; }
 } // namespace
 
 std::string PaletteDigest(const ColorTable& table, std::string_view look) {
-    Sha256 sha;
-    sha.AddField(look);
-    sha.AddField(std::to_string(table.ColorCount));
+    TableBytes bytes;
+    bytes.AddField(look);
+    bytes.AddField(std::to_string(table.ColorCount));
     for (int i = 1; i <= table.ColorCount; ++i) {
-        sha.AddField(table.ColorName[i]);
-        sha.AddField(table.ColorRed[i]);
-        sha.AddField(table.ColorGreen[i]);
-        sha.AddField(table.ColorBlue[i]);
+        bytes.AddField(table.ColorName[i]);
+        bytes.AddField(table.ColorRed[i]);
+        bytes.AddField(table.ColorGreen[i]);
+        bytes.AddField(table.ColorBlue[i]);
     }
-    return sha.HexDigest();
+    return bytes.HexDigest();
 }
 
 bool WritePaletteStamp(const std::string& programFolder, const std::string& digest) {
@@ -73,7 +66,7 @@ void RemovePaletteStamp(const std::string& programFolder) {
 
 bool PalettesShowTable(const std::string& programFolder, const ColorTable& table,
                        std::string_view look) {
-    constexpr std::size_t kStampSize = 2 * SHA256_DIGEST_SIZE + 2;
+    constexpr std::size_t kStampSize = 64;
     std::optional<std::string> stamp =
         ReadWholeFile(InFolder(programFolder, kPaletteStampName), kStampSize);
     return stamp && *stamp == StampLine(PaletteDigest(table, look));

@@ -11,7 +11,8 @@ namespace orvanel {
 inline constexpr const char* kPaletteStampName = "OrvanelPalettes.stamp";
 
 // A digest of the table's names and components in order, and of the look the palettes are drawn
-// in (empty for the plain swatches): any change to either gives another digest.
+// in (empty for the plain swatches): any change to either gives another digest. Written and read
+// by the same program, it needs no stability beyond that.
 [[nodiscard]] std::string PaletteDigest(const ColorTable& table, std::string_view look);
 
 // Replaces the program folder's stamp; false when it cannot be written.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, named by group; the one list of them all.
 # Usage: scripts/install-deps.sh <group>...   (no group: build)
-#   build    compile the program: compiler, CMake, Qt and fontconfig headers
+#   build    compile the program: compiler, CMake, Qt, fontconfig and Little CMS headers
 #   run      what the program starts and reads: POV-Ray, its include files, the desktop's
 #            opener and the fonts of the windows' metrics
 #   test     the tests: GoogleTest, a display server and the tools that drive the program
@@ -13,7 +13,7 @@ set -euo pipefail
 packages_of() {
     case "$1" in
     # libxkbcommon-dev only keeps Qt's CMake files from reporting "Could NOT find XKB".
-    build) echo cmake g++ make qt6-base-dev libfontconfig-dev libxkbcommon-dev ;;
+    build) echo cmake g++ make qt6-base-dev libfontconfig-dev libxkbcommon-dev liblcms2-dev ;;
     run) echo povray povray-includes xdg-utils fonts-wine ;;
     test) echo libgtest-dev xvfb xdotool xclip imagemagick desktop-file-utils appstream ;;
     package) echo dpkg-dev file lintian ;;

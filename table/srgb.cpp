@@ -25,7 +25,7 @@ const cmsToneCurve& SrgbCurve() {
 
 } // namespace
 
-double SrgbToLinear(double encoded) {
+std::optional<double> SrgbToLinear(double encoded) {
     return cmsEvalToneCurveFloat(&SrgbCurve(), static_cast<cmsFloat32Number>(encoded));
 }
 

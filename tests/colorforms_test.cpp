@@ -9,6 +9,7 @@
 #include "support/tempfolder.h"
 #include "table/colorforms.h"
 #include "table/normalize.h"
+#include "table/srgb.h"
 
 namespace orvanel {
 namespace {
@@ -27,8 +28,6 @@ constexpr std::string_view kEveryForm = R"(// Colours in every form.
 #declare Transmitted = rgbt <0.7, 0.8, 0.9, 0.5>;
 #declare Both = rgbft <1, 0.5, 0, 0.2, 0.3>;
 #declare Single = rgb 0.75;
-#declare Linear = srgb <0.5, 0.04, 0.2>;
-#declare LinearOne = srgbf 0.5;
 #declare Bare = <0.2, 0.4, 0.6>;
 #declare Multi = color
     red 0.9
@@ -76,31 +75,18 @@ struct Expected {
     bool pigmentFromValues;
 };
 
-// By hand: srgb 0.5 is ((0.5 + 0.055) / 1.055)^2.4, srgb 0.04 is 0.04 / 12.92, srgb 0.2 is
-// (0.255 / 1.055)^2.4; <50, 204, 153> / 255 is 0.196078, 0.8, 0.6.
+// By hand: <50, 204, 153> / 255 is 0.196078, 0.8, 0.6.
 const Expected kEveryFormEntries[] = {
-    {"Plain", "0.5", "0.25", "1.0", true},
-    {"Spaced", "0.1", "0.0", "0.3", false},
-    {"NoKeyword", "0.1", "0.2", "0.3", false},
-    {"Filtered", "0.4", "0.5", "0.6", false},
-    {"Transmitted", "0.7", "0.8", "0.9", false},
-    {"Both", "1.0", "0.5", "0.0", false},
-    {"Single", "0.75", "0.75", "0.75", false},
-    {"Linear", "0.214041", "0.003096", "0.033105", false},
-    {"LinearOne", "0.214041", "0.214041", "0.214041", false},
-    {"Bare", "0.2", "0.4", "0.6", true},
-    {"Multi", "0.9", "0.8", "0.7", false},
-    {"Local", "1.0", "0.0", "0.5", false},
-    {"Darker", "0.05", "0.05", "0.05", false},
-    {"Index", "0.196078", "0.8", "0.6", true},
-    {"FromBare", "0.2", "0.4", "0.6", false},
-    {"Mica", "0.0", "0.0", "0.0", false},
-    {"Tweaked", "0.5", "0.1", "1.0", false},
-    {"Halved", "0.35", "0.325", "0.8", false},
-    {"Member", "0.5", "0.4", "0.0", false},
-    {"Otherwise", "0.5", "0.5", "0.5", false},
-    {"Magenta", "1.0", "0.0", "0.5", false},
-    {"FromFloat", "0.5", "0.5", "0.0", false},
+    {"Plain", "0.5", "0.25", "1.0", true},       {"Spaced", "0.1", "0.0", "0.3", false},
+    {"NoKeyword", "0.1", "0.2", "0.3", false},   {"Filtered", "0.4", "0.5", "0.6", false},
+    {"Transmitted", "0.7", "0.8", "0.9", false}, {"Both", "1.0", "0.5", "0.0", false},
+    {"Single", "0.75", "0.75", "0.75", false},   {"Bare", "0.2", "0.4", "0.6", true},
+    {"Multi", "0.9", "0.8", "0.7", false},       {"Local", "1.0", "0.0", "0.5", false},
+    {"Darker", "0.05", "0.05", "0.05", false},   {"Index", "0.196078", "0.8", "0.6", true},
+    {"FromBare", "0.2", "0.4", "0.6", false},    {"Mica", "0.0", "0.0", "0.0", false},
+    {"Tweaked", "0.5", "0.1", "1.0", false},     {"Halved", "0.35", "0.325", "0.8", false},
+    {"Member", "0.5", "0.4", "0.0", false},      {"Otherwise", "0.5", "0.5", "0.5", false},
+    {"Magenta", "1.0", "0.0", "0.5", false},     {"FromFloat", "0.5", "0.5", "0.0", false},
 };
 
 std::unique_ptr<ColorTable> LoadedAllForms(std::string_view text) {
@@ -132,6 +118,27 @@ TEST(ColorForms, EveryFormIsReadAndTheRestSkippedAndCounted) {
     EXPECT_EQ(ReadColorForms(kEveryForm).skipped, 11);
     // Red and Gray50 are the built-ins again; Magenta, of another colour, is a colour of its own.
     EXPECT_EQ(ColorsInOtherForms(kEveryForm), count - 1);
+}
+
+// By hand: srgb 0.5 is ((0.5 + 0.055) / 1.055)^2.4, srgb 0.04 is 0.04 / 12.92, srgb 0.2 is
+// (0.255 / 1.055)^2.4, srgb 1.5 is (1.555 / 1.055)^2.4 and -0.2 is -0.2 / 12.92; filter and
+// transmit stay as written.
+TEST(ColorForms, SrgbColoursAreMadeLinearAsTheRendererMakesThem) {
+    if (!SrgbToLinear(0.5))
+        GTEST_SKIP() << "built without Little CMS";
+    std::unique_ptr<ColorTable> table =
+        LoadedAllForms("#declare Linear = srgb <0.5, 0.04, 0.2>;\n"
+                       "#declare LinearOne = color srgbf 0.5;\n"
+                       "#declare Beyond = srgbt <1.5, -0.2, 0.04045, 0.5>;\n"
+                       "#declare Later = color Linear * 2;\n");
+    const Expected expected[] = {
+        {"Linear", "0.214041", "0.003096", "0.033105", false},
+        {"LinearOne", "0.214041", "0.214041", "0.214041", false},
+        {"Beyond", "2.537155", "-0.01548", "0.003131", false},
+        {"Later", "0.428082", "0.006192", "0.06621", false},
+    };
+    EXPECT_EQ(table->ColorCount, 32);
+    ExpectEntries(*table, 29, std::begin(expected), std::end(expected));
 }
 
 TEST(ColorForms, TheLoadersOwnLinesReadAsTheLineGrammarReadsThem) {

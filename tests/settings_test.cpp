@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/filewrite.h"
+#include "base/lineends.h"
 #include "base/paths.h"
 #include "base/platformchoices.h"
 #include "base/systemfile.h"
@@ -146,21 +147,50 @@ TEST(AppendToFile, AppendsAfterTheLastByteOrSaysWhy) {
 }
 
 TEST(AppendToFile, StartsALineOfItsOwnWhateverTheFileEndsWith) {
-    const std::string line = "#declare Sky = color red 0.5 green 0.25 blue 1.0;\r\n";
+    const std::string line = "#declare Sky = color red 0.5 green 0.25 blue 1.0;";
     struct Case {
         std::string start;
         std::string end;
+        // The line end the file's last line has, which appended lines take where they follow it.
+        std::string lineEnd;
     };
     const Case cases[] = {
-        {"", ""},    {"a\r\n", ""},  {"a\n", ""},
-        {"a\r", ""}, {"a/", "\r\n"}, {std::string("a\0", 2), "\r\n"},
+        {"", "", "\r\n"},          {"a\r\n", "", "\r\n"},
+        {"a\n", "", "\n"},         {"a\r", "", "\r"},
+        {"a/", "\r\n", "\r\n"},    {std::string("a\0", 2), "\r\n", "\r\n"},
+        {"a\r\nb\nc", "\n", "\n"}, {"a\nb\r\nc", "\r\n", "\r\n"},
     };
     TempFolder folder;
     for (const Case& c : cases) {
         const std::string file = folder.Write("colors.inc", c.start);
-        EXPECT_EQ(AppendToFile(file, line), AppendResult::Written);
-        EXPECT_EQ(ReadBytes(file), c.start + c.end + line) << c.start;
+        EXPECT_EQ(AppendToFile(file, line + "\r\n"), AppendResult::Written);
+        const std::string lineEnd = platform::kAppendedLinesFollowFile ? c.lineEnd : "\r\n";
+        const std::string end = c.end.empty() ? "" : lineEnd;
+        EXPECT_EQ(ReadBytes(file), c.start + end + line + lineEnd) << c.start;
     }
+}
+
+TEST(LastLineEndOf, TheLastLineEndEvenWhenItIsSplitBetweenPieces) {
+    TempFolder folder;
+    const std::string big(1 << 17, 'x');
+    struct Case {
+        std::string text;
+        const char* lineEnd;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"no end", ""},
+        {"a\r\nb", "\r\n"},
+        {"a\nb\r", "\r"},
+        {"a\rb\n", "\n"},
+        // Pieces of the read end anywhere: a CR LF across two of them is still one line end.
+        {big.substr(0, 65535) + "\r\n" + big, "\r\n"},
+        {big.substr(0, 65536) + "\r\n" + big, "\r\n"},
+        {big + "\n" + big, "\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LastLineEndOf(folder.Write("f.inc", c.text)), c.lineEnd) << c.text.size();
+    EXPECT_EQ(LastLineEndOf(folder.File("missing.inc")), "");
 }
 
 TEST(AppendToFile, AFailedWriteTakesTheLineEndOutWithTheBytes) {
