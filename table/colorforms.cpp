@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -62,23 +63,32 @@ bool ContinuesExpression(const SceneToken& token) {
            std::string_view("?:|&<>=!").find(token.text.front()) != std::string_view::npos;
 }
 
+// Hands each colour it takes to take as it reads, so that a load stores it at once.
 class FormsReader {
 public:
-    explicit FormsReader(std::string_view text) : tokens_(text), names_(BuiltInNames()) {
+    using Take = std::function<void(FormEntry&)>;
+
+    FormsReader(std::string_view text, Take take)
+        : tokens_(text), names_(BuiltInNames()), take_(std::move(take)) {
         // Room for the most colours a table takes, so the names are never hashed anew.
         names_.Reserve(kCapacity);
-        // A declaration takes some forty bytes at the least.
-        reading_.entries.reserve(std::min<std::size_t>(text.size() / 40, kMaxDeclarations));
     }
 
-    FormsReading Read() && {
-        while (tokens_.Peek().kind != TokenKind::End && !reading_.failure) {
+    // Reads to the text's end, or to what abandons the reading.
+    void Read() {
+        while (tokens_.Peek().kind != TokenKind::End && !failure_) {
             SceneToken token = tokens_.Next();
             if (token.kind == TokenKind::Directive)
                 Directive(token);
         }
-        MarkNamesWithoutColor();
-        return std::move(reading_);
+    }
+
+    [[nodiscard]] int Skipped() const { return skipped_; }
+    [[nodiscard]] const std::optional<LoadFailure>& Failure() const { return failure_; }
+    // False for a name the text leaves without a colour, which the scene cannot use as a pigment.
+    [[nodiscard]] bool HoldsColor(std::string_view name) const {
+        const SceneValue* last = names_.Find(name);
+        return last && last->kind == SceneValue::Kind::Color;
     }
 
 private:
@@ -111,7 +121,7 @@ private:
 
     void Declaration(const SceneToken& directive) {
         if (tokens_.Peek().kind != TokenKind::Word) {
-            ++reading_.skipped;
+            ++skipped_;
             return;
         }
         std::string name(tokens_.Next().text);
@@ -126,7 +136,7 @@ private:
         }
         if (!tokens_.IsSymbol(';')) {
             if (IsColor(*value))
-                reading_.failure = LoadFailure{LoadProblem::NoSemicolon, directive.line};
+                failure_ = LoadFailure{LoadProblem::NoSemicolon, directive.line};
             else
                 Skip(name);
             return;
@@ -134,13 +144,13 @@ private:
         SceneToken semicolon = tokens_.Next();
         names_.Set(name, *value);
         if (!IsColor(*value)) {
-            ++reading_.skipped;
+            ++skipped_;
             return;
         }
         if (IsBuiltInAgain(name, *value))
             return;
-        if (static_cast<int>(reading_.entries.size()) == kMaxDeclarations) {
-            reading_.failure = LoadFailure{LoadProblem::TooManyDeclarations};
+        if (taken_ == kMaxDeclarations) {
+            failure_ = LoadFailure{LoadProblem::TooManyDeclarations};
             return;
         }
         FormEntry entry;
@@ -151,25 +161,22 @@ private:
         }
         entry.begin = directive.begin;
         entry.end = semicolon.end;
-        reading_.entries.push_back(std::move(entry));
+        ++taken_;
+        take_(entry);
     }
 
     // The name now holds something the reader does not know, so no later colour can use it.
     void Skip(const std::string& name) {
         names_.Erase(name);
-        ++reading_.skipped;
-    }
-
-    void MarkNamesWithoutColor() {
-        for (FormEntry& entry : reading_.entries) {
-            const SceneValue* last = names_.Find(entry.name);
-            entry.pigmentFromValues = !last || last->kind != SceneValue::Kind::Color;
-        }
+        ++skipped_;
     }
 
     SceneTokens tokens_;
     SceneNames names_;
-    FormsReading reading_;
+    Take take_;
+    int taken_ = 0;
+    int skipped_ = 0;
+    std::optional<LoadFailure> failure_;
 };
 
 // A plain number goes into the table as written, as a declaration line's words do; a computed
@@ -185,35 +192,42 @@ std::string ComponentWord(double value, std::string_view written) {
     return error == std::errc{} ? std::string(digits, end) : std::string("0");
 }
 
-LoadResult StoreReading(ColorTable& table, FormsReading reading, LoadFailure* failure) {
-    if (reading.failure) {
-        if (failure)
-            *failure = *reading.failure;
-        return LoadResult::Abandoned;
-    }
-    auto fresh = std::make_unique<ColorTable>();
-    StoreBuiltInEntries(*fresh);
-    int next = kBuiltInCount + 1;
-    for (FormEntry& entry : reading.entries) {
-        StoreEntry(*fresh, next, std::move(entry.name),
-                   ComponentWord(entry.rgb[0], entry.written[0]),
-                   ComponentWord(entry.rgb[1], entry.written[1]),
-                   ComponentWord(entry.rgb[2], entry.written[2]));
-        fresh->PigmentFromValues[next] = entry.pigmentFromValues;
-        ++next;
-    }
-    fresh->ColorCount = static_cast<std::int16_t>(next - 1);
-    table = std::move(*fresh);
-    return LoadResult::Completed;
-}
-
 } // namespace
 
-FormsReading ReadColorForms(std::string_view text) { return FormsReader(text).Read(); }
+FormsReading ReadColorForms(std::string_view text) {
+    FormsReading reading;
+    FormsReader reader(
+        text, [&reading](FormEntry& entry) { reading.entries.push_back(std::move(entry)); });
+    reader.Read();
+    for (FormEntry& entry : reading.entries)
+        entry.pigmentFromValues = !reader.HoldsColor(entry.name);
+    reading.skipped = reader.Skipped();
+    reading.failure = reader.Failure();
+    return reading;
+}
 
 LoadResult LoadAllColorFormsFromText(ColorTable& table, std::string_view text,
                                      LoadFailure* failure) {
-    return StoreReading(table, ReadColorForms(text), failure);
+    auto fresh = std::make_unique<ColorTable>();
+    StoreBuiltInEntries(*fresh);
+    int next = kBuiltInCount + 1;
+    FormsReader reader(text, [&](FormEntry& entry) {
+        StoreEntry(*fresh, next++, std::move(entry.name),
+                   ComponentWord(entry.rgb[0], entry.written[0]),
+                   ComponentWord(entry.rgb[1], entry.written[1]),
+                   ComponentWord(entry.rgb[2], entry.written[2]));
+    });
+    reader.Read();
+    if (reader.Failure()) {
+        if (failure)
+            *failure = *reader.Failure();
+        return LoadResult::Abandoned;
+    }
+    for (int i = kBuiltInCount + 1; i < next; ++i)
+        fresh->PigmentFromValues[i] = !reader.HoldsColor(fresh->ColorName[i]);
+    fresh->ColorCount = static_cast<std::int16_t>(next - 1);
+    table = std::move(*fresh);
+    return LoadResult::Completed;
 }
 
 LoadResult LoadAllColorForms(ColorTable& table, const std::string& path, LoadFailure* failure) {
