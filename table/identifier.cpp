@@ -18,6 +18,9 @@ bool IsLetterOrUnderscore(char c) {
 bool IsIdentifierCharacter(char c) { return IsLetterOrUnderscore(c) || (c >= '0' && c <= '9'); }
 
 bool IsReservedWord(std::string_view text) {
+    // Most names (those that begin with a capital) sort before the first word: one comparison.
+    if (text < kReservedWords[0] || text > std::end(kReservedWords)[-1])
+        return false;
     return std::binary_search(std::begin(kReservedWords), std::end(kReservedWords), text);
 }
 

@@ -55,12 +55,16 @@ void SceneTokens::SkipBlockComment() {
 void SceneTokens::SkipSpaceAndComments() {
     while (at_ < source_.size()) {
         char c = source_[at_];
-        std::string_view rest = source_.substr(at_);
         if (c == '\r' || c == '\n') {
             SkipLineEnd();
-        } else if (IsSpace(c)) {
+            continue;
+        }
+        if (IsSpace(c)) {
             ++at_;
-        } else if (rest.starts_with("//")) {
+            continue;
+        }
+        std::string_view rest = source_.substr(at_);
+        if (rest.starts_with("//")) {
             while (at_ < source_.size() && source_[at_] != '\r' && source_[at_] != '\n')
                 ++at_;
         } else if (rest.starts_with("/*")) {
