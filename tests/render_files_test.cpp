@@ -249,17 +249,25 @@ TEST(RenderHeader, GammaStockColoursColourFileThenTheUndeclaredEntries) {
               std::string::npos);
 }
 
+// A value that begins as a colour's may still leave a vector under the name; one that begins as
+// no colour does goes into the scene by its colour and is not declared at all.
 TEST(RenderHeader, ANameLeftWithoutAColourIsDeclaredFromItsValues) {
+    const std::string text = "#declare Sky = rgb <0.2, 0.4, 0.6>;\n"
+                             "#declare Bare = <50, 204, 153> / 255;\n"
+                             "#declare Named = Bare;\n";
     ColorTable table;
-    ASSERT_EQ(LoadAllColorFormsFromText(table, "#declare Sky = rgb <0.2, 0.4, 0.6>;\n"
-                                               "#declare Bare = <50, 204, 153> / 255;\n"),
-              LoadResult::Completed);
+    ASSERT_EQ(LoadAllColorFormsFromText(table, text), LoadResult::Completed);
     NormalizeComponents(table);
-    std::vector<std::string> lines = CrLfLines(RenderHeaderText(table, std::nullopt, "c.inc"));
+    std::vector<std::string> lines =
+        CrLfLines(RenderHeaderText(table, std::nullopt, "c.inc", OtherDeclarationsIn(text)));
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2],
               "#ifndef (Sky) #declare Sky = rgb <0.200000, 0.400000, 0.600000>; #end");
-    EXPECT_EQ(lines.back(), "#declare Bare = rgb <0.196078, 0.800000, 0.600000>;");
+    EXPECT_EQ(lines.back(), "#declare Named = rgb <0.196078, 0.800000, 0.600000>;");
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find("Bare") != std::string::npos; }),
+              0);
 }
 
 TEST(PaletteStamp, EveryChangeOfTheTableOrTheLookMakesThePalettesAnEarlierTables) {
