@@ -5,7 +5,8 @@
 #version 3.7;
 
 // Colours pass through unchanged: the render is started with File_Gamma = 1.0, so each pixel
-// holds 255 times the colour's components.
+// holds 255 times the colour's components. In the program's 3.7 look it is started with
+// File_Gamma = sRGB instead, and each pixel is what a 3.7 scene shows for the colour.
 global_settings { assumed_gamma 1.0 }
 
 #include "Orvanel.inc"

@@ -21,7 +21,7 @@ std::optional<std::string> SettingsArgument(const std::string& programFolder) {
 } // namespace
 
 std::optional<RenderCommand> MakeRenderCommand(const std::string& povExePath,
-                                               const std::string& programFolder) {
+                                               const std::string& programFolder, PaletteLook look) {
     std::optional<std::string> program = ProgramPathOf(povExePath);
     std::optional<std::string> settings = SettingsArgument(programFolder);
     if (!program || !settings)
@@ -30,8 +30,10 @@ std::optional<RenderCommand> MakeRenderCommand(const std::string& povExePath,
     if (platform::kRendererTakesRenderSwitch)
         command.arguments.push_back("/RENDER");
     command.arguments.push_back(std::string("+HI") + kRenderHeaderName);
-    // Pixels hold the colours' own values.
-    command.arguments.push_back("File_Gamma=1.0");
+    // Plain, pixels hold the colours' own values; in the 3.7 look they are sRGB-encoded, as a
+    // 3.7 scene's output is by default, named here so that no povray.ini of the user's decides.
+    command.arguments.push_back(look == PaletteLook::Scene37 ? "File_Gamma=sRGB"
+                                                             : "File_Gamma=1.0");
     // Without a window of its own, the renderer opens no preview either.
     if (platform::kRendererIsWatched)
         command.arguments.push_back("-D");

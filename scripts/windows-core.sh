@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-install_missing_packages cmake make g++-mingw-w64-x86-64 googletest wine64 wine
+install_missing_packages cmake make g++-mingw-w64-x86-64 googletest wine64 wine dpkg-dev
 
 out=$(realpath -m "${1:-build-windows}")
 toolchain=$PWD/cmake/mingw-w64.cmake
@@ -18,7 +18,34 @@ cmake -S /usr/src/googletest -B "$out/googletest" -DCMAKE_TOOLCHAIN_FILE="$toolc
 cmake --build "$out/googletest" -j "$(nproc)"
 cmake --install "$out/googletest"
 
+# Little CMS, the core's colour maths, has no MinGW build in Debian: its Debian source package,
+# with Debian's patches, fetched through apt into a folder of its own and built with the same
+# compiler.
+lcms=$out/lcms2
+if [ ! -e "$lcms/lib/liblcms2.a" ]; then
+    apt_dir=$out/apt
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$lcms/obj" "$lcms/lib"
+    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+    printf 'deb-src [signed-by=%s] http://deb.debian.org/debian %s main\n' "$keyring" "$suite" \
+        > "$apt_dir/sources.list"
+    printf 'deb-src [signed-by=%s] http://deb.debian.org/debian-security %s-security main\n' \
+        "$keyring" "$suite" >> "$apt_dir/sources.list"
+    apt=(apt-get -q -o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
+         -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache")
+    "${apt[@]}" update
+    (cd "$apt_dir" && "${apt[@]}" source --download-only lcms2)
+    rm -rf "$lcms/src"
+    dpkg-source -x "$apt_dir"/lcms2_*.dsc "$lcms/src"
+    for source in "$lcms"/src/src/*.c; do
+        x86_64-w64-mingw32-gcc-posix -O2 -I"$lcms/src/include" -c "$source" \
+            -o "$lcms/obj/$(basename "$source" .c).o"
+    done
+    x86_64-w64-mingw32-ar rcs "$lcms/lib/liblcms2.a" "$lcms"/obj/*.o
+fi
+
 cmake -S . -B "$out/core" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -DORVANEL_CORE_ONLY=ON -DORVANEL_TESTS=ON -DGTest_DIR="$out/gtest/lib/cmake/GTest"
+    -DORVANEL_CORE_ONLY=ON -DORVANEL_TESTS=ON -DGTest_DIR="$out/gtest/lib/cmake/GTest" \
+    -DLCMS2_INCLUDE_DIR="$lcms/src/include" -DLCMS2_LIBRARY="$lcms/lib/liblcms2.a"
 cmake --build "$out/core" -j "$(nproc)"
 ctest --test-dir "$out/core" --output-on-failure -j "$(nproc)" --timeout 300

@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "profilefile.h"
+#include "switches.h"
 
 namespace orvanel {
 
@@ -28,8 +29,9 @@ SettingsValues ReadSettings(const std::string& programFolder) {
     values.IniSection = kIniSectionName;
     values.PovExePath = ReadIniValue(values.IniPath, values.IniSection, kPovExeKey);
     values.ColorIncPath = ReadIniValue(values.IniPath, values.IniSection, kPovColorIncKey);
-    values.AllColorForms =
-        ReadIniValue(values.IniPath, values.IniSection, kAllColorFormsKey) == "1";
+    values.AllColorForms = IsSwitchOn(values, kAllColorFormsSwitch);
+    values.Look =
+        IsSwitchOn(values, kPaletteLookSwitch) ? PaletteLook::Scene37 : PaletteLook::Plain;
     return values;
 }
 

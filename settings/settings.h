@@ -3,6 +3,7 @@
 #include <string>
 
 #include "settingskeys.h"
+#include "table/palettelook.h"
 
 namespace orvanel {
 
@@ -15,6 +16,8 @@ struct SettingsValues {
     // Our own: AllColorForms=1 reads every colour form of the colour file, not only its
     // declaration lines.
     bool AllColorForms = false;
+    // Our own: how the swatches show the colours (PaletteLook).
+    PaletteLook Look = PaletteLook::Plain;
 };
 
 // The value, at most 254 characters, without trailing spaces; empty when missing.

@@ -13,5 +13,7 @@ inline constexpr const char* kPovColorIncKey = "PovColorInc";
 inline constexpr const char* kLastPaletteKey = "LastPalette";
 // Our own: 1 reads every colour form of the colour file, not only its declaration lines.
 inline constexpr const char* kAllColorFormsKey = "AllColorForms";
+// Our own: how the swatches show the colours ("3.7": as a POV-Ray 3.7 scene does).
+inline constexpr const char* kPaletteLookKey = "PaletteLook";
 
 } // namespace orvanel

@@ -184,8 +184,7 @@ private:
                 Value value = Sum();
                 if (!value || (value->size != 1 && value->size < 3))
                     return std::nullopt;
-                if (!SetFrom(color, *keyword, *value))
-                    return std::nullopt;
+                SetFrom(color, *keyword, *value);
             } else if (std::optional<int> component = ComponentKeyword(token.text)) {
                 tokens_.Next();
                 Value value = Sum();
@@ -199,21 +198,16 @@ private:
         }
     }
 
-    // False when an sRGB component cannot be made linear.
-    static bool SetFrom(SceneValue& color, const ColorKeyword& keyword, const SceneValue& value) {
+    static void SetFrom(SceneValue& color, const ColorKeyword& keyword, const SceneValue& value) {
         for (int i = 0; i < keyword.count; ++i) {
             double component = value.size == 1 ? value.at[0] : (i < value.size ? value.at[i] : 0);
             int target = keyword.sets[i];
             bool linear = keyword.srgb && target <= kBlue;
-            std::optional<double> made = linear ? SrgbToLinear(component) : component;
-            if (!made)
-                return false;
-            color.at[target] = *made;
+            color.at[target] = linear ? SrgbToLinear(component) : component;
             int from = value.size == 1 ? 0 : i;
             color.SetWritten(target, linear || from >= value.size ? std::string_view()
                                                                   : value.WrittenAt(from));
         }
-        return true;
     }
 
     Value Sum() {

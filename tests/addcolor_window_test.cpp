@@ -167,7 +167,8 @@ TEST(AddColorDialog, WorksWithoutTheMainWindow) {
     QWidget main;
     main.setGeometry(300, 300, 400, 300);
     int refills = 0;
-    FrmAddColor dialog({shown, table, colorInc, platform, main, [&refills] { ++refills; }});
+    const PaletteLook look = PaletteLook::Plain;
+    FrmAddColor dialog({shown, table, colorInc, look, platform, main, [&refills] { ++refills; }});
     dialog.Open();
     EXPECT_EQ(Ui(dialog).txtR->text(), "128");
     EXPECT_EQ(dialog.frameGeometry().left(), main.frameGeometry().left() - ToPixels(400));

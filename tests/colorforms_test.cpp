@@ -124,8 +124,6 @@ TEST(ColorForms, EveryFormIsReadAndTheRestSkippedAndCounted) {
 // (0.255 / 1.055)^2.4, srgb 1.5 is (1.555 / 1.055)^2.4 and -0.2 is -0.2 / 12.92; filter and
 // transmit stay as written.
 TEST(ColorForms, SrgbColoursAreMadeLinearAsTheRendererMakesThem) {
-    if (!SrgbToLinear(0.5))
-        GTEST_SKIP() << "built without Little CMS";
     std::unique_ptr<ColorTable> table =
         LoadedAllForms("#declare Linear = srgb <0.5, 0.04, 0.2>;\n"
                        "#declare LinearOne = color srgbf 0.5;\n"

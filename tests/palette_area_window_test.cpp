@@ -1,9 +1,7 @@
 // The palette area: pictures kept to their place, the hint shown in place of a picture, the
 // swatches' tooltips, the selection box on any colour, paging after an added colour.
 #include <QApplication>
-#include <QHelpEvent>
 #include <QTest>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -21,15 +19,6 @@ class PaletteAreaTest : public WindowTest {
 protected:
     bool HintShown() const { return Ui(*window).lblPaletteHint->isVisibleTo(window.get()); }
     QString Hint() const { return HintShown() ? Ui(*window).lblPaletteHint->text() : QString(); }
-    // The tooltip for a hover at a pixel of the shown palette image, empty when none shows.
-    QString ToolTipAt(QPoint pixel) {
-        QToolTip::hideText();
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
-        QWidget* image = Ui(*window).imgSamples[VisiblePalette()];
-        QHelpEvent help(QEvent::ToolTip, pixel, image->mapToGlobal(pixel));
-        QApplication::sendEvent(image, &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    }
 };
 
 TEST_F(PaletteAreaTest, ABitmapLargerThanTheAreaIsCutOffAtItsEdges) {

@@ -114,7 +114,9 @@ void FrmAddColor::UpdatePreview() {
     if (!red || !green || !blue)
         return;
     QPalette palette = ui_.Picture1->palette();
-    palette.setColor(QPalette::Window, QColor(*red, *green, *blue));
+    palette.setColor(QPalette::Window, QColor(ShownIndexChannel(*red, host_.look),
+                                              ShownIndexChannel(*green, host_.look),
+                                              ShownIndexChannel(*blue, host_.look)));
     ui_.Picture1->setPalette(palette);
 }
 

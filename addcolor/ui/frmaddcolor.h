@@ -11,6 +11,7 @@
 #include "base/platform.h"
 #include "frmaddcolorui.h"
 #include "table/colortable.h"
+#include "table/palettelook.h"
 
 namespace orvanel {
 
@@ -20,6 +21,8 @@ struct AddColorHost {
     const std::string& shownColorName;
     ColorTable& table;
     const std::string& colorIncPath;
+    // How the preview shows the composed colour.
+    const PaletteLook& look;
     Platform& platform;
     // The main window, by whose outer frame the dialog is placed.
     const QWidget& mainWindow;
@@ -36,6 +39,8 @@ public:
 
     // Fills the component boxes from the main window's selection and shows the window.
     void Open();
+    // Paints the preview from the component boxes, in the look the main window shows.
+    void UpdatePreview();
 
 signals:
     // The user closed the window through its title bar: it is to be discarded.
@@ -50,7 +55,6 @@ private:
     friend struct WindowSeam;
 
     void ClampComponentText(QLineEdit* box, QScrollBar* bar);
-    void UpdatePreview();
     void cmdOK_Click();
     void cmdCancel_Click();
     void ConnectComponent(QLineEdit* box, QScrollBar* bar);

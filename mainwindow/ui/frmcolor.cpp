@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@
 #include "base/ui/twips.h"
 #include "fontwarmup.h"
 #include "mainwindow/colorfileload.h"
+#include "mainwindow/copyforms.h"
 #include "mainwindow/copytext.h"
 #include "mainwindow/editfailure.h"
 #include "mainwindow/editorpath.h"
@@ -39,10 +41,27 @@
 
 namespace orvanel {
 
+namespace {
+
+// The keys that ask for the colour menu, where the desktop does not make a context-menu event of
+// them itself: Windows does of both, X11 and Wayland of the Menu key.
+bool OpensMenuByKey(const QKeyEvent& key) {
+    const QString desktop = QGuiApplication::platformName();
+    if (desktop == QLatin1String("windows"))
+        return false;
+    if (key.key() == Qt::Key_F10)
+        return key.modifiers() == Qt::ShiftModifier;
+    return key.key() == Qt::Key_Menu && key.modifiers() == Qt::NoModifier &&
+           desktop != QLatin1String("xcb") && !desktop.startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
 FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* parent)
     : QWidget(parent), programFolder_(std::move(programFolder)), platform_(platform) {
     ui_.Build(*this);
     ConnectHandlers();
+    colorMenuSections_ = ColorMenuSections();
     // Key preview: the window sees every key press before the control that has the focus.
     qApp->installEventFilter(this);
     update_ = std::make_unique<UpdateCycle>(UpdateHost{
@@ -54,6 +73,20 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
     // The first sequence may have ended before it measured any text.
     ReadyTextMeasuring();
     ui_.SetMeasuredTexts(*this);
+}
+
+// The colour menu's sections, in menu order.
+std::vector<ColorMenuSection> FrmColor::ColorMenuSections() {
+    return {AddCopySection,
+            SwitchSection(
+                {{QStringLiteral("Show Palettes as in a POV-Ray 3.7 Scene"), kPaletteLookSwitch,
+                  [this] { return state_.settings.Look == PaletteLook::Scene37; },
+                  [this](bool on) { ApplyPaletteLook(on); }},
+                 // The table changes: the start-up sequence reads it afresh.
+                 {QStringLiteral("Read Every Colour Form"), kAllColorFormsSwitch,
+                  [this] { return state_.settings.AllColorForms; },
+                  [this](bool) { StartupSequence(); }}},
+                platform_)};
 }
 
 FrmColor::~FrmColor() { qApp->removeEventFilter(this); }
@@ -168,7 +201,12 @@ bool FrmColor::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_C && key->modifiers().testFlag(Qt::ControlModifier))
             CopyToClipboard();
+        if (OpensMenuByKey(*key) && OpenColorMenuByKey())
+            return true;
     }
+    if (event->type() == QEvent::ContextMenu &&
+        OpenColorMenu(watched, *static_cast<QContextMenuEvent*>(event)))
+        return true;
     const bool paletteEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::ToolTip;
     // Every event of the application passes here: the palette images are looked for only for
     // the two kinds they answer.
@@ -194,9 +232,59 @@ void FrmColor::ShowCellToolTip(PaletteImage& image, const QHelpEvent& help) {
         QToolTip::hideText();
         return;
     }
-    QString values = FromLocal(ComponentText(table, *index, true)).trimmed();
-    QToolTip::showText(help.globalPos(),
-                       PlainToolTip(FromLocal(table.ColorName[*index]) + '\n' + values), &image);
+    QString tip = FromLocal(table.ColorName[*index]) + '\n' +
+                  FromLocal(ComponentText(table, *index, true)).trimmed() + '\n' +
+                  FromLocal(Scene37Line(table, *index));
+    QToolTip::showText(help.globalPos(), PlainToolTip(tip), &image);
+}
+
+QPoint FrmColor::KeyboardMenuPoint(const QObject* watched) const {
+    const QListWidgetItem* item = ui_.lstSortName->currentItem();
+    if (watched == ui_.lstSortName && item) {
+        QRect row = ui_.lstSortName->visualItemRect(item);
+        return ui_.lstSortName->viewport()->mapToGlobal(row.bottomLeft());
+    }
+    const QWidget* at = IsPaletteImage(watched) ? ui_.shpBox : ui_.picColor;
+    return at->mapToGlobal(at->rect().center());
+}
+
+bool FrmColor::OpenColorMenuByKey() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !(IsPaletteImage(focus) || focus == ui_.lstSortName))
+        return false;
+    QPoint centre = focus->rect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre));
+    return OpenColorMenu(focus, menuEvent);
+}
+
+bool FrmColor::OpenColorMenu(const QObject* watched, const QContextMenuEvent& event) {
+    std::optional<int> entry;
+    const bool byMouse = event.reason() == QContextMenuEvent::Mouse;
+    if (IsPaletteImage(watched) && byMouse) {
+        float f = TwipsPerPixel();
+        entry = selection_.EntryUnder(static_cast<float>(event.pos().x()) * f,
+                                      static_cast<float>(event.pos().y()) * f);
+    } else if (watched == ui_.lstSortName->viewport() && byMouse) {
+        if (const QListWidgetItem* item = ui_.lstSortName->itemAt(event.pos()))
+            entry = selection_.ListEntry(ui_.lstSortName->row(item));
+    } else if (IsPaletteImage(watched) || watched == ui_.lstSortName || watched == ui_.picColor) {
+        entry = state_.CurrentIndex;
+    } else {
+        return false;
+    }
+    QMenu menu(this);
+    BuildColorMenu(menu, {*state_.table, entry, state_.settings}, colorMenuSections_);
+    menu.exec(byMouse ? event.globalPos() : KeyboardMenuPoint(watched));
+    return true;
+}
+
+void FrmColor::ApplyPaletteLook(bool scene37) {
+    state_.settings.Look = scene37 ? PaletteLook::Scene37 : PaletteLook::Plain;
+    selection_.ShowSwatch(selection_.ShownColorName());
+    if (addColor_)
+        addColor_->UpdatePreview();
+    // Pictures rendered in the other look show an earlier table.
+    tableHint_.Show();
 }
 
 void FrmColor::showEvent(QShowEvent* event) {
@@ -258,7 +346,7 @@ void FrmColor::cmdAddColor_Click() {
     if (!addColor_) {
         addColor_ = std::make_unique<FrmAddColor>(
             AddColorHost{selection_.ShownColorName(), *state_.table, state_.settings.ColorIncPath,
-                         platform_, *this, [this] {
+                         state_.settings.Look, platform_, *this, [this] {
                              ListColors();
                              // The table changed: the palettes show an earlier one.
                              tableHint_.Show();

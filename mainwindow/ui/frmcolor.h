@@ -8,12 +8,14 @@
 #include <string>
 
 #include "base/platform.h"
+#include "colormenu.h"
 #include "frmcolorui.h"
 #include "mainwindow/loadfailure.h"
 #include "mainwindow/sharedstate.h"
 #include "paletteselection.h"
 #include "tablehintline.h"
 
+class QContextMenuEvent;
 class QHelpEvent;
 
 namespace orvanel {
@@ -64,6 +66,15 @@ private:
     void OpenInEditor(const std::string& path);
     bool IsPaletteImage(const QObject* watched) const;
     void ShowCellToolTip(PaletteImage& image, const QHelpEvent& help);
+    // The colour menu for a context-menu event on a swatch, the name list or picColor; false
+    // for any other control.
+    bool OpenColorMenu(const QObject* watched, const QContextMenuEvent& event);
+    // The colour menu of the focused control, for the keys that ask for it.
+    bool OpenColorMenuByKey();
+    // Where a menu asked for by key opens: at the selected row, cell or the swatch.
+    [[nodiscard]] QPoint KeyboardMenuPoint(const QObject* watched) const;
+    [[nodiscard]] std::vector<ColorMenuSection> ColorMenuSections();
+    void ApplyPaletteLook(bool scene37);
 
     std::string programFolder_;
     Platform& platform_;
@@ -71,6 +82,8 @@ private:
     FrmColorUi ui_;
     PaletteSelection selection_{state_, ui_};
     TableHintLine tableHint_{programFolder_, state_, ui_};
+    // Built in order each time the colour menu opens.
+    std::vector<ColorMenuSection> colorMenuSections_;
     std::unique_ptr<FrmAddColor> addColor_;
     bool centred_ = false;
     // Why the last load of the colour file was abandoned; no value after a completed one.

@@ -11,6 +11,7 @@
 #include "mainwindow/wordin.h"
 #include "table/conversions.h"
 #include "table/findcolor.h"
+#include "table/palettelook.h"
 
 namespace orvanel {
 
@@ -19,13 +20,6 @@ namespace {
 constexpr int kImageLeft = 100;
 constexpr int kImageTop = 640;
 constexpr int kBoxStep = 300;
-
-// Index values outside 0..255 come from components outside 0..1; the swatch paints them at the
-// nearest end.
-int Channel(const std::string& component) {
-    std::optional<IndexValue> value = PercentToIndex(component);
-    return value ? static_cast<int>(std::clamp<IndexValue>(*value, 0, 255)) : 0;
-}
 
 } // namespace
 
@@ -70,10 +64,11 @@ void PaletteSelection::ShowSwatch(const std::string& name) {
     if (!i)
         return;
     const ColorTable& table = *state_.table;
+    const PaletteLook look = state_.settings.Look;
     QPalette colours = ui_.picColor->palette();
-    colours.setColor(QPalette::Window,
-                     QColor(Channel(table.ColorRed[*i]), Channel(table.ColorGreen[*i]),
-                            Channel(table.ColorBlue[*i])));
+    colours.setColor(QPalette::Window, QColor(ShownChannel(table.ColorRed[*i], look),
+                                              ShownChannel(table.ColorGreen[*i], look),
+                                              ShownChannel(table.ColorBlue[*i], look)));
     ui_.picColor->setPalette(colours);
 }
 

@@ -17,6 +17,7 @@ public:
 
     // The table entry behind each row of the name list, whose texts are the names shown.
     void SetListEntries(std::vector<int> entries) { listEntries_ = std::move(entries); }
+    [[nodiscard]] int ListEntry(int row) const { return listEntries_[row]; }
 
     void SelectCell(float x, float y);
     void ShowSwatch(const std::string& name);

@@ -3,6 +3,7 @@
 #include "mainwindow/colorfileload.h"
 #include "mainwindow/tablehint.h"
 #include "render/palettestamp.h"
+#include "table/palettelook.h"
 
 namespace orvanel {
 
@@ -16,7 +17,8 @@ bool TableHintLine::PalettesAreStale() const {
         return false;
     // Only a palette the user sees can show an earlier table.
     const PaletteImage* shown = ui_.imgSamples[*state_.CurrentPalette];
-    return !shown->Picture().isNull() && !PalettesShowTable(programFolder_, *state_.table, "");
+    return !shown->Picture().isNull() &&
+           !PalettesShowTable(programFolder_, *state_.table, LookName(state_.settings.Look));
 }
 
 void TableHintLine::Show() {

@@ -19,6 +19,7 @@
 #include "table/otherdeclarations.h"
 #include "table/palettebitmap.h"
 #include "table/palettecount.h"
+#include "table/palettelook.h"
 
 namespace orvanel {
 
@@ -60,7 +61,9 @@ bool UpdateCycle::StartRender() {
     const bool started =
         WriteRenderFiles(PaletteFramesFor(palettes).finalFrame) && StartRenderer(palettes);
     // The record beside the bitmaps of the table they are being rendered from, in today's look.
-    if (started && !WritePaletteStamp(host_.programFolder, PaletteDigest(host_.table(), "")))
+    if (started &&
+        !WritePaletteStamp(host_.programFolder,
+                           PaletteDigest(host_.table(), LookName(host_.settings().Look))))
         RemovePaletteStamp(host_.programFolder);
     host_.takeFocus();
     return started;
@@ -89,7 +92,7 @@ bool UpdateCycle::WriteRenderFiles(int finalFrame) {
 
 bool UpdateCycle::StartRenderer(int paletteCount) {
     std::optional<RenderCommand> command =
-        MakeRenderCommand(host_.settings().PovExePath, host_.programFolder);
+        MakeRenderCommand(host_.settings().PovExePath, host_.programFolder, host_.settings().Look);
     bool started = false;
     if (command && platform::kRendererIsWatched) {
         auto job = std::make_unique<RenderJob>(host_.programFolder, paletteCount,

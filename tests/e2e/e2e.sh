@@ -137,6 +137,30 @@ check_soon "the selected colour's swatch" "0,255,0" pixel_now "${swatch_shown[@]
 shot
 [ -n "$pictures" ] && cp "$work/shot.png" "$pictures/orvanel.png"
 
+echo "# the colour menu"
+menu_at() { xdotool mousemove --window "$main" "$1" "$2" click 3; sleep 0.5; }
+menu_item() { # menu_item <n>: chooses the nth item of the open menu with the keyboard
+    local i
+    for i in $(seq "$1"); do xdotool key Down; done
+    xdotool key Return; sleep 0.3
+}
+gray50=(137 73) # entry 19: row 2, column 7
+menu_at "${gray50[@]}"
+menu_item 8
+check_soon "the menu copies the srgb text of the colour under the pointer" \
+    "srgb <0.5, 0.5, 0.5>" clipboard
+keys ctrl+c
+check_soon "Ctrl+C still copies the form of the option buttons" \
+    $'#declare Gray50 = color red 0.5 green 0.5 blue 0.5;\r\npigment {color Gray50}' clipboard
+menu_at "${gray50[@]}"
+menu_item 11
+check_soon "the 3.7 look paints the swatch as a 3.7 scene shows Gray50" "188,188,188" \
+    pixel_now "${swatch_shown[@]}"
+check "the look is saved" "PaletteLook=3.7" "$(grep PaletteLook "$app/Orvanel.ini" | tr -d '\r')"
+menu_at "${gray50[@]}"
+menu_item 11
+check_soon "and the plain look again" "128,128,128" pixel_now "${swatch_shown[@]}"
+
 echo "# paging and the component text"
 press "${palette_number[@]}"
 not_red_at_top_left() { [ "$(pixel_now 17 53)" != "255,0,0" ]; }

@@ -1,9 +1,11 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include "base/ui/localtext.h"
 #include "base/ui/twips.h"
@@ -69,6 +71,15 @@ std::string WindowTest::ListSelection() const {
 QPoint WindowTest::BoxCell() const {
     QPoint offset = Ui(*window).shpBox->pos() - TwipsRect(100, 640, 1, 1).topLeft();
     return {offset.x() / 20 + 1, offset.y() / 20 + 1};
+}
+
+QString WindowTest::ToolTipAt(QPoint pixel) {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    QWidget* image = Ui(*window).imgSamples[VisiblePalette()];
+    QHelpEvent help(QEvent::ToolTip, pixel, image->mapToGlobal(pixel));
+    QApplication::sendEvent(image, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 int WindowTest::VisiblePalette() const {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ protected:
     int VisiblePalette() const;
     // The cell the selection box lies on, as (column, row).
     QPoint BoxCell() const;
+    // The tooltip for a hover at a pixel of the shown palette image, empty when none shows.
+    QString ToolTipAt(QPoint pixel);
 
     TempFolder folder;
     RecordingPlatform platform;

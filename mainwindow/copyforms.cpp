@@ -1,0 +1,80 @@
+#include "copyforms.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "copytext.h"
+#include "table/conversions.h"
+
+namespace orvanel {
+
+namespace {
+
+constexpr const char* kAsTheSwatchShows = "as the swatch shows it in a POV-Ray 3.7 scene";
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\r')); }
+
+void AddCopyForms(std::vector<CopyItem>& forms, const ColorTable& table, const std::string& name) {
+    struct Kind {
+        const char* label;
+        CopyForm form;
+        bool declare;
+    };
+    static constexpr Kind kKinds[] = {
+        {"Name", CopyForm::Name, false},       {"Name, Declared", CopyForm::Name, true},
+        {"Index", CopyForm::Index, false},     {"Index, Declared", CopyForm::Index, true},
+        {"Percent", CopyForm::Percent, false}, {"Percent, Declared", CopyForm::Percent, true},
+    };
+    for (const Kind& kind : kKinds) {
+        std::string text = MakeCopyText(table, name, kind.form, kind.declare).text;
+        std::string aside = FirstLine(text);
+        forms.push_back({kind.label, std::move(text), std::move(aside)});
+    }
+}
+
+// "#RRGGBB" from the index values at the nearest end of 0..255, noted when one was moved there
+// or was no number.
+CopyItem HexForm(const ColorTable& table, int entry) {
+    bool moved = false;
+    std::string text = "#";
+    for (const std::string* component :
+         {&table.ColorRed[entry], &table.ColorGreen[entry], &table.ColorBlue[entry]}) {
+        std::optional<IndexValue> index = PercentToIndex(*component);
+        moved = moved || !index || *index < 0 || *index > 255;
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02X", ShownChannel(*component, PaletteLook::Plain));
+        text.append(digits, 2);
+    }
+    return {text, text, moved ? "clamped to 0..255" : ""};
+}
+
+} // namespace
+
+std::vector<CopyItem> CopyItems(const ColorTable& table, int entry, PaletteLook look) {
+    std::vector<CopyItem> forms;
+    const std::string& name = table.ColorName[entry];
+    AddCopyForms(forms, table, name);
+    const std::string vector = "<" + table.ColorRed[entry] + ", " + table.ColorGreen[entry] + ", " +
+                               table.ColorBlue[entry] + ">";
+    const std::string rgb = "rgb " + vector;
+    const std::string srgb = "srgb " + vector;
+    // In the plain look the swatch shows the numbers as srgb reads them; in the 3.7 look it
+    // shows what a 3.7 scene makes of rgb.
+    bool scene37 = look == PaletteLook::Scene37;
+    forms.push_back({rgb, rgb, scene37 ? kAsTheSwatchShows : ""});
+    forms.push_back({srgb, srgb, scene37 ? "" : kAsTheSwatchShows});
+    const std::string declaration = "#declare " + name + " = " + srgb + ";";
+    forms.push_back({declaration, declaration, {}});
+    forms.push_back(HexForm(table, entry));
+    return forms;
+}
+
+std::string Scene37Line(const ColorTable& table, int entry) {
+    auto channel = [](const std::string& component) {
+        return std::to_string(ShownChannel(component, PaletteLook::Scene37));
+    };
+    return "in a POV-Ray 3.7 scene: " + channel(table.ColorRed[entry]) + ", " +
+           channel(table.ColorGreen[entry]) + ", " + channel(table.ColorBlue[entry]);
+}
+
+} // namespace orvanel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "table/colortable.h"
+#include "table/palettelook.h"
+
+namespace orvanel {
+
+// One text that the colour menu copies, and how its item reads: a label, and beside it the
+// text's first line where the label does not show the text, or a note.
+struct CopyItem {
+    std::string label;
+    std::string text;
+    std::string aside;
+};
+
+// The first items are Copy's own forms, the rest the menu's.
+inline constexpr std::size_t kCopyButtonForms = 6;
+
+// Every form the colour menu offers for table entry `entry`, in menu order: the six texts of
+// Copy for its name, made as Copy makes them; then, from the entry's own components as the
+// table holds them, "rgb <r, g, b>", "srgb <r, g, b>", its declaration, and "#RRGGBB" (index
+// values at the nearest end of 0..255, and a note when one was moved). The look decides which of
+// rgb and srgb is noted as what the swatch shows in a POV-Ray 3.7 scene.
+[[nodiscard]] std::vector<CopyItem> CopyItems(const ColorTable& table, int entry, PaletteLook look);
+
+// "in a POV-Ray 3.7 scene: R, G, B": the pixel such a scene renders for the entry's rgb value.
+[[nodiscard]] std::string Scene37Line(const ColorTable& table, int entry);
+
+} // namespace orvanel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+namespace orvanel {
+
+// How swatches show a colour. Plain: each channel is the component's index value, as the
+// palettes have always been rendered. Scene37: as a POV-Ray 3.7 scene with assumed_gamma 1.0
+// shows the component as an rgb value, its output sRGB-encoded.
+enum class PaletteLook { Plain, Scene37 };
+
+// The settings value that asks for the 3.7 look; any other value gives the plain one.
+inline constexpr std::string_view kScene37LookValue = "3.7";
+
+// The look as the record of a render names it: its settings value, empty for the plain look.
+[[nodiscard]] constexpr std::string_view LookName(PaletteLook look) {
+    return look == PaletteLook::Scene37 ? kScene37LookValue : std::string_view();
+}
+
+// The 0..255 channel a swatch shows for a component in percent form. A component that is no
+// number shows as 0; one outside 0..1 at the nearest end.
+[[nodiscard]] int ShownChannel(std::string_view component, PaletteLook look);
+// The same for an index value, as the add dialog composes one.
+[[nodiscard]] int ShownIndexChannel(int index, PaletteLook look);
+
+} // namespace orvanel
