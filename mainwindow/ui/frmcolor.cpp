@@ -252,8 +252,8 @@ bool FrmColor::OpenColorMenuByKey() {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || !(IsPaletteImage(focus) || focus == ui_.lstSortName))
         return false;
-    QPoint centre = focus->rect().center();
-    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre));
+    // The menu opens at the selection, wherever the event says.
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     return OpenColorMenu(focus, menuEvent);
 }
 
