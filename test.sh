@@ -9,11 +9,8 @@ scripts/install-deps.sh build run test
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORVANEL_TESTS=ON
 cmake --build build -j "$(nproc)"
-# Many real renders run side by side here; a test that fails is run once more, and the log keeps
-# the first failure's output.
 status=0
-ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600 --repeat until-pass:2 ||
-    status=$?
+ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600 || status=$?
 # ctest names the tests it skipped; here is why.
 tests/support/skip-reasons.sh build
 exit $status

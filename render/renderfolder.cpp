@@ -1,6 +1,8 @@
 #include "renderfolder.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "renderframes.h"
@@ -9,12 +11,32 @@ namespace orvanel {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A BMP file starts with "BM" and its length in four bytes, lowest first.
+constexpr std::streamsize kSizeFieldEnd = 6;
+
+} // namespace
+
 bool PrepareRenderFolder(const std::string& programFolder) {
     const fs::path folder = fs::path(programFolder) / kRenderFolderName;
     std::error_code error;
     fs::remove_all(folder, error);
     fs::create_directory(folder, error);
     return fs::is_directory(folder, error) && fs::is_empty(folder, error);
+}
+
+bool RenderedBitmapComplete(const std::string& programFolder, const std::string& name) {
+    const fs::path path = fs::path(programFolder) / kRenderFolderName / name;
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[kSizeFieldEnd] = {};
+    if (!file.read(reinterpret_cast<char*>(header), kSizeFieldEnd) || header[0] != 'B' ||
+        header[1] != 'M')
+        return false;
+    const std::uintmax_t size =
+        header[2] | header[3] << 8 | header[4] << 16 | static_cast<std::uintmax_t>(header[5]) << 24;
+    std::error_code error;
+    return fs::file_size(path, error) == size && !error;
 }
 
 bool InstallRenderedBitmap(const std::string& programFolder, const std::string& name) {

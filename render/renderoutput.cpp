@@ -30,6 +30,23 @@ bool StartsWith(std::string_view line, std::string_view start) {
     return line.substr(0, start.size()) == start;
 }
 
+// The stage banners and frame lines come from the renderer's main loop, which prints them
+// whenever it wakes, so under load they fall anywhere among its queued messages, even inside
+// an error message.
+bool IsLoopLine(std::string_view line) {
+    return StartsWith(line, "====") || StartsWith(line, "Rendering frame ");
+}
+
+std::vector<std::string_view> MessageLines(std::string_view output) {
+    std::vector<std::string_view> lines = OutputLines(output);
+    lines.erase(std::remove_if(lines.begin(), lines.end(), IsLoopLine), lines.end());
+    return lines;
+}
+
+// Option and statistics listings indent their lines by two spaces; a wrapped message goes on
+// after one.
+bool IsListingLine(std::string_view line) { return StartsWith(line, "  "); }
+
 } // namespace
 
 int FramesBegun(std::string_view output) {
@@ -45,12 +62,17 @@ int FramesBegun(std::string_view output) {
     return begun;
 }
 
+int FramesWritten(std::string_view output) {
+    const std::vector<std::string_view> lines = OutputLines(output);
+    return static_cast<int>(std::count(lines.begin(), lines.end(), "Render Time:"));
+}
+
 std::string FailureReason(std::string_view output) {
-    std::vector<std::string_view> lines = OutputLines(output);
+    std::vector<std::string_view> lines = MessageLines(output);
     auto end = std::find(lines.begin(), lines.end(), "Render failed");
     auto begin = end;
     while (begin != lines.begin() && end - begin < static_cast<long>(kMostReasonLines) &&
-           !StartsWith(*(begin - 1), "====")) {
+           !IsListingLine(*(begin - 1))) {
         --begin;
         if (StartsWith(*begin, "File '"))
             break;

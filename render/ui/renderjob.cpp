@@ -17,6 +17,10 @@ namespace {
 
 // A process that does not end when told to is not waited for longer than this.
 constexpr int kStopWaitMs = 3000;
+// How soon a bitmap the renderer has reported, but not yet finished writing, is looked at again.
+constexpr int kWrittenCheckMs = 5;
+
+int ShareLength(FrameShare share) { return share.last - share.first + 1; }
 
 std::unique_ptr<QProcess> MakeProcess(const RenderCommand& command) {
     auto process = std::make_unique<QProcess>();
@@ -37,17 +41,19 @@ RenderJob::RenderJob(std::string programFolder, int paletteCount, std::string co
     : programFolder_(std::move(programFolder)), paletteCount_(paletteCount),
       colorIncPath_(std::move(colorIncPath)) {
     status_.palettes = PaletteFramesFor(paletteCount).rendered;
+    writtenCheck_.setSingleShot(true);
+    writtenCheck_.setInterval(kWrittenCheckMs);
+    connect(&writtenCheck_, &QTimer::timeout, this, &RenderJob::CheckWritten);
 }
 
 RenderJob::~RenderJob() { Stop(); }
 
-bool RenderJob::Start(const RenderCommand& command, int workers) {
-    std::vector<FrameShare> shares = ShareFrames(status_.palettes, workers);
-    const int threads = std::max(1, workers / static_cast<int>(shares.size()));
-    for (FrameShare share : shares) {
+bool RenderJob::Start(const RenderCommand& command, int processes) {
+    for (FrameShare share : ShareFrames(status_.palettes, processes)) {
         auto worker = std::make_unique<Worker>();
         worker->share = share;
-        worker->process = MakeProcess(ForFrameShare(command, share, threads));
+        // One render thread each: a frame is mostly parsing, which one thread does anyway.
+        worker->process = MakeProcess(ForFrameShare(command, share, 1));
         Worker& w = *worker;
         connect(w.process.get(), &QProcess::readyRead, this, [this, &w] { ReadOutput(w); });
         connect(w.process.get(), &QProcess::finished, this,
@@ -63,6 +69,7 @@ bool RenderJob::Start(const RenderCommand& command, int workers) {
 }
 
 void RenderJob::Stop() {
+    writtenCheck_.stop();
     for (const std::unique_ptr<Worker>& worker : workers_) {
         QProcess& process = *worker->process;
         process.disconnect(this);
@@ -87,36 +94,71 @@ void RenderJob::OnStatusChange(std::function<void()> listener) { listener_ = std
 void RenderJob::ReadOutput(Worker& worker) {
     const QByteArray bytes = worker.process->readAll();
     worker.output.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    // A frame is complete once the process has begun the next one.
-    Install(worker, FramesBegun(worker.output) - 1);
+    InstallComplete(worker);
 }
 
 void RenderJob::Finished(Worker& worker, int exitCode, QProcess::ExitStatus exitStatus) {
     ReadOutput(worker);
+    worker.ended = true;
     const bool succeeded = exitStatus == QProcess::NormalExit && exitCode == 0;
     if (succeeded) {
-        Install(worker, worker.share.last - worker.share.first + 1);
-    } else if (!failed_) {
+        while (worker.installed < ShareLength(worker.share))
+            InstallNext(worker);
+    } else if (worker.installed < ShareLength(worker.share) && !failed_) {
+        // A process that fails after its last frame is in has cost nothing.
         failed_ = true;
         std::string reason = NamingColorFile(FailureReason(worker.output), colorIncPath_);
         status_.reason = reason.empty() ? ExitReason(exitCode, exitStatus) : reason;
     }
-    if (!Running())
-        status_.verdict = failed_ ? RenderVerdict::Failed : RenderVerdict::Finished;
+    GiveVerdictWhenAllIn();
     Changed();
 }
 
-void RenderJob::Install(Worker& worker, int complete) {
-    bool any = false;
-    for (; worker.installed < complete; ++worker.installed) {
-        const int frame = worker.share.first + worker.installed;
-        if (InstallRenderedBitmap(programFolder_, PaletteBitmapName(frame, paletteCount_))) {
-            ++status_.rendered;
-            any = true;
-        }
-    }
-    if (any)
+void RenderJob::InstallComplete(Worker& worker) {
+    const int before = status_.rendered;
+    const RenderVerdict verdict = status_.verdict;
+    const int length = ShareLength(worker.share);
+    while (worker.installed < length && FrameComplete(worker, worker.installed))
+        InstallNext(worker);
+    if (worker.installed < std::min(length, FramesWritten(worker.output)))
+        writtenCheck_.start();
+    GiveVerdictWhenAllIn();
+    if (status_.rendered != before || status_.verdict != verdict)
         Changed();
+}
+
+bool RenderJob::FrameComplete(const Worker& worker, int index) const {
+    // The renderer begins a frame only once the one before is written.
+    if (index < FramesBegun(worker.output) - 1)
+        return true;
+    // It prints a frame's statistics as it writes the bitmap, sometimes just before the end.
+    return index < FramesWritten(worker.output) &&
+           RenderedBitmapComplete(programFolder_,
+                                  PaletteBitmapName(worker.share.first + index, paletteCount_));
+}
+
+void RenderJob::InstallNext(Worker& worker) {
+    const int frame = worker.share.first + worker.installed;
+    if (InstallRenderedBitmap(programFolder_, PaletteBitmapName(frame, paletteCount_)))
+        ++status_.rendered;
+    ++worker.installed;
+}
+
+void RenderJob::CheckWritten() {
+    for (const std::unique_ptr<Worker>& worker : workers_)
+        if (!worker->ended)
+            InstallComplete(*worker);
+}
+
+void RenderJob::GiveVerdictWhenAllIn() {
+    if (status_.verdict != RenderVerdict::Running)
+        return;
+    const bool allIn =
+        std::all_of(workers_.begin(), workers_.end(), [](const std::unique_ptr<Worker>& w) {
+            return w->ended || w->installed == ShareLength(w->share);
+        });
+    if (allIn)
+        status_.verdict = failed_ ? RenderVerdict::Failed : RenderVerdict::Finished;
 }
 
 void RenderJob::Changed() {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QProcess>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -15,9 +16,9 @@
 namespace orvanel {
 
 // One render of the palettes: the renderer in several processes side by side, each on a share
-// of the frames. Each bitmap a process completes is moved into the program folder as a whole;
-// the status counts them and, once every process has ended, gives the verdict. Ending the job,
-// or destroying it, ends every process it started.
+// of the frames. Each bitmap is moved into the program folder as a whole as soon as it is
+// complete, and the verdict comes once every frame is in: a process still shutting down after
+// its last frame delays nothing. Ending the job, or destroying it, ends every process it started.
 class RenderJob final : public QObject, public StatusSource {
     Q_OBJECT
 public:
@@ -26,8 +27,9 @@ public:
     RenderJob(std::string programFolder, int paletteCount, std::string colorIncPath);
     ~RenderJob() override;
 
-    // Starts a process for each share; false, with none left running, when one cannot start.
-    [[nodiscard]] bool Start(const RenderCommand& command, int workers);
+    // Starts that many processes, each on a share of the frames with one render thread; false,
+    // with none left running, when one cannot start.
+    [[nodiscard]] bool Start(const RenderCommand& command, int processes);
     void Stop();
     [[nodiscard]] bool Running() const;
     [[nodiscard]] const RenderStatus& Status() const { return status_; }
@@ -40,13 +42,21 @@ private:
         std::unique_ptr<QProcess> process;
         FrameShare share;
         std::string output;
+        // Frames of the share moved into place, or found missing, first to last.
         int installed = 0;
+        bool ended = false;
     };
 
     void ReadOutput(Worker& worker);
     void Finished(Worker& worker, int exitCode, QProcess::ExitStatus exitStatus);
-    // Moves the first `complete` frames of the share into the program folder, once each.
-    void Install(Worker& worker, int complete);
+    // Moves the share's frames that are complete into the program folder, once each, in order;
+    // a frame the renderer has reported but whose bitmap is still being written is looked at
+    // again shortly.
+    void InstallComplete(Worker& worker);
+    [[nodiscard]] bool FrameComplete(const Worker& worker, int index) const;
+    void InstallNext(Worker& worker);
+    void CheckWritten();
+    void GiveVerdictWhenAllIn();
     void Changed();
 
     std::string programFolder_;
@@ -55,6 +65,7 @@ private:
     std::vector<std::unique_ptr<Worker>> workers_;
     RenderStatus status_;
     bool failed_ = false;
+    QTimer writtenCheck_;
     std::function<void()> listener_;
 };
 

@@ -1,7 +1,5 @@
 #include "updatecycle.h"
 
-#include <QThread>
-
 #include "base/filewrite.h"
 #include "base/paths.h"
 #include "base/platformchoices.h"
@@ -13,6 +11,7 @@
 #include "render/renderframes.h"
 #include "render/renderheader.h"
 #include "render/renderini.h"
+#include "render/renderprocesses.h"
 #include "render/sampleinclude.h"
 #include "renderjob.h"
 #include "settings/settingskeys.h"
@@ -97,7 +96,8 @@ bool UpdateCycle::StartRenderer(int paletteCount) {
     if (command && platform::kRendererIsWatched) {
         auto job = std::make_unique<RenderJob>(host_.programFolder, paletteCount,
                                                host_.settings().ColorIncPath);
-        started = job->Start(*command, QThread::idealThreadCount());
+        started = job->Start(*command, RendererProcesses(PaletteFramesFor(paletteCount).rendered,
+                                                         AvailableMemory()));
         if (started)
             job_ = std::move(job);
     } else if (command) {
