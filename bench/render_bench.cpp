@@ -1,6 +1,7 @@
 // Update with the real renderer, timed through the program's own path (the main window's Update
 // button until the wait box shows the verdict), side by side with one single-frame render of the
-// same scene started by hand. Prints the medians of several runs for 1, 2 and 12 palettes.
+// same scene started by hand. Prints the medians of several runs for 1, 2 and 12 palettes, on all
+// cores and then pinned to two of them (taskset).
 // Usage: render_bench [runs]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "base/filewrite.h"
@@ -25,6 +27,8 @@
 
 namespace orvanel::bench {
 namespace {
+
+constexpr const char* kPinned = "--pinned";
 
 // Answers the wait box once the renderer has given its verdict, noting how long that took.
 class TimingPlatform final : public Platform {
@@ -106,7 +110,23 @@ void Measure(int declarations, int runs, const std::string& povray) {
         "%2d palettes: Update %6.0f ms, one single-frame render %6.0f ms, ratio %.2f  (%s)\n",
         palettes, update, single, update / single,
         platform.verdict.substr(platform.verdict.find('\r') + 1).c_str());
+    std::fflush(stdout);
     std::filesystem::remove_all(folder);
+}
+
+// The same measurement again in a process of its own, it and every renderer it starts kept to
+// the first two cores.
+int RunPinned(const char* self, int runs) {
+    QProcess pinned;
+    pinned.setProcessChannelMode(QProcess::ForwardedChannels);
+    pinned.start("taskset", {"-c", "0,1", QString::fromLocal8Bit(self), QString::number(runs),
+                             QString::fromLatin1(kPinned)});
+    if (!pinned.waitForStarted()) {
+        std::fprintf(stderr, "taskset is needed to pin the render to two cores\n");
+        return 1;
+    }
+    pinned.waitForFinished(-1);
+    return pinned.exitCode();
 }
 
 } // namespace
@@ -122,8 +142,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "POV-Ray is not installed\n");
         return 1;
     }
-    std::printf("medians of %d runs, %d cores\n", runs, QThread::idealThreadCount());
+    const bool pinned = argc > 2 && std::string(argv[2]) == orvanel::bench::kPinned;
+    std::printf("%s: medians of %d runs, %d cores\n", pinned ? "pinned to 2 cores" : "all cores",
+                runs, QThread::idealThreadCount());
+    std::fflush(stdout);
     for (int declarations : {100, 200, 1700})
         orvanel::bench::Measure(declarations, runs, povray);
+    if (!pinned)
+        return orvanel::bench::RunPinned(argv[0], runs);
     return 0;
 }
