@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Times the real program's start with a full table (1728 entries, 12 palette bitmaps) until its
-# window is visible, side by side with a bare Qt window with one list box started the same way,
-# and reads the peak memory (VmHWM) of each once it shows.
-# Usage: bench/startup.sh <build folder with orvanel and bench/bare_window> [runs]
+# window is first painted in full, as the X server's DAMAGE extension reports it, side by side
+# with two bare Qt windows with one list box started the same way: one whose list is empty, one
+# whose list holds the same 1728 names. Reads the peak memory (VmHWM) of each just after.
+# Usage: bench/startup.sh <build folder with orvanel and bench/> [runs]
 set -euo pipefail
 build=$(cd "$1" && pwd) runs=${2:-15}
-for tool in Xvfb xdotool convert; do
+for tool in Xvfb convert "$build/bench/firstpaint"; do
     command -v "$tool" > /dev/null || { echo "$tool is needed"; exit 1; }
 done
 
@@ -29,37 +30,22 @@ for p in $(seq 1 12); do
     convert -size 245x245 "xc:rgb($((p * 20)),$((255 - p * 20)),128)" "BMP3:$app/$(printf 'Colors0%02d.bmp' "$p")"
 done
 
-# One start: prints milliseconds until the titled window is visible, and the peak memory in kB.
-start_once() { # start_once <program> <title> [arguments]
-    local begin pid ms hwm state
-    begin=$(date +%s%N)
-    "$1" "${@:3}" > /dev/null 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --name "^$2\$" > /dev/null 2>&1; do
-        # Read without starting a process, which would slow the start it times.
-        state=Z
-        [[ -r /proc/$pid/stat ]] && read -r _ _ state _ < "/proc/$pid/stat"
-        [[ $state != Z ]] || { echo "$1 ended before its window showed" >&2; exit 1; }
-        sleep 0.005
-    done
-    ms=$((($(date +%s%N) - begin) / 1000000))
-    sleep 0.3
-    hwm=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status")
-    kill "$pid"; wait "$pid" 2> /dev/null || true
-    echo "$ms $hwm"
-}
+# One start: milliseconds until the first window is painted in full, and the peak memory in kB.
+start_once() { "$build/bench/firstpaint" "$@" 2> /dev/null; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+column() { cut -d' ' -f"$1" "$work/$2.txt" | median; }
+ratio() { awk "BEGIN { printf \"%.2f\", $1 / $2 }"; }
 
 : > "$work/program.txt"; : > "$work/bare.txt"; : > "$work/named.txt"
 for _ in $(seq "$runs"); do
-    (cd "$app" && start_once ./orvanel Orvanel) >> "$work/program.txt"
-    start_once "$build/bench/bare_window" Bare >> "$work/bare.txt"
-    start_once "$build/bench/bare_window" Bare 1728 >> "$work/named.txt"
+    (cd "$app" && start_once ./orvanel) >> "$work/program.txt"
+    start_once "$build/bench/bare_window" >> "$work/bare.txt"
+    start_once "$build/bench/bare_window" 1728 >> "$work/named.txt"
 done
-p_ms=$(cut -d' ' -f1 "$work/program.txt" | median); b_ms=$(cut -d' ' -f1 "$work/bare.txt" | median)
-p_kb=$(cut -d' ' -f2 "$work/program.txt" | median); b_kb=$(cut -d' ' -f2 "$work/bare.txt" | median)
-echo "runs: $runs, medians"
-echo "start until visible: program $p_ms ms, bare window $b_ms ms, ratio $(awk "BEGIN { printf \"%.2f\", $p_ms / $b_ms }")"
-echo "peak memory:         program $p_kb kB, bare window $b_kb kB, ratio $(awk "BEGIN { printf \"%.2f\", $p_kb / $b_kb }")"
-n_ms=$(cut -d' ' -f1 "$work/named.txt" | median); n_kb=$(cut -d' ' -f2 "$work/named.txt" | median)
-echo "bare window whose list holds 1728 names: $n_ms ms, $n_kb kB; program against it: $(awk "BEGIN { printf \"%.2f and %.2f\", $p_ms / $n_ms, $p_kb / $n_kb }")"
+p_ms=$(column 1 program) p_kb=$(column 2 program)
+b_ms=$(column 1 bare) b_kb=$(column 2 bare)
+n_ms=$(column 1 named) n_kb=$(column 2 named)
+echo "runs: $runs, medians; first complete paint, peak memory"
+echo "program:                                  $p_ms ms, $p_kb kB"
+echo "bare window, empty list:                  $b_ms ms, $b_kb kB; program against it: $(ratio "$p_ms" "$b_ms") and $(ratio "$p_kb" "$b_kb")"
+echo "bare window whose list holds 1728 names:  $n_ms ms, $n_kb kB; program against it: $(ratio "$p_ms" "$n_ms") and $(ratio "$p_kb" "$n_kb")"

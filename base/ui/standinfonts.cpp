@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QString>
 
+#include <mutex>
+
 namespace orvanel {
 
 namespace {
@@ -20,13 +22,7 @@ constexpr StandIn kStandIns[] = {
     {"MS Sans Serif", {"ms_sans_serif.ttf", nullptr}},
 };
 
-} // namespace
-
-void LoadStandInFonts() {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
+void LoadStandIns() {
     for (const StandIn& standIn : kStandIns) {
         if (QFontDatabase::hasFamily(QString::fromLatin1(standIn.family)))
             continue;
@@ -38,6 +34,13 @@ void LoadStandInFonts() {
                 QFontDatabase::addApplicationFont(path);
         }
     }
+}
+
+} // namespace
+
+void LoadStandInFonts() {
+    static std::once_flag loaded;
+    std::call_once(loaded, LoadStandIns);
 }
 
 } // namespace orvanel

@@ -5,6 +5,8 @@
 
 #include <thread>
 
+#include "base/ui/standinfonts.h"
+
 namespace orvanel {
 
 namespace {
@@ -29,8 +31,12 @@ Reader& TheReader() {
 void StartFontWarmup() {
     Reader& reader = TheReader();
     if (!reader.thread.joinable())
-        // Loads the configuration that fontconfig's later calls share, as the first would.
-        reader.thread = std::thread([] { FcInit(); });
+        // Loads the configuration that fontconfig's later calls share, as the first would, and
+        // registers the stand-in fonts, whose look-ups read it.
+        reader.thread = std::thread([] {
+            FcInit();
+            LoadStandInFonts();
+        });
 }
 
 void AwaitFontWarmup() { TheReader().Join(); }

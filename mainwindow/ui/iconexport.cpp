@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     }
     const QDir theme(QString::fromLocal8Bit(argv[1]));
     const QString name = QString::fromLocal8Bit(argv[2]);
-    const QIcon icon = orvanel::MakeWindowIcon();
+    const QIcon icon = orvanel::MakeThemeIcon();
     for (QSize size : icon.availableSizes()) {
         if (!WriteIcon(icon, size, theme, name)) {
             std::fprintf(stderr, "%s: cannot write the %dx%d icon\n", argv[0], size.width(),

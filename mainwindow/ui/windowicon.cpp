@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <initializer_list>
+
 namespace orvanel {
 
 namespace {
@@ -30,13 +32,17 @@ QPixmap SwatchGrid(int size) {
     return pixmap;
 }
 
-} // namespace
-
-QIcon MakeWindowIcon() {
+QIcon IconOfSizes(std::initializer_list<int> sizes) {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : sizes)
         icon.addPixmap(SwatchGrid(size));
     return icon;
 }
+
+} // namespace
+
+QIcon MakeWindowIcon() { return IconOfSizes({16, 24, 32, 48, 64}); }
+
+QIcon MakeThemeIcon() { return IconOfSizes({16, 24, 32, 48, 64, 128, 256}); }
 
 } // namespace orvanel
