@@ -6,7 +6,7 @@
 #            opener and the fonts of the windows' metrics
 #   test     the tests: GoogleTest, a display server and the tools that drive the program
 #   package  the Debian package: dpkg-dev and file for cpack, lintian to check it
-#   bench    the benchmarks: Google Benchmark
+#   bench    the benchmarks: Google Benchmark, and the X DAMAGE headers for timing the first paint
 # As root it calls apt-get itself, otherwise through sudo; installed packages are skipped.
 set -euo pipefail
 
@@ -17,7 +17,7 @@ packages_of() {
     run) echo povray povray-includes xdg-utils fonts-wine ;;
     test) echo libgtest-dev xvfb xdotool xclip imagemagick desktop-file-utils appstream ;;
     package) echo dpkg-dev file lintian ;;
-    bench) echo libbenchmark-dev ;;
+    bench) echo libbenchmark-dev libxdamage-dev ;;
     *) return 1 ;;
     esac
 }

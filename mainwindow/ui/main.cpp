@@ -29,13 +29,14 @@ std::string ExecutableFolder() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // First, so that the font configuration is read beside everything else start-up does.
+    orvanel::StartFontWarmup();
     // The desktop matches the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANEL_DESKTOP_ID));
     // Everything the program reads and writes lies in its program folder: the executable's own,
     // or, installed for all users, the user's data folder.
     const orvanel::ProgramFolder folder = orvanel::PrepareProgramFolder(
         ExecutableFolder(), {Variable("XDG_DATA_HOME"), Variable("HOME"), Variable("PATH")});
-    orvanel::StartFontWarmup();
     orvanel::DesktopPlatform platform;
     orvanel::FrmColor window(folder.path, platform);
     window.show();
