@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-#include <QThread>
 
 #include <algorithm>
 #include <filesystem>
@@ -77,7 +76,7 @@ TEST_F(UpdateTest, WritesTheFilesStartsTheRendererWaitsAndReloadsTwice) {
     Update();
     EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{kWait});
     EXPECT_EQ(countAtWait, 228);
-    // Two palettes, each in a process of its own on this machine's several cores.
+    // Two palettes, each in a process of its own.
     const std::string common = "+HIOrvanelHeader.inc File_Gamma=1.0 -D \"Render.ini\" ";
     const std::string tail = " +OOrvanelRender/Colors0";
     const std::vector<std::string> lines = StartedLines();
@@ -117,7 +116,8 @@ TEST_F(UpdateTest, RenderButtonWritesTheSettingsAndStartsWithoutChangingPalettes
     EXPECT_FALSE(folder.Exists("Orvanel.inc"));
     EXPECT_TRUE(platform.messages.empty());
     QTest::qWait(500);
-    EXPECT_EQ(StartedLines().size(), std::min(12, QThread::idealThreadCount()));
+    // One renderer per palette, however many cores the machine has.
+    EXPECT_EQ(StartedLines().size(), 12u);
 }
 
 TEST_F(UpdateTest, ARendererThatCannotStartIsNamedAndThereIsNoWait) {
