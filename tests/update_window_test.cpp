@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "base/platformchoices.h"
 #include "render/renderheader.h"
@@ -30,6 +32,33 @@ std::string FakeRenderer(const TempFolder& folder, const std::string& name) {
                            "cp Orvanel.inc inc.$$ && mv -f inc.$$ inc-at-start.txt\n");
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     return path;
+}
+
+// A renderer that writes each frame of its share from source.bmp, prints what POV-Ray prints for
+// it, and then takes its time to end; it notes its process id, which the exec keeps.
+std::string SlowEndingRenderer(const TempFolder& folder) {
+    std::string path = folder.Write(
+        "slow-povray",
+        "#!/bin/sh\n"
+        "for arg; do case $arg in +SF*) first=${arg#+SF};; +EF*) last=${arg#+EF};;\n"
+        "  +O*) out=${arg#+O};; esac; done\n"
+        "echo $$ >> pids.log\n"
+        "frame=$first\n"
+        "while [ $frame -le $last ]; do\n"
+        "  printf '\\nRendering frame %d of %d\\n' $((frame - first + 1)) $((last - first + 1))\n"
+        "  cp source.bmp $out$frame.bmp\n"
+        "  printf 'Render Statistics\\nRender Time:\\n  Photon Time:      No photons\\n'\n"
+        "  frame=$((frame + 1))\n"
+        "done\n"
+        "exec sleep 300\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
+bool Alive(const std::string& pid) {
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string id, name, state;
+    return stat >> id >> name >> state && state != "Z";
 }
 
 class UpdateTest : public WindowTest {
@@ -104,6 +133,28 @@ TEST_F(UpdateTest, WritesTheFilesStartsTheRendererWaitsAndReloadsTwice) {
     EXPECT_EQ(State(w).CurrentIndex, 145);
     EXPECT_EQ(Ui(w).imgSamples[2]->Picture().pixelColor(5, 5), QColor(10, 20, 30));
     EXPECT_EQ(Ui(w).lstSortName->count(), 328);
+}
+
+TEST_F(UpdateTest, ARendererSlowToEndAfterItsLastFrameDelaysNeitherVerdictNorPalettes) {
+    povExe = SlowEndingRenderer(folder);
+    WriteColorFile(GeneratedColorFile(200));
+    WriteBitmap("source.bmp", QColor(10, 20, 30));
+    Start();
+    std::vector<bool> aliveAtVerdict;
+    platform.onMessage = [&](const MessageRequest& message) {
+        if (message.text != kWait)
+            return;
+        WaitForVerdict();
+        std::istringstream pids(folder.Exists("pids.log") ? folder.Read("pids.log") : "");
+        for (std::string pid; pids >> pid;)
+            aliveAtVerdict.push_back(Alive(pid));
+    };
+    Update();
+    EXPECT_EQ(platform.closingStatus, "2 of 2 palettes rendered.\rRendering finished.");
+    // Both renderers were still ending when the verdict came.
+    EXPECT_EQ(aliveAtVerdict, (std::vector<bool>{true, true}));
+    for (int p = 1; p <= 2; ++p)
+        EXPECT_EQ(Ui(*window).imgSamples[p]->Picture().pixelColor(5, 5), QColor(10, 20, 30)) << p;
 }
 
 TEST_F(UpdateTest, RenderButtonWritesTheSettingsAndStartsWithoutChangingPalettes) {
