@@ -7,7 +7,7 @@ namespace orvanel {
 enum class RenderVerdict { Running, Finished, Failed };
 
 // Where a render stands: palettes whose complete bitmaps are in the program folder, of those
-// the table needs, and once the renderer has ended, its verdict and reason.
+// the table needs, and once every frame is in or its renderer has failed, the verdict and reason.
 struct RenderStatus {
     int rendered = 0;
     int palettes = 0;
