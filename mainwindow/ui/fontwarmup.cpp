@@ -3,6 +3,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "base/ui/standinfonts.h"
@@ -12,13 +14,47 @@ namespace orvanel {
 namespace {
 
 // Joined at the latest when the program ends.
-struct Reader {
+class Reader {
+public:
     ~Reader() { Join(); }
-    void Join() {
-        if (thread.joinable())
-            thread.join();
+
+    void Start() {
+        if (thread_.joinable())
+            return;
+        thread_ = std::thread([this] {
+            // Loads the configuration that fontconfig's later calls share, as the first would;
+            // it needs no application object, so it begins beside the toolkit's own start.
+            FcInit();
+            WaitForApplication();
+            // The stand-in fonts' look-ups read that configuration.
+            LoadStandInFonts();
+        });
     }
-    std::thread thread;
+
+    void ApplicationReady() {
+        {
+            std::lock_guard lock(mutex_);
+            applicationReady_ = true;
+        }
+        ready_.notify_one();
+    }
+
+    void Join() {
+        ApplicationReady();
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    void WaitForApplication() {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [this] { return applicationReady_; });
+    }
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    bool applicationReady_ = false;
+    std::thread thread_;
 };
 
 Reader& TheReader() {
@@ -28,16 +64,9 @@ Reader& TheReader() {
 
 } // namespace
 
-void StartFontWarmup() {
-    Reader& reader = TheReader();
-    if (!reader.thread.joinable())
-        // Loads the configuration that fontconfig's later calls share, as the first would, and
-        // registers the stand-in fonts, whose look-ups read it.
-        reader.thread = std::thread([] {
-            FcInit();
-            LoadStandInFonts();
-        });
-}
+void StartFontWarmup() { TheReader().Start(); }
+
+void FontWarmupApplicationReady() { TheReader().ApplicationReady(); }
 
 void AwaitFontWarmup() { TheReader().Join(); }
 

@@ -28,9 +28,11 @@ std::string ExecutableFolder() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    // First, so that the font configuration is read beside everything else start-up does.
+    // First, so that the font configuration is read beside everything else start-up does, the
+    // toolkit's own start included.
     orvanel::StartFontWarmup();
+    QApplication app(argc, argv);
+    orvanel::FontWarmupApplicationReady();
     // The desktop matches the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANEL_DESKTOP_ID));
     // Everything the program reads and writes lies in its program folder: the executable's own,

@@ -5,6 +5,8 @@ namespace orvanel {
 
 void StartFontWarmup() {}
 
+void FontWarmupApplicationReady() {}
+
 void AwaitFontWarmup() {}
 
 } // namespace orvanel
