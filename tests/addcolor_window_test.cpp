@@ -61,7 +61,8 @@ TEST_F(AddColorTest, NothingSelectedPrefillsZeroes) {
     EXPECT_EQ(Preview(d), QColor(0, 0, 0));
     EXPECT_TRUE(Ui(d).txtColorName->text().isEmpty());
     EXPECT_EQ(d.windowTitle(), "Add to Colors.Inc");
-    EXPECT_EQ(d.size(), QSize(226, 135));
+    // The modelled client area, and below it the strip of the nearest entry's line.
+    EXPECT_EQ(d.size(), QSize(226, 135 + ToPixels(375)));
 }
 
 // What a sequence of edits leaves in the red box, its bar and the preview's red.
@@ -168,7 +169,8 @@ TEST(AddColorDialog, WorksWithoutTheMainWindow) {
     main.setGeometry(300, 300, 400, 300);
     int refills = 0;
     const PaletteLook look = PaletteLook::Plain;
-    FrmAddColor dialog({shown, table, colorInc, look, platform, main, [&refills] { ++refills; }});
+    FrmAddColor dialog(
+        {shown, table, colorInc, look, platform, main, [&refills] { ++refills; }, {}});
     dialog.Open();
     EXPECT_EQ(Ui(dialog).txtR->text(), "128");
     EXPECT_EQ(dialog.frameGeometry().left(), main.frameGeometry().left() - ToPixels(400));

@@ -41,6 +41,10 @@ FrmAddColor::FrmAddColor(AddColorHost host)
     ConnectComponent(ui_.txtB, ui_.HScrollB);
     connect(ui_.cmdOK, &QPushButton::clicked, this, &FrmAddColor::cmdOK_Click);
     connect(ui_.cmdCancel, &QPushButton::clicked, this, &FrmAddColor::cmdCancel_Click);
+    connect(ui_.lblNearest, &NearestLine::chosen, this, [this](int index) {
+        if (host_.selectEntry)
+            host_.selectEntry(index);
+    });
     PlaceBesideMainWindow();
 }
 
@@ -118,6 +122,7 @@ void FrmAddColor::UpdatePreview() {
                                               ShownIndexChannel(*green, host_.look),
                                               ShownIndexChannel(*blue, host_.look)));
     ui_.Picture1->setPalette(palette);
+    ui_.lblNearest->ShowNearest(host_.table, {*red, *green, *blue});
 }
 
 void FrmAddColor::cmdOK_Click() {
@@ -125,6 +130,8 @@ void FrmAddColor::cmdOK_Click() {
                         ToLocal(ui_.txtG->text()), ToLocal(ui_.txtB->text())};
     if (commit_.Commit(color) && host_.listColors)
         host_.listColors();
+    // The table may hold the composed colour now.
+    UpdatePreview();
 }
 
 void FrmAddColor::cmdCancel_Click() { hide(); }

@@ -28,6 +28,8 @@ struct AddColorHost {
     const QWidget& mainWindow;
     // Refills the main window's name list after a commit.
     std::function<void()> listColors;
+    // Selects a table entry in the main window.
+    std::function<void(int index)> selectEntry;
 };
 
 // The modeless window in which a new colour is composed and committed to the colour file.

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kClientWidth = 3390;
 constexpr int kClientHeight = 2025;
+// The client area grows by this strip below the controls, for the nearest entry's line.
+constexpr int kNearestStrip = 375;
 
 QFont SansSerif(bool bold) { return LayoutFont("MS Sans Serif", 8.25, bold); }
 
@@ -45,7 +47,7 @@ void FrmAddColorUi::Build(QDialog& window) {
     window.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     window.setFont(SansSerif(true));
-    window.resize(ToPixels(kClientWidth), ToPixels(kClientHeight));
+    window.resize(ToPixels(kClientWidth), ToPixels(kClientHeight + kNearestStrip));
 
     Label1 = Place<QLabel>(parent, TwipsRect(120, 120, 1095, 255), QStringLiteral("Color Name:"));
     txtColorName = Place<QLineEdit>(parent, TwipsRect(120, 360, 2055, 285));
@@ -69,6 +71,7 @@ void FrmAddColorUi::Build(QDialog& window) {
     cmdCancel->setAutoDefault(false);
     cmdOK->setAutoDefault(false);
     cmdOK->setDefault(true);
+    lblNearest = Place<NearestLine>(parent, TwipsRect(120, kClientHeight, 3135, 255));
 
     Label1->setFocusPolicy(Qt::NoFocus);
     Picture1->setFocusPolicy(Qt::TabFocus);

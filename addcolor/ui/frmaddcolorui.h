@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include "nearestline.h"
+
 namespace orvanel {
 
 // The add-colour dialog's controls, named as the program names them, built at their places in
@@ -23,6 +25,8 @@ struct FrmAddColorUi {
     QWidget* Picture1 = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
+    // Our own: the nearest table entry, in a strip below the other controls.
+    NearestLine* lblNearest = nullptr;
 
     // Creates every control in the dialog, with the dialog's own size and title.
     void Build(QDialog& window);

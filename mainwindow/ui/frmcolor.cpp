@@ -30,6 +30,7 @@
 #include "mainwindow/editfailure.h"
 #include "mainwindow/editorpath.h"
 #include "mainwindow/lastpalette.h"
+#include "namelistmenu.h"
 #include "palettehint.h"
 #include "render/sampleinclude.h"
 #include "render/ui/updatecycle.h"
@@ -62,6 +63,7 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
     ui_.Build(*this);
     ConnectHandlers();
     colorMenuSections_ = ColorMenuSections();
+    new NameListMenu(*ui_.lstSortName, state_, selection_);
     // Key preview: the window sees every key press before the control that has the focus.
     qApp->installEventFilter(this);
     update_ = std::make_unique<UpdateCycle>(UpdateHost{
@@ -346,11 +348,13 @@ void FrmColor::cmdAddColor_Click() {
     if (!addColor_) {
         addColor_ = std::make_unique<FrmAddColor>(
             AddColorHost{selection_.ShownColorName(), *state_.table, state_.settings.ColorIncPath,
-                         state_.settings.Look, platform_, *this, [this] {
+                         state_.settings.Look, platform_, *this,
+                         [this] {
                              ListColors();
                              // The table changed: the palettes show an earlier one.
                              tableHint_.Show();
-                         }});
+                         },
+                         [this](int index) { selection_.SelectEntry(index); }});
         // Closed through its title bar, the dialog is discarded: the next Add makes a new one.
         connect(addColor_.get(), &FrmAddColor::discarded, this,
                 [this] { addColor_.release()->deleteLater(); });

@@ -90,6 +90,7 @@ void FrmColorUi::Build(QWidget& window) {
     shpBox->setGeometry(TwipsRect(810, 6990, 300, 300));
     shpCircle = new OutlineShape(OutlineShape::Kind::Circle, parent);
     shpCircle->setGeometry(TwipsRect(1230, 6990, 345, 345));
+    findLine = new FindLine(*lstSortName, window);
 }
 
 void FrmColorUi::BuildPaletteHint(QWidget* parent) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "eventlabel.h"
+#include "findline.h"
 #include "namelist.h"
 #include "outlineshape.h"
 #include "paletteimage.h"
@@ -48,6 +49,8 @@ struct FrmColorUi {
     QLabel* lblPaletteHint = nullptr;
     // Our own: a quiet line under the frames about the table the palettes and the list show.
     QLabel* lblTableHint = nullptr;
+    // Our own: finding a name by any part of it, over the bottom of the name list.
+    FindLine* findLine = nullptr;
 
     // Creates every control in the window, with the window's own size, title and icon.
     void Build(QWidget& window);

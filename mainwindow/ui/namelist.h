@@ -10,6 +10,8 @@ class NameList : public QListWidget {
     Q_OBJECT
 public:
     using QListWidget::QListWidget;
+    // Keeps the entries clear of a line laid over the list's bottom, this many pixels high.
+    void CoverBottom(int pixels) { setViewportMargins(0, 0, 0, pixels); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

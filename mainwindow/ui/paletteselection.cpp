@@ -97,6 +97,13 @@ void PaletteSelection::SelectListEntry() {
     ShowSelection(name);
 }
 
+void PaletteSelection::SelectEntry(int index) {
+    auto row = std::find(listEntries_.begin(), listEntries_.end(), index);
+    if (row == listEntries_.end())
+        return;
+    ui_.lstSortName->setCurrentRow(static_cast<int>(row - listEntries_.begin()));
+}
+
 void PaletteSelection::ShowCurrentPalette() {
     if (!state_.CurrentPalette || !state_.PaletteCount)
         return;

@@ -24,6 +24,8 @@ public:
     void ShowSelection(const std::string& name);
     // The list's selected entry changed.
     void SelectListEntry();
+    // Selects the table entry through its row of the name list, as a press on that row does.
+    void SelectEntry(int index);
     // Shows the image of CurrentPalette and hides the others.
     void ShowCurrentPalette();
     void TurnPage(bool back);

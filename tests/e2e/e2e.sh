@@ -189,6 +189,8 @@ keys Return
 answer_box ORVANEL
 check_soon "the line appended to the colour file" \
     "#declare E2eSky = color red 0.501961 green 0.25098 blue 1.0;" last_line "$app/colors.inc"
+# The dialog, taller by its nearest line's strip, lies over this corner of the main window.
+xdotool windowraise "$main"
 xdotool windowfocus --sync "$main"
 press 16 320 # the Name option, 120 + 120, 4380 + 240 twips; Declare is still ticked
 press "${name_list[@]}"

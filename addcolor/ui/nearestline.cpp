@@ -1,0 +1,48 @@
+#include "nearestline.h"
+
+#include <QMouseEvent>
+
+#include "base/ui/localtext.h"
+#include "base/ui/plaintooltip.h"
+
+namespace orvanel {
+
+NearestLine::NearestLine(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void NearestLine::ShowNearest(const ColorTable& table, IndexTriple composed) {
+    std::optional<NearestEntry> nearest = NearestToComposed(table, likeness_, composed);
+    if (!nearest) {
+        entry_.reset();
+        text_.clear();
+    } else {
+        entry_ = nearest->index;
+        const QString name = FromLocal(table.ColorName[nearest->index]);
+        text_ = nearest->same ? QStringLiteral("Same as ") + name
+                              : QStringLiteral("Nearest: ") + name + QStringLiteral(" (\u0394E ") +
+                                    QString::fromLatin1(DeltaEText(nearest->deltaE)) + QChar(')');
+    }
+    ShowText();
+}
+
+void NearestLine::ShowText() {
+    // A name too long for the line is shortened, and shown whole in the tooltip.
+    const QString shown = fontMetrics().elidedText(text_, Qt::ElideMiddle, width());
+    setText(shown);
+    setToolTip(shown == text_ ? QString() : PlainToolTip(text_));
+}
+
+void NearestLine::mousePressEvent(QMouseEvent* event) {
+    if (entry_ && event->button() == Qt::LeftButton)
+        emit chosen(*entry_);
+    QLabel::mousePressEvent(event);
+}
+
+void NearestLine::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    ShowText();
+}
+
+} // namespace orvanel
