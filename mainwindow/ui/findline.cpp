@@ -1,6 +1,7 @@
 #include "findline.h"
 
 #include <QKeyEvent>
+#include <QScrollBar>
 
 namespace orvanel {
 
@@ -42,7 +43,10 @@ FindLine::FindLine(NameList& list, QWidget& window) : QLineEdit(&window), list_(
 void FindLine::Open() {
     const int height = sizeHint().height();
     const QRect place(list_.mapTo(parentWidget(), QPoint(0, 0)), list_.size());
-    setGeometry(place.left(), place.bottom() + 1 - height, place.width(), height);
+    // The list's scroll bar stays in reach beside the line.
+    const QScrollBar* bar = list_.verticalScrollBar();
+    const int width = bar->isVisible() ? bar->mapTo(&list_, QPoint(0, 0)).x() : place.width();
+    setGeometry(place.left(), place.bottom() + 1 - height, width, height);
     show();
     raise();
     setFocus(Qt::ShortcutFocusReason);
