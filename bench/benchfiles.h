@@ -1,8 +1,29 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "base/platform.h"
 
 namespace orvanel::bench {
+
+// Starts nothing, shows nothing and answers every box with OK.
+class SilentPlatform final : public Platform {
+public:
+    bool StartProgram(const std::string&, const std::vector<std::string>&,
+                      const std::string&) override {
+        return true;
+    }
+    void StartWatchedProgram(const std::string&, const std::vector<std::string>&,
+                             const std::string&, std::function<void(const ProgramEnd&)>) override {}
+    MessageAnswer ShowMessage(const MessageRequest&) override { return MessageAnswer::Ok; }
+    MessageAnswer ShowWaitMessage(const MessageRequest&, StatusSource&) override {
+        return MessageAnswer::Ok;
+    }
+    void Beep() override {}
+    void EndProgram() override {}
+};
 
 // A colour file of count declaration lines with distinct names and components.
 std::string ColorFileText(int count);

@@ -15,22 +15,6 @@
 namespace orvanel::bench {
 namespace {
 
-class SilentPlatform final : public Platform {
-public:
-    bool StartProgram(const std::string&, const std::vector<std::string>&,
-                      const std::string&) override {
-        return true;
-    }
-    void StartWatchedProgram(const std::string&, const std::vector<std::string>&,
-                             const std::string&, std::function<void(const ProgramEnd&)>) override {}
-    MessageAnswer ShowMessage(const MessageRequest&) override { return MessageAnswer::Ok; }
-    MessageAnswer ShowWaitMessage(const MessageRequest&, StatusSource&) override {
-        return MessageAnswer::Ok;
-    }
-    void Beep() override {}
-    void EndProgram() override {}
-};
-
 void StartupSequence(benchmark::State& state) {
     SilentPlatform platform;
     FrmColor window(FullProgramFolder(), platform);
