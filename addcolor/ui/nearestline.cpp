@@ -9,7 +9,6 @@ namespace orvanel {
 
 NearestLine::NearestLine(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
-    setCursor(Qt::PointingHandCursor);
 }
 
 void NearestLine::ShowNearest(const ColorTable& table, IndexTriple composed) {
@@ -24,6 +23,10 @@ void NearestLine::ShowNearest(const ColorTable& table, IndexTriple composed) {
                               : QStringLiteral("Nearest: ") + name + QStringLiteral(" (\u0394E ") +
                                     QString::fromLatin1(DeltaEText(nearest->deltaE)) + QChar(')');
     }
+    if (entry_)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
     ShowText();
 }
 
