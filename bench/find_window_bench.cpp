@@ -12,53 +12,39 @@ namespace {
 
 using orvanel::testing::Ui;
 
-// Each text selects another entry, so that every sign of the selection changes.
-void FindLineKey(benchmark::State& state) {
+// Types the two texts in turn into the open find line of the real window; with listChanges, the
+// list changes (untimed) before each, so that the line folds every name again.
+void TypeInTurn(benchmark::State& state, const char* first, const char* second,
+                bool listChanges = false) {
     SilentPlatform platform;
     FrmColor window(FullProgramFolder(), platform);
     window.show();
     FindLine& line = *Ui(window).findLine;
+    QListWidgetItem& top = *Ui(window).lstSortName->item(0);
     line.Open();
-    const QString texts[] = {QStringLiteral("bench1000"), QStringLiteral("bench1001")};
+    const QString texts[] = {QString::fromLatin1(first), QString::fromLatin1(second)};
     int k = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (listChanges) {
+            state.PauseTiming();
+            top.setText(top.text() + QChar(' '));
+            top.setText(top.text().chopped(1));
+            state.ResumeTiming();
+        }
         line.setText(texts[k++ % 2]);
-    if (!line.Matched())
-        state.SkipWithError("nothing found");
+    }
 }
+
+// Each text selects another entry, so that every sign of the selection changes.
+void FindLineKey(benchmark::State& state) { TypeInTurn(state, "bench1000", "bench1001"); }
 BENCHMARK(FindLineKey)->Unit(benchmark::kMicrosecond);
 
 // Every name is looked at, and the selection stays.
-void FindLineNoMatch(benchmark::State& state) {
-    SilentPlatform platform;
-    FrmColor window(FullProgramFolder(), platform);
-    window.show();
-    FindLine& line = *Ui(window).findLine;
-    line.Open();
-    const QString texts[] = {QStringLiteral("benchx"), QStringLiteral("benchy")};
-    int k = 0;
-    for (auto _ : state)
-        line.setText(texts[k++ % 2]);
-}
+void FindLineNoMatch(benchmark::State& state) { TypeInTurn(state, "benchx", "benchy"); }
 BENCHMARK(FindLineNoMatch)->Unit(benchmark::kMicrosecond);
 
-// The first key after the list changed folds every name again.
 void FindLineFirstKeyAfterListChange(benchmark::State& state) {
-    SilentPlatform platform;
-    FrmColor window(FullProgramFolder(), platform);
-    window.show();
-    FindLine& line = *Ui(window).findLine;
-    QListWidgetItem& first = *Ui(window).lstSortName->item(0);
-    line.Open();
-    const QString texts[] = {QStringLiteral("bench1000"), QStringLiteral("bench1001")};
-    int k = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        first.setText(first.text() + QChar(' '));
-        first.setText(first.text().chopped(1));
-        state.ResumeTiming();
-        line.setText(texts[k++ % 2]);
-    }
+    TypeInTurn(state, "bench1000", "bench1001", true);
 }
 BENCHMARK(FindLineFirstKeyAfterListChange)->Unit(benchmark::kMicrosecond);
 

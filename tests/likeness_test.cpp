@@ -13,16 +13,14 @@
 namespace orvanel {
 namespace {
 
-ColorTable Loaded(std::string_view text) {
-    ColorTable table;
-    EXPECT_EQ(LoadColorTableFromText(table, text), LoadResult::Completed);
-    NormalizeComponents(table);
-    return table;
-}
-
 // The 28 built-in entries: primaries, Clear before White, Black and the grays.
 const ColorTable& BuiltIns() {
-    static const ColorTable table = Loaded("");
+    static const ColorTable table = [] {
+        ColorTable builtIns;
+        EXPECT_EQ(LoadColorTableFromText(builtIns, ""), LoadResult::Completed);
+        NormalizeComponents(builtIns);
+        return builtIns;
+    }();
     return table;
 }
 
