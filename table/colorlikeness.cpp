@@ -6,6 +6,12 @@
 
 namespace orvanel {
 
+const SrgbToLab& ColorLikeness::ToLab() {
+    if (!toLab_)
+        toLab_ = std::make_unique<SrgbToLab>();
+    return *toLab_;
+}
+
 void ColorLikeness::Refresh(const ColorTable& table) {
     const std::size_t size = static_cast<std::size_t>(std::max<int>(table.ColorCount, 0)) + 1;
     const std::size_t known = std::min(components_.size(), size);
@@ -23,7 +29,7 @@ void ColorLikeness::Refresh(const ColorTable& table) {
         colours.push_back(SwatchColor(table, static_cast<int>(i)));
     }
     std::vector<Lab> converted(colours.size());
-    toLab_.Convert(colours, converted);
+    ToLab().Convert(colours, converted);
     for (std::size_t k = 0; k < changed.size(); ++k)
         labs_[changed[k]] = converted[k];
 }
@@ -43,7 +49,7 @@ std::optional<Likeness> ColorLikeness::Nearest(const ColorTable& table, SwatchRg
     if (table.ColorCount < 2)
         return std::nullopt;
     Refresh(table);
-    std::vector<Likeness> distances = Distances(table, toLab_(colour));
+    std::vector<Likeness> distances = Distances(table, ToLab()(colour));
     auto nearest =
         std::min_element(distances.begin(), distances.end(),
                          [](const Likeness& a, const Likeness& b) { return a.deltaE < b.deltaE; });

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,10 @@ private:
     void Refresh(const ColorTable& table);
     [[nodiscard]] std::vector<Likeness> Distances(const ColorTable& table, const Lab& from) const;
 
-    SrgbToLab toLab_;
+    // Made at the first look, so that a window that never asks pays nothing at its start.
+    [[nodiscard]] const SrgbToLab& ToLab();
+
+    std::unique_ptr<SrgbToLab> toLab_;
     // Per entry, the components its Lab value was made from.
     std::vector<std::array<std::string, 3>> components_;
     std::vector<Lab> labs_;
