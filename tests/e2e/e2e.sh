@@ -198,6 +198,25 @@ xdotool type --delay 30 "E2eSky"; sleep 0.3
 keys ctrl+c
 check_soon "the new name is in the list" "pigment {color E2eSky}" clipboard
 
+echo "# finding a name by any part of it"
+keys ctrl+f
+xdotool type --delay 30 "MARINE"; sleep 0.3
+keys ctrl+c
+check_soon "Ctrl+F, and each key selects the first name holding the text" \
+    "pigment {color Aquamarine}" clipboard
+keys Return ctrl+c
+check_soon "Enter selects the next" "pigment {color MediumAquamarine}" clipboard
+xdotool type --delay 30 "zz"; sleep 0.3
+# The find line lies over the list's bottom, 260..389 by 368..387 pixels.
+check_soon "a text no name holds turns the line red" "255,160,160" pixel_now 380 378
+keys Escape ctrl+c
+check_soon "the selection stays, and Escape closes the line" "pigment {color MediumAquamarine}" \
+    clipboard
+keys ctrl+f
+xdotool type --delay 30 "e2esky"; sleep 0.3
+keys Escape ctrl+c
+check_soon "Ctrl+F again, over what the line held" "pigment {color E2eSky}" clipboard
+
 echo "# an Edit button starts the editor"
 press "${cmd_edit_inc[@]}"
 check_soon "the editor is started with the colour file" "$app/colors.inc" file_text "$work/editor.log"
