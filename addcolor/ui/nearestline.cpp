@@ -7,9 +7,7 @@
 
 namespace orvanel {
 
-NearestLine::NearestLine(QWidget* parent) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-}
+NearestLine::NearestLine(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void NearestLine::ShowNearest(const ColorTable& table, IndexTriple composed) {
     std::optional<NearestEntry> nearest = NearestToComposed(table, likeness_, composed);
