@@ -1,17 +1,14 @@
 #include "swatchcolor.h"
 
-#include <algorithm>
-#include <string_view>
-
-#include "conversions.h"
+#include "palettelook.h"
 
 namespace orvanel {
 
 namespace {
 
+// The channel of the plain look: the component's index value, clamped.
 std::uint8_t Channel(std::string_view component) {
-    std::optional<IndexValue> value = PercentToIndex(component);
-    return value ? static_cast<std::uint8_t>(std::clamp<IndexValue>(*value, 0, 255)) : 0;
+    return static_cast<std::uint8_t>(ShownChannel(component, PaletteLook::Plain));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace orvanel {
 
-// A colour as a swatch paints it: three index values in 0..255.
+// A colour as a swatch of the plain look paints it: three index values in 0..255.
 struct SwatchRgb {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
