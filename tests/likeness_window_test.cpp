@@ -114,8 +114,9 @@ TEST(NearestLine, NoLineForATableOfOneOrNone) {
         if (count == 1)
             StoreEntry(table, ++table.ColorCount, "Only", "0.0", "0.0", "0.0");
         int selected = 0;
+        const PaletteLook look = PaletteLook::Plain;
         FrmAddColor dialog(
-            {shown, table, colorInc, platform, main, {}, [&selected](int) { ++selected; }});
+            {shown, table, colorInc, look, platform, main, {}, [&selected](int) { ++selected; }});
         dialog.Open();
         NearestLine& line = *WindowSeam::Ui(dialog).lblNearest;
         EXPECT_TRUE(line.text().isEmpty()) << count;
@@ -177,28 +178,42 @@ TEST(SimilarColorsMenu, NamesShowAsTheyStand) {
     EXPECT_EQ(menu.actions()[0]->text().left(13), "Salt&&Pepper ");
 }
 
-TEST_F(NearestLineTest, TheNameListsMenuOffersSimilarColoursThatSelect) {
+// The colour menu's "Similar Colours", opened on a list entry and on a palette swatch.
+TEST_F(NearestLineTest, TheColourMenuOffersSimilarColoursThatSelect) {
     NameList& list = *Ui(*window).lstSortName;
+    QWidget& image = *Ui(*window).imgSamples[1];
     QListWidgetItem* gray = list.findItems("Gray50", Qt::MatchExactly).front();
-    const QPoint at = list.visualItemRect(gray).center();
-    QStringList offered;
-    QTimer::singleShot(0, [&offered] {
-        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(popup, nullptr);
-        QMenu* similar = popup->actions().front()->menu();
-        ASSERT_NE(similar, nullptr);
-        offered << similar->title();
-        for (const QAction* item : similar->actions())
-            offered << item->text();
-        similar->actions()[2]->trigger();
-        popup->close();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list.viewport()->mapToGlobal(at));
-    QApplication::sendEvent(list.viewport(), &event);
-    ASSERT_EQ(offered.size(), 6);
-    EXPECT_EQ(offered.front(), "Similar Colours");
-    EXPECT_EQ(Shown(), "Gray60");
-    EXPECT_EQ(ListSelection(), "Gray60");
+    list.scrollToItem(gray);
+    struct Case {
+        QWidget* target;
+        QPoint at;
+        int choice;
+        const char* selected;
+    };
+    // Gray50 is entry 19: row 2, column 7 of palette 1.
+    for (Case c : {Case{list.viewport(), list.visualItemRect(gray).center(), 2, "Gray60"},
+                   Case{&image, {130, 30}, 1, "Gray45"}}) {
+        QStringList offered;
+        QTimer::singleShot(0, [&offered, &c] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(popup, nullptr);
+            for (const QAction* item : popup->actions()) {
+                QMenu* similar = item->menu();
+                if (!similar || similar->title() != "Similar Colours")
+                    continue;
+                for (const QAction* other : similar->actions())
+                    offered << other->text();
+                similar->actions()[c.choice]->trigger();
+            }
+            popup->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, c.at, c.target->mapToGlobal(c.at));
+        QApplication::sendEvent(c.target, &event);
+        ASSERT_EQ(offered.size(), 5) << c.selected;
+        EXPECT_EQ(offered.front().toStdString(), "Gray55 (\u0394E 4.4)");
+        EXPECT_EQ(Shown(), c.selected);
+        EXPECT_EQ(ListSelection(), c.selected);
+    }
 }
 
 } // namespace

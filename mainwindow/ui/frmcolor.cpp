@@ -30,11 +30,11 @@
 #include "mainwindow/editfailure.h"
 #include "mainwindow/editorpath.h"
 #include "mainwindow/lastpalette.h"
-#include "namelistmenu.h"
 #include "palettehint.h"
 #include "render/sampleinclude.h"
 #include "render/ui/updatecycle.h"
 #include "settings/settingskeys.h"
+#include "similarcolorsmenu.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
 #include "table/palettebitmap.h"
@@ -63,7 +63,6 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
     ui_.Build(*this);
     ConnectHandlers();
     colorMenuSections_ = ColorMenuSections();
-    new NameListMenu(*ui_.lstSortName, state_, selection_);
     // Key preview: the window sees every key press before the control that has the focus.
     qApp->installEventFilter(this);
     update_ = std::make_unique<UpdateCycle>(UpdateHost{
@@ -80,6 +79,7 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
 // The colour menu's sections, in menu order.
 std::vector<ColorMenuSection> FrmColor::ColorMenuSections() {
     return {AddCopySection,
+            SimilarColorsSection(likeness_, [this](int index) { selection_.SelectEntry(index); }),
             SwitchSection(
                 {{QStringLiteral("Show Palettes as in a POV-Ray 3.7 Scene"), kPaletteLookSwitch,
                   [this] { return state_.settings.Look == PaletteLook::Scene37; },

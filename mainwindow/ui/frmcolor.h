@@ -13,6 +13,7 @@
 #include "mainwindow/loadfailure.h"
 #include "mainwindow/sharedstate.h"
 #include "paletteselection.h"
+#include "table/colorlikeness.h"
 #include "tablehintline.h"
 
 class QContextMenuEvent;
@@ -84,6 +85,8 @@ private:
     TableHintLine tableHint_{programFolder_, state_, ui_};
     // Built in order each time the colour menu opens.
     std::vector<ColorMenuSection> colorMenuSections_;
+    // The table's colours as the Similar Colours section compares them.
+    ColorLikeness likeness_;
     std::unique_ptr<FrmAddColor> addColor_;
     bool centred_ = false;
     // Why the last load of the colour file was abandoned; no value after a completed one.

@@ -46,4 +46,13 @@ void FillSimilarColorsMenu(QMenu& menu, const ColorTable& table, ColorLikeness& 
     menu.menuAction()->setEnabled(!similar.empty());
 }
 
+ColorMenuSection SimilarColorsSection(ColorLikeness& likeness,
+                                      std::function<void(int index)> choose) {
+    return [&likeness, choose = std::move(choose)](QMenu& menu, const ColorMenuContext& context) {
+        if (context.entry)
+            FillSimilarColorsMenu(*menu.addMenu(QString()), context.table, likeness, *context.entry,
+                                  choose);
+    };
+}
+
 } // namespace orvanel

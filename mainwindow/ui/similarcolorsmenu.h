@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "colormenu.h"
 #include "table/colorlikeness.h"
 #include "table/colortable.h"
 
@@ -14,5 +15,9 @@ namespace orvanel {
 // nothing to offer, the menu's own item is disabled.
 void FillSimilarColorsMenu(QMenu& menu, const ColorTable& table, ColorLikeness& likeness, int entry,
                            const std::function<void(int index)>& choose);
+
+// The colour menu's section of that submenu, for the menu's colour; none while there is no colour.
+[[nodiscard]] ColorMenuSection SimilarColorsSection(ColorLikeness& likeness,
+                                                    std::function<void(int index)> choose);
 
 } // namespace orvanel
