@@ -1,6 +1,5 @@
 // The program's own files: made afresh in the program folder whatever a name there holds, never
 // written through it; names the colour file already uses kept out of it; paths kept as bytes.
-#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -8,7 +7,6 @@
 #include <map>
 
 #include "addcolor/ui/frmaddcolor.h"
-#include "base/platformchoices.h"
 #include "base/ui/desktopplatform.h"
 #include "support/windowfixture.h"
 
@@ -42,16 +40,8 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
 }
 
 // A window on the real renderer, with the sample scene in its program folder.
-class OwnFilesTest : public WindowTest {
+class OwnFilesTest : public RendererTest {
 protected:
-    void SetUp() override {
-        if (!platform::kRendererIsWatched)
-            GTEST_SKIP() << "the renderer shows its own window here";
-        povExe = QStandardPaths::findExecutable("povray").toStdString();
-        if (povExe.empty())
-            GTEST_SKIP() << "POV-Ray is not installed";
-    }
-
     // Keeps the wait box open, as the user would, until the renderer has ended.
     void WaitThroughRenders(RecordingPlatform& recording) {
         recording.onMessage = [&recording](const MessageRequest& message) {

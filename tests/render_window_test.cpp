@@ -2,13 +2,11 @@
 // render at a time, and every colour file that loads rendering cell by cell.
 #include <QCoreApplication>
 #include <QImage>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <filesystem>
 #include <fstream>
 
-#include "base/platformchoices.h"
 #include "mainwindow/tablehint.h"
 #include "render/rendercommand.h"
 #include "render/renderfolder.h"
@@ -54,14 +52,12 @@ std::vector<std::string> PartialBitmaps(const TempFolder& folder) {
     return partial;
 }
 
-class RenderTest : public WindowTest {
+class RenderTest : public RendererTest {
 protected:
     void SetUp() override {
-        if (!platform::kRendererIsWatched)
-            GTEST_SKIP() << "the renderer shows its own window here";
-        povExe = QStandardPaths::findExecutable("povray").toStdString();
-        if (povExe.empty())
-            GTEST_SKIP() << "POV-Ray is not installed";
+        RendererTest::SetUp();
+        if (IsSkipped())
+            return;
         std::filesystem::copy_file(ORVANEL_SCENE_FILE, folder.File("Orvanel.pov"));
     }
 

@@ -2,13 +2,11 @@
 // entry's rgb text; the copied srgb text against the swatch; the tooltips' numbers against both.
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <filesystem>
 #include <sstream>
 
-#include "base/platformchoices.h"
 #include "base/ui/localtext.h"
 #include "mainwindow/copyforms.h"
 #include "support/windowfixture.h"
@@ -31,14 +29,14 @@ std::vector<int> LineNumbers(const std::string& line) {
     return numbers;
 }
 
-class SceneLookTest : public WindowTest {
+class SceneLookTest : public RendererTest {
 protected:
     void SetUp() override {
-        if (!platform::kRendererIsWatched)
-            GTEST_SKIP() << "the renderer shows its own window here";
-        povExe = QStandardPaths::findExecutable("povray").toStdString();
-        if (povExe.empty() || !std::filesystem::exists(kStockColors))
-            GTEST_SKIP() << "POV-Ray or its stock colours are not installed";
+        RendererTest::SetUp();
+        if (IsSkipped())
+            return;
+        if (!std::filesystem::exists(kStockColors))
+            GTEST_SKIP() << "POV-Ray's stock colours are not installed";
         std::filesystem::copy_file(ORVANEL_SCENE_FILE, folder.File("Orvanel.pov"));
         std::filesystem::copy_file(kStockColors, folder.File("colors.inc"));
         colorInc = folder.File("colors.inc");

@@ -4,9 +4,11 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolTip>
 
+#include "base/platformchoices.h"
 #include "base/ui/localtext.h"
 #include "base/ui/twips.h"
 
@@ -91,6 +93,14 @@ int WindowTest::VisiblePalette() const {
         }
     }
     return shown;
+}
+
+void RendererTest::SetUp() {
+    if (!platform::kRendererIsWatched)
+        GTEST_SKIP() << "the renderer shows its own window here";
+    povExe = QStandardPaths::findExecutable("povray").toStdString();
+    if (povExe.empty())
+        GTEST_SKIP() << "POV-Ray is not installed";
 }
 
 } // namespace orvanel::testing

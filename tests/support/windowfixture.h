@@ -50,4 +50,11 @@ protected:
     std::unique_ptr<FrmColor> window;
 };
 
+// A window test on the real renderer, which POV-Ray's watched, windowless run makes possible:
+// skipped where the renderer shows its own window or is not installed; povExe names it.
+class RendererTest : public WindowTest {
+protected:
+    void SetUp() override;
+};
+
 } // namespace orvanel::testing
