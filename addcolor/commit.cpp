@@ -25,6 +25,14 @@ void RemoveLastEntry(ColorTable& table) {
 
 } // namespace
 
+AppendResult AppendDeclarations(const std::string& path, const std::vector<Declaration>& colors,
+                                const AppendCalls& append) {
+    std::string lines;
+    for (const Declaration& color : colors)
+        lines += DeclarationLine(color);
+    return AppendToFile(path, lines, append);
+}
+
 void ColorCommit::Warn(const std::string& text) {
     host_.platform.ShowMessage({text, kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation});
 }
@@ -50,6 +58,7 @@ bool ColorCommit::NameIsAccepted(const std::string& name) {
         Warn("Color Name Must Be One Word.");
         return false;
     case NameProblem::NotIdentifier:
+    case NameProblem::SceneWord:
         Warn("Color Name Must Be a Valid Identifier.");
         return false;
     case NameProblem::TooLong:
@@ -97,8 +106,7 @@ bool ColorCommit::StoreAndWrite(const ComposedColor& color) {
     StoreEntry(table, ++table.ColorCount, color.name, *pr, *pg, *pb);
 
     const std::string& path = host_.colorIncPath;
-    const std::string line = DeclarationLine({color.name, *pr, *pg, *pb});
-    switch (AppendToFile(path, line, append_)) {
+    switch (AppendDeclarations(path, {{color.name, *pr, *pg, *pb}}, append_)) {
     case AppendResult::FolderNotFound:
         Tell("File Not Found.");
         return false;

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/filewrite.h"
 #include "base/platform.h"
 #include "table/colortable.h"
+#include "table/declarationline.h"
 
 namespace orvanel {
 
@@ -25,6 +27,13 @@ struct CommitHost {
     Platform& platform;
     std::function<void(bool busy)> showBusy;
 };
+
+// Appends the colours' declaration lines to the colour file in one write, after ending a last
+// line that has no end; a write that fails leaves the file's bytes as they were. Every writer of
+// new colours goes through here, so all of them write the same lines.
+[[nodiscard]] AppendResult AppendDeclarations(const std::string& path,
+                                              const std::vector<Declaration>& colors,
+                                              const AppendCalls& append);
 
 // Commits a composed colour: checks it, asks about a twin, stores it as the table's last entry
 // and appends its declaration line to the colour file, telling the user each outcome.

@@ -41,7 +41,7 @@ NameProblem CheckNewName(const ColorTable& table, const std::string& name,
     if (trimmed.find(' ') != std::string_view::npos)
         return NameProblem::NotOneWord;
     if (!IsSceneIdentifier(trimmed))
-        return NameProblem::NotIdentifier;
+        return IsReservedWord(trimmed) ? NameProblem::SceneWord : NameProblem::NotIdentifier;
     if (trimmed.size() > kLongestSceneIdentifier)
         return NameProblem::TooLong;
     if (IsSampleIncludeName(trimmed) || declarations.names.contains(trimmed))

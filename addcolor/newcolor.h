@@ -10,10 +10,19 @@
 namespace orvanel {
 
 // What is wrong with a new colour's name, tested in this order; the name itself, spaces
-// included, is what is compared with the table. A name longer than the renderer reads would stop
-// every scene. The names the sample include declares for itself, and those the colour file
-// declares besides its colours (macros, say), count as defined.
-enum class NameProblem { None, Empty, NotOneWord, NotIdentifier, TooLong, AlreadyDefined };
+// included, is what is compared with the table. A word of the scene language is no identifier a
+// colour may have; a name longer than the renderer reads would stop every scene. The names the
+// sample include declares for itself, and those the colour file declares besides its colours
+// (macros, say), count as defined.
+enum class NameProblem {
+    None,
+    Empty,
+    NotOneWord,
+    NotIdentifier,
+    SceneWord,
+    TooLong,
+    AlreadyDefined
+};
 [[nodiscard]] NameProblem CheckNewName(const ColorTable& table, const std::string& name,
                                        const OtherDeclarations& declarations = {});
 

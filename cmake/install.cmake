@@ -110,9 +110,9 @@ set(CPACK_PACKAGE_DESCRIPTION
 swatches rendered by POV-Ray itself and a sorted list of names. It copies the
 selected colour to the clipboard as scene text, adds named colours to the
 colour file and renders the palettes again.")
-# Qt and the C++ run-time come from the libraries the program links; the rest it starts or reads:
-# the renderer, its colour file, the desktop's opener for the Edit buttons, and the windows' font;
-# Little CMS, the colour maths, is named as well.
+# Qt, ICU and the C++ run-time come from the libraries the program links; the rest it starts or
+# reads: the renderer, its colour file, the desktop's opener for the Edit buttons, and the
+# windows' font; Little CMS, the colour maths, is named as well.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "povray, povray-includes, xdg-utils, fonts-wine, liblcms2-2")
 include(CPack)

@@ -17,14 +17,14 @@ bool IsLetterOrUnderscore(char c) {
 
 bool IsIdentifierCharacter(char c) { return IsLetterOrUnderscore(c) || (c >= '0' && c <= '9'); }
 
+} // namespace
+
 bool IsReservedWord(std::string_view text) {
     // Most names (those that begin with a capital) sort before the first word: one comparison.
     if (text < kReservedWords[0] || text > std::end(kReservedWords)[-1])
         return false;
     return std::binary_search(std::begin(kReservedWords), std::end(kReservedWords), text);
 }
-
-} // namespace
 
 bool IsSceneIdentifier(std::string_view text) {
     if (text.empty() || !IsLetterOrUnderscore(text.front()))

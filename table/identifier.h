@@ -8,5 +8,7 @@ namespace orvanel {
 // letters, digits or underscores, and not one of the words the renderer refuses as a name
 // (table/reservedwords.h, written by scripts/reserved-words.sh).
 [[nodiscard]] bool IsSceneIdentifier(std::string_view text);
+// True for one of those words.
+[[nodiscard]] bool IsReservedWord(std::string_view text);
 
 } // namespace orvanel

@@ -31,10 +31,10 @@ TEST(CheckNewName, ProblemsInTheirOrder) {
           // The colour's words in a name lend it nothing, so such names are good.
           Case{"Tired", NameProblem::None}, Case{"Bluegreen", NameProblem::None},
           Case{" Skyblue", NameProblem::None}, Case{"Seagreen", NameProblem::None},
-          Case{"red", NameProblem::NotIdentifier}, Case{"Sky-red", NameProblem::NotIdentifier},
+          Case{"red", NameProblem::SceneWord}, Case{"Sky-red", NameProblem::NotIdentifier},
           Case{"GREENISH", NameProblem::None}, Case{"Reddish", NameProblem::None},
           Case{"Color", NameProblem::AlreadyDefined}, Case{" nColors", NameProblem::AlreadyDefined},
-          Case{"colors", NameProblem::None}, Case{"bmp", NameProblem::NotIdentifier},
+          Case{"colors", NameProblem::None}, Case{"bmp", NameProblem::SceneWord},
           Case{"Red", NameProblem::AlreadyDefined}, Case{" Red", NameProblem::None},
           Case{"RED", NameProblem::None}, Case{"9Lives", NameProblem::NotIdentifier},
           Case{"A-B", NameProblem::NotIdentifier}, Case{"Sky;", NameProblem::NotIdentifier},

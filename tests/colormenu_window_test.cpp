@@ -215,7 +215,9 @@ TEST_F(ColorMenuTest, AnEmptyCellOffersNothingToCopy) {
     ASSERT_TRUE(seen.opened);
     EXPECT_EQ(seen.items.front(), "No Color to Copy");
     EXPECT_FALSE(seen.enabled.front());
-    EXPECT_EQ(seen.items.back(), kEveryFormItem);
+    // The switches are still offered, before the palette actions that end the menu.
+    ASSERT_GE(seen.items.size(), 3u);
+    EXPECT_EQ(seen.items[seen.items.size() - 3], kEveryFormItem);
     EXPECT_EQ(Clipboard(), "before");
 }
 

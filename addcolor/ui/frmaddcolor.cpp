@@ -36,6 +36,10 @@ FrmAddColor::FrmAddColor(AddColorHost host)
       commit_({host_.table, host_.colorIncPath, host_.platform, &ShowBusyCursor}) {
     LoadStandInFonts();
     ui_.Build(*this);
+    pick_ = std::make_unique<PickButton>(*this, ui_.HScrollB, host_.platform, [this](QColor c) {
+        WriteComponentBoxes(QString::number(c.red()), QString::number(c.green()),
+                            QString::number(c.blue()));
+    });
     ConnectComponent(ui_.txtR, ui_.HScrollR);
     ConnectComponent(ui_.txtG, ui_.HScrollG);
     ConnectComponent(ui_.txtB, ui_.HScrollB);

@@ -5,11 +5,13 @@
 #include <QScrollBar>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "addcolor/commit.h"
 #include "base/platform.h"
 #include "frmaddcolorui.h"
+#include "pickbutton.h"
 #include "table/colortable.h"
 #include "table/palettelook.h"
 
@@ -65,6 +67,7 @@ private:
 
     AddColorHost host_;
     FrmAddColorUi ui_;
+    std::unique_ptr<PickButton> pick_;
     ColorCommit commit_;
 };
 

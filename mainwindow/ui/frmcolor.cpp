@@ -30,6 +30,7 @@
 #include "mainwindow/editfailure.h"
 #include "mainwindow/editorpath.h"
 #include "mainwindow/lastpalette.h"
+#include "paletteexchange.h"
 #include "palettehint.h"
 #include "render/sampleinclude.h"
 #include "render/ui/updatecycle.h"
@@ -62,6 +63,8 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
     : QWidget(parent), programFolder_(std::move(programFolder)), platform_(platform) {
     ui_.Build(*this);
     ConnectHandlers();
+    exchange_ = std::make_unique<PaletteExchange>(PaletteExchangeHost{
+        *state_.table, state_.settings.ColorIncPath, platform_, *this, [this] { ListColors(); }});
     colorMenuSections_ = ColorMenuSections();
     // Key preview: the window sees every key press before the control that has the focus.
     qApp->installEventFilter(this);
@@ -88,7 +91,8 @@ std::vector<ColorMenuSection> FrmColor::ColorMenuSections() {
                  {QStringLiteral("Read Every Colour Form"), kAllColorFormsSwitch,
                   [this] { return state_.settings.AllColorForms; },
                   [this](bool) { StartupSequence(); }}},
-                platform_)};
+                platform_),
+            [this](QMenu& menu, const ColorMenuContext&) { exchange_->AddActions(menu); }};
 }
 
 FrmColor::~FrmColor() { qApp->removeEventFilter(this); }

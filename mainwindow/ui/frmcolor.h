@@ -22,6 +22,7 @@ class QHelpEvent;
 namespace orvanel {
 
 class FrmAddColor;
+class PaletteExchange;
 class UpdateCycle;
 
 // The palette browser. Its constructor runs the start-up sequence, as the load event does.
@@ -88,6 +89,7 @@ private:
     // The table's colours as the Similar Colours section compares them.
     ColorLikeness likeness_;
     std::unique_ptr<FrmAddColor> addColor_;
+    std::unique_ptr<PaletteExchange> exchange_;
     bool centred_ = false;
     // Why the last load of the colour file was abandoned; no value after a completed one.
     std::optional<LoadFailure> loadFailure_;

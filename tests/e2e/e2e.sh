@@ -262,6 +262,50 @@ press "${cmd_close[@]}"
 wait_until 10 ended
 check "LastPalette" "LastPalette=2" "$(grep LastPalette "$app/Orvanel.ini" | tr -d '\r')"
 
+echo "# Pick in the add dialog, and GIMP palettes through the colour menu"
+start_program
+press "${cmd_add[@]}"
+wait_until 10 has_window '^Add to Colors.Inc$'
+dialog=$(window_of '^Add to Colors.Inc$')
+xdotool windowfocus --sync "$dialog"; sleep 0.2
+# Pick, right of the name label, then a click on the red box's own pink beyond its digits.
+xdotool mousemove --window "$dialog" 121 13 click 1; sleep 0.3
+xdotool mousemove --window "$dialog" 45 61 click 1; sleep 0.3
+xdotool mousemove --window "$dialog" 28 33 click 1; sleep 0.2
+keys ctrl+a
+xdotool type --delay 30 "E2ePicked"
+keys Return
+answer_box ORVANEL
+check_soon "the picked colour is appended" \
+    "#declare E2ePicked = color red 1.0 green 0.752941 blue 0.752941;" last_line "$app/colors.inc"
+# palette_menu <item>: the colour menu on the name list, its item counted from the last one.
+palette_menu() {
+    xdotool windowfocus --sync "$main"
+    xdotool mousemove --window "$main" "${name_list[@]}" click 3; sleep 0.5
+    local i
+    for i in $(seq "$1"); do keys Up; done
+    keys Return
+}
+palette_file() { # palette_file <dialog title> <path>: answers the file dialog with a path
+    wait_until 20 has_window "^$1\$" || { echo "FAIL - no file dialog $1"; failures=$((failures + 1)); return; }
+    xdotool windowfocus --sync "$(window_of "^$1\$")"; sleep 0.3
+    xdotool type --delay 20 "$2"; keys Return
+}
+palette_menu 2
+palette_file "Export as GIMP Palette" "$work/out.gpl"
+answer_box ORVANEL
+check "the export starts as a GIMP palette" "GIMP Palette" "$(head -1 "$work/out.gpl" 2> /dev/null)"
+check "the export holds the picked colour" "1" "$(grep -c $'^255 192 192\tE2ePicked$' "$work/out.gpl")"
+printf 'GIMP Palette\nName: e2e\n#\n10 20 30\tE2e Imported\n' > "$work/in.gpl"
+palette_menu 1
+palette_file "Import GIMP Palette" "$work/in.gpl"
+answer_box ORVANEL
+check_soon "the imported colour is appended" \
+    "#declare E2eImported = color red 0.039216 green 0.078431 blue 0.117647;" \
+    last_line "$app/colors.inc"
+kill "$program" 2> /dev/null
+wait_until 10 ended
+
 echo "# a pipe at a palette's name, and the program killed while it renders"
 rm -f "$app/Colors01.bmp"
 mkfifo "$app/Colors01.bmp"

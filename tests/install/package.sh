@@ -16,7 +16,8 @@ check() { # check <what> <command...>
 echo "# $(basename "$deb")"
 dpkg-deb -f "$deb"
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
-for package in povray povray-includes xdg-utils fonts-wine libqt6widgets6 liblcms2-2; do
+for package in povray povray-includes xdg-utils fonts-wine libqt6widgets6 liblcms2-2 libqt6dbus6 \
+    libicu72; do
     check "Depends names $package" grep -qx "$package" <<< "$depends"
 done
 

@@ -4,6 +4,7 @@
 
 #include "addcolor/ui/frmaddcolor.h"
 #include "mainwindow/ui/frmcolor.h"
+#include "mainwindow/ui/paletteexchange.h"
 #include "render/ui/updatecycle.h"
 
 namespace orvanel {
@@ -15,8 +16,10 @@ struct WindowSeam {
     static const FrmColorUi& Ui(const FrmColor& window) { return window.ui_; }
     static FrmAddColorUi& Ui(FrmAddColor& dialog) { return dialog.ui_; }
     static const FrmAddColorUi& Ui(const FrmAddColor& dialog) { return dialog.ui_; }
+    static PickButton& Pick(FrmAddColor& dialog) { return *dialog.pick_; }
     static SharedState& State(FrmColor& window) { return window.state_; }
     static FrmAddColor* AddColorDialog(const FrmColor& window) { return window.addColor_.get(); }
+    static PaletteExchange& Exchange(FrmColor& window) { return *window.exchange_; }
     static const std::string& ShownColorName(const FrmColor& window) {
         return window.selection_.ShownColorName();
     }
@@ -30,6 +33,8 @@ inline FrmColorUi& Ui(FrmColor& window) { return WindowSeam::Ui(window); }
 inline const FrmColorUi& Ui(const FrmColor& window) { return WindowSeam::Ui(window); }
 inline FrmAddColorUi& Ui(FrmAddColor& dialog) { return WindowSeam::Ui(dialog); }
 inline const FrmAddColorUi& Ui(const FrmAddColor& dialog) { return WindowSeam::Ui(dialog); }
+inline PickButton& Pick(FrmAddColor& dialog) { return WindowSeam::Pick(dialog); }
+inline PaletteExchange& Exchange(FrmColor& window) { return WindowSeam::Exchange(window); }
 inline SharedState& State(FrmColor& window) { return WindowSeam::State(window); }
 inline FrmAddColor* AddColorDialog(const FrmColor& window) {
     return WindowSeam::AddColorDialog(window);

@@ -1,0 +1,117 @@
+#include "importsummary.h"
+
+#include <algorithm>
+
+#include "table/otherdeclarations.h"
+#include <vector>
+
+namespace orvanel {
+
+namespace {
+
+std::string Counted(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + ' ' + (count == 1 ? one : many);
+}
+
+// At most kSummaryListLength entries, then how many more there were.
+std::string Listed(const std::vector<std::string>& entries, std::string_view between) {
+    std::string text;
+    std::size_t shown = std::min(entries.size(), kSummaryListLength);
+    for (std::size_t i = 0; i < shown; ++i)
+        text += (i == 0 ? std::string() : std::string(between)) + entries[i];
+    if (entries.size() > shown)
+        text += std::string(between) + "and " + std::to_string(entries.size() - shown) + " more";
+    return text;
+}
+
+// Reasons need a line each; names alone run on, so the box stays within a screen.
+std::string LineEach(const char* heading, const std::vector<std::string>& entries) {
+    return entries.empty() ? "" : "\r\r" + std::string(heading) + "\r" + Listed(entries, "\r");
+}
+std::string RunOn(const char* heading, const std::vector<std::string>& entries) {
+    return entries.empty() ? "" : "\r\r" + std::string(heading) + " " + Listed(entries, ", ");
+}
+
+std::string SkippedLine(const SkippedColor& color) {
+    std::string where = "line " + std::to_string(color.line);
+    std::string reason = SkipReasonText(color.reason);
+    if (color.name.empty())
+        return where + ": " + reason;
+    std::string named = color.identifier.empty() || color.identifier == color.name
+                            ? color.name
+                            : color.name + " as " + color.identifier;
+    return named + " (" + where + "): " + reason;
+}
+
+std::string WriteOutcome(std::optional<AppendResult> written, const std::string& path) {
+    if (!written)
+        return {};
+    switch (*written) {
+    case AppendResult::Written:
+        return "\r\rWritten to " + path + "\rUpdate samples to refresh colors.";
+    case AppendResult::FolderNotFound:
+        return "\r\rNothing was added: File Not Found.";
+    case AppendResult::Failed:
+        return "\r\rNothing was added: " + CannotWriteMessage(path);
+    case AppendResult::Damaged:
+        // Part of the lines may have stayed in the file; the table took none of them.
+        return "\r\r" + CannotWriteMessage(path) + "\rThe file may be damaged.";
+    }
+    return {};
+}
+
+} // namespace
+
+std::string SkipReasonText(SkipReason reason) {
+    switch (reason) {
+    case SkipReason::AlreadyDefined:
+        return "already defined";
+    case SkipReason::SceneWord:
+        return "a word of the scene language";
+    case SkipReason::NotValidName:
+        return "not a valid name";
+    case SkipReason::TooLong:
+        return "longer than " + std::to_string(kLongestSceneIdentifier) + " characters";
+    case SkipReason::NoName:
+        return "no name";
+    case SkipReason::ValueAbove255:
+        return "a value above 255";
+    case SkipReason::ValueBelow0:
+        return "a value below 0";
+    case SkipReason::Malformed:
+        return "not a colour line";
+    case SkipReason::LineTooLong:
+        return "a line too long";
+    case SkipReason::TableFull:
+        return "table full";
+    }
+    return "not a colour line";
+}
+
+std::string ImportSummary(const ImportPlan& plan, std::optional<AppendResult> written,
+                          const std::string& colorIncPath) {
+    const bool added = written == AppendResult::Written;
+    std::string text = Counted(added ? plan.added.size() : 0, "colour added", "colours added") +
+                       ", " + std::to_string(plan.skipped.size()) + " skipped";
+    text += WriteOutcome(written, colorIncPath);
+    std::vector<std::string> skipped;
+    for (const SkippedColor& color : plan.skipped)
+        skipped.push_back(SkippedLine(color));
+    text += LineEach("Skipped:", skipped);
+    if (!added)
+        return text;
+    std::vector<std::string> renamed;
+    std::vector<std::string> twins;
+    for (const ImportedColor& color : plan.added) {
+        const std::string& name = color.declared.name;
+        if (name != color.paletteName)
+            renamed.push_back(color.paletteName + " as " + name);
+        if (!color.twin.empty())
+            twins.push_back(name + " (" + color.twin + ")");
+    }
+    text += RunOn("Renamed:", renamed);
+    text += RunOn("With the colour of an entry:", twins);
+    return text;
+}
+
+} // namespace orvanel
