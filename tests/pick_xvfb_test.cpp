@@ -81,6 +81,12 @@ TEST_F(PickTest, AClickAnywhereSetsTheThreeValues) {
     EXPECT_EQ(Preview(), QColor(12, 200, 77));
     Settle();
     EXPECT_TRUE(platform.messages.empty());
+    // The picked values commit as typed ones do: Enter in a box after the pick runs OK.
+    Ui(*dialog).txtColorName->setText("Picked");
+    Ui(*dialog).txtR->setFocus();
+    QTest::keyClick(Ui(*dialog).txtR, Qt::Key_Return);
+    EXPECT_EQ(ReadBytes(colorInc),
+              "#declare Picked = color red 0.047059 green 0.784314 blue 0.301961;\r\n");
 }
 
 TEST_F(PickTest, EscOrTheRightButtonCancels) {

@@ -13,6 +13,8 @@ PickButton::PickButton(QDialog& dialog, QWidget* tabAfter, Platform& platform, T
     cmdPick =
         PlaceControl<QPushButton>(&dialog, TwipsRect(1455, 60, 720, 270),
                                   LayoutFont("MS Sans Serif", 8.25, false), QStringLiteral("Pick"));
+    // OK alone answers Enter, as in the rest of the dialog.
+    cmdPick->setAutoDefault(false);
     QWidget::setTabOrder(tabAfter, cmdPick);
 
     PickSupport support = ScreenPickSupport();
