@@ -1,6 +1,7 @@
 #include "palettelook.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "conversions.h"
@@ -29,6 +30,24 @@ int ShownChannel(std::string_view component, PaletteLook look) {
 int ShownIndexChannel(int index, PaletteLook look) {
     int clamped = std::clamp(index, 0, 255);
     return look == PaletteLook::Scene37 ? Scene37Channel(clamped / 255.0) : clamped;
+}
+
+int IndexForShownChannel(int shown, PaletteLook look) {
+    auto distance = [shown, look](int index) {
+        return std::abs(ShownIndexChannel(index, look) - shown);
+    };
+    // Of the values that show alike, the one nearest the channel itself: white stays 255.
+    auto nearer = [&](int index, int than) {
+        return distance(index) < distance(than) ||
+               (distance(index) == distance(than) &&
+                std::abs(index - shown) < std::abs(than - shown));
+    };
+    int nearest = 0;
+    for (int index = 1; index <= 255; ++index) {
+        if (nearer(index, nearest))
+            nearest = index;
+    }
+    return nearest;
 }
 
 } // namespace orvanel

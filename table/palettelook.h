@@ -22,5 +22,8 @@ inline constexpr std::string_view kScene37LookValue = "3.7";
 [[nodiscard]] int ShownChannel(std::string_view component, PaletteLook look);
 // The same for an index value, as the add dialog composes one.
 [[nodiscard]] int ShownIndexChannel(int index, PaletteLook look);
+// The index value whose swatch shows the channel nearest to shown, as a colour picked from the
+// screen is to look again: shown itself in the plain look.
+[[nodiscard]] int IndexForShownChannel(int shown, PaletteLook look);
 
 } // namespace orvanel

@@ -61,6 +61,20 @@ TEST(ShownChannel, PlainIsTheIndexValueAndTheSceneLookWhatA37SceneRenders) {
     EXPECT_EQ(ShownIndexChannel(-4, PaletteLook::Plain), 0);
 }
 
+// A picked screen colour goes into the boxes as the index values the preview shows it by.
+TEST(PaletteLook, AShownChannelGoesBackToTheIndexThatShowsIt) {
+    for (int shown = 0; shown <= 255; ++shown) {
+        EXPECT_EQ(IndexForShownChannel(shown, PaletteLook::Plain), shown);
+        const int index = IndexForShownChannel(shown, PaletteLook::Scene37);
+        const int error = std::abs(ShownIndexChannel(index, PaletteLook::Scene37) - shown);
+        for (int other = 0; other <= 255; ++other)
+            ASSERT_LE(error, std::abs(ShownIndexChannel(other, PaletteLook::Scene37) - shown));
+    }
+    // Mid-grey on the screen is a darker value in a 3.7 scene, which shows 128 as 188.
+    EXPECT_EQ(IndexForShownChannel(188, PaletteLook::Scene37), 128);
+    EXPECT_EQ(IndexForShownChannel(255, PaletteLook::Scene37), 255);
+}
+
 class CopyItemsTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -7,6 +7,7 @@
 
 #include "support/windowfixture.h"
 #include "support/windowseam.h"
+#include "table/palettelook.h"
 
 namespace orvanel::testing {
 namespace {
@@ -87,6 +88,24 @@ TEST_F(PickTest, AClickAnywhereSetsTheThreeValues) {
     QTest::keyClick(Ui(*dialog).txtR, Qt::Key_Return);
     EXPECT_EQ(ReadBytes(colorInc),
               "#declare Picked = color red 0.047059 green 0.784314 blue 0.301961;\r\n");
+}
+
+TEST_F(PickTest, InTheSceneLookThePreviewShowsThePickedColourAgain) {
+    WriteBytes(folder.File("Orvanel.ini"),
+               ReadBytes(folder.File("Orvanel.ini")) + "PaletteLook=3.7\r\n");
+    RunStartupSequence(*window);
+    StartPick();
+    Xdotool({"mousemove", "760", "540", "click", "1"});
+    const QStringList values = {QString::number(IndexForShownChannel(12, PaletteLook::Scene37)),
+                                QString::number(IndexForShownChannel(200, PaletteLook::Scene37)),
+                                QString::number(IndexForShownChannel(77, PaletteLook::Scene37))};
+    EXPECT_TRUE(Eventually([&] { return Values() == values; })) << Values().join(' ').toStdString();
+    // The darker values a 3.7 scene shows as the screen's colour, within a step of the curve.
+    const QColor shown = Preview();
+    EXPECT_LE(std::abs(shown.red() - 12), 6);
+    EXPECT_LE(std::abs(shown.green() - 200), 2);
+    EXPECT_LE(std::abs(shown.blue() - 77), 2);
+    Settle();
 }
 
 TEST_F(PickTest, EscOrTheRightButtonCancels) {

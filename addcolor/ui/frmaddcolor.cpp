@@ -36,9 +36,12 @@ FrmAddColor::FrmAddColor(AddColorHost host)
       commit_({host_.table, host_.colorIncPath, host_.platform, &ShowBusyCursor}) {
     LoadStandInFonts();
     ui_.Build(*this);
+    // The picked colour, as the values the preview shows it by in the look the window shows.
     pick_ = std::make_unique<PickButton>(*this, ui_.HScrollB, host_.platform, [this](QColor c) {
-        WriteComponentBoxes(QString::number(c.red()), QString::number(c.green()),
-                            QString::number(c.blue()));
+        auto value = [this](int shown) {
+            return QString::number(IndexForShownChannel(shown, host_.look));
+        };
+        WriteComponentBoxes(value(c.red()), value(c.green()), value(c.blue()));
     });
     ConnectComponent(ui_.txtR, ui_.HScrollR);
     ConnectComponent(ui_.txtG, ui_.HScrollG);
