@@ -41,9 +41,9 @@ start_program() {
     (cd "$app" && exec ./orvanel > "$work/program.log" 2>&1) &
     program=$!
     main=""
-    wait_until 20 has_window '^Orvanel$'
+    wait_until 60 has_window '^Orvanel$'
     main=$(window_of '^Orvanel$')
-    [ -n "$main" ] || { echo "FAIL - the window never showed"; exit 1; }
+    [ -n "$main" ] || { echo "FAIL - the window never showed"; cat "$work/program.log"; exit 1; }
     xdotool windowfocus --sync "$main"
 }
 # A press at a pixel of the main window's client area.

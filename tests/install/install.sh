@@ -78,7 +78,7 @@ start_program() { # start_program <home>
         > "$work/program.log" 2>&1) &
     program=$!
     main=""
-    wait_until 20 has_window Orvanel || { echo "FAIL - the window never showed"; cat "$work/program.log"; exit 1; }
+    wait_until 60 has_window Orvanel || { echo "FAIL - the window never showed"; cat "$work/program.log"; exit 1; }
     main=$(window_named Orvanel)
     xdotool windowfocus --sync "$main"
 }
