@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "scenetokens.h"
@@ -31,36 +31,40 @@ struct SceneValue {
 };
 
 // The names declared so far and their values; a name whose value is none of these is absent.
-// The values lie side by side, the names point to them.
+// An open-addressed index of small numbers over the entries side by side: a file declares up to
+// thousands of names, each looked up several times, and a node per name would cost an allocation
+// and a cache miss each. An erased name keeps its entry, marked absent, until it is set again.
 class SceneNames {
 public:
     [[nodiscard]] const SceneValue* Find(std::string_view name) const {
-        auto found = index_.find(name);
-        return found == index_.end() ? nullptr : &values_[found->second];
+        std::size_t at = IndexOf(name, Hash(name));
+        return at != kNone && entries_[at].present ? &entries_[at].value : nullptr;
     }
-    void Set(std::string_view name, const SceneValue& value) {
-        auto [at, added] = index_.try_emplace(std::string(name), values_.size());
-        if (added)
-            values_.push_back(value);
-        else
-            values_[at->second] = value;
-    }
+    void Set(std::string_view name, const SceneValue& value);
     void Erase(std::string_view name) {
-        auto found = index_.find(name);
-        if (found != index_.end())
-            index_.erase(found);
+        std::size_t at = IndexOf(name, Hash(name));
+        if (at != kNone)
+            entries_[at].present = false;
     }
-    void Reserve(std::size_t count) { index_.reserve(count); }
+    void Reserve(std::size_t count);
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>{}(name);
-        }
+    struct Entry {
+        std::string name;
+        std::size_t hash = 0;
+        SceneValue value;
+        bool present = true;
     };
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
-    std::vector<SceneValue> values_;
+
+    static std::size_t Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    // The entry's index, or kNone.
+    [[nodiscard]] std::size_t IndexOf(std::string_view name, std::size_t hash) const;
+    void Index(std::size_t slots);
+
+    std::vector<Entry> entries_;
+    // 0 for an empty slot, else the entry's index plus one.
+    std::vector<std::uint32_t> slots_;
 };
 
 // Reads a declaration's value from the tokens: a colour led by its keywords ("color", "rgb",

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <memory>
 
@@ -64,10 +63,8 @@ bool ContinuesExpression(const SceneToken& token) {
 }
 
 // Hands each colour it takes to take as it reads, so that a load stores it at once.
-class FormsReader {
+template <typename Take> class FormsReader {
 public:
-    using Take = std::function<void(FormEntry&)>;
-
     FormsReader(std::string_view text, Take take)
         : tokens_(text), names_(BuiltInNames()), take_(std::move(take)) {
         // Room for the most colours a table takes, so the names are never hashed anew.

@@ -1,27 +1,69 @@
 #include "scenetokens.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <iterator>
 #include <limits>
+#include <optional>
 
 namespace orvanel {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// What each byte can be, looked up once rather than compared a range at a time: the reader
+// passes over every byte of the file.
+enum ByteClass : unsigned char {
+    kOther = 0,
+    kSpace = 1,
+    kLineEnd = 2,
+    kWordStart = 4,
+    kDigit = 8,
+    kWordPart = kWordStart | kDigit,
+};
 
-bool IsWordStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+constexpr std::array<unsigned char, 256> kByteClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (unsigned char c : {' ', '\t', '\f', '\v'})
+        classes[c] = kSpace;
+    classes['\r'] = classes['\n'] = kLineEnd;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        classes[c] = classes[c + ('a' - 'A')] = kWordStart;
+    classes['_'] = kWordStart;
+    for (int c = '0'; c <= '9'; ++c)
+        classes[c] = kDigit;
+    return classes;
+}();
 
-bool IsWordPart(char c) { return IsWordStart(c) || IsDigit(c); }
+unsigned char ClassOf(char c) { return kByteClasses[static_cast<unsigned char>(c)]; }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
+bool IsDigit(char c) { return ClassOf(c) == kDigit; }
 
+bool IsWordStart(char c) { return ClassOf(c) == kWordStart; }
+
+bool IsWordPart(char c) { return (ClassOf(c) & kWordPart) != 0; }
+
+bool IsSpace(char c) { return ClassOf(c) == kSpace; }
+
+// Too large a number reads as one that no sum can use.
 double NumberOf(std::string_view text) {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    // Too large a number reads as one that no sum can use.
     if (error != std::errc{} || end != text.data() + text.size())
         return std::numeric_limits<double>::infinity();
     return value;
+}
+
+// Colour files write short decimals ("0.545098"). Their digits as an integer below 2^53 and a
+// power of ten up to 10^22 are both exact doubles, so one division rounds as the library does,
+// in a fraction of its time.
+std::optional<double> ExactDecimal(std::uint64_t digits, std::size_t fraction) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (fraction >= std::size(kPowersOfTen))
+        return std::nullopt;
+    return static_cast<double>(digits) / kPowersOfTen[fraction];
 }
 
 } // namespace
@@ -36,15 +78,17 @@ void SceneTokens::SkipLineEnd() {
 void SceneTokens::SkipBlockComment() {
     at_ += 2;
     int depth = 1;
-    while (at_ < source_.size() && depth > 0) {
-        std::string_view rest = source_.substr(at_);
-        if (rest.starts_with("/*")) {
+    const std::size_t size = source_.size();
+    while (at_ < size && depth > 0) {
+        char c = source_[at_];
+        char after = at_ + 1 < size ? source_[at_ + 1] : '\0';
+        if (c == '/' && after == '*') {
             ++depth;
             at_ += 2;
-        } else if (rest.starts_with("*/")) {
+        } else if (c == '*' && after == '/') {
             --depth;
             at_ += 2;
-        } else if (rest.front() == '\r' || rest.front() == '\n') {
+        } else if (c == '\r' || c == '\n') {
             SkipLineEnd();
         } else {
             ++at_;
@@ -53,21 +97,23 @@ void SceneTokens::SkipBlockComment() {
 }
 
 void SceneTokens::SkipSpaceAndComments() {
-    while (at_ < source_.size()) {
-        char c = source_[at_];
-        if (c == '\r' || c == '\n') {
-            SkipLineEnd();
-            continue;
-        }
-        if (IsSpace(c)) {
+    const std::size_t size = source_.size();
+    while (at_ < size) {
+        unsigned char kind = ClassOf(source_[at_]);
+        if (kind == kSpace) {
             ++at_;
             continue;
         }
-        std::string_view rest = source_.substr(at_);
-        if (rest.starts_with("//")) {
-            while (at_ < source_.size() && source_[at_] != '\r' && source_[at_] != '\n')
+        if (kind == kLineEnd) {
+            SkipLineEnd();
+            continue;
+        }
+        if (source_[at_] != '/' || at_ + 1 == size)
+            return;
+        if (source_[at_ + 1] == '/') {
+            while (at_ < size && ClassOf(source_[at_]) != kLineEnd)
                 ++at_;
-        } else if (rest.starts_with("/*")) {
+        } else if (source_[at_ + 1] == '*') {
             SkipBlockComment();
         } else {
             return;
@@ -81,23 +127,46 @@ std::size_t SceneTokens::WordEnd(std::size_t from) const {
     return from;
 }
 
-std::size_t SceneTokens::NumberEnd(std::size_t from) const {
-    auto digits = [this](std::size_t i) {
-        while (i < source_.size() && IsDigit(source_[i]))
-            ++i;
-        return i;
+// The number's end, and its value where the digits give it exactly (no exponent, fewer than 16
+// digits, at least one after a point).
+std::size_t SceneTokens::NumberEnd(std::size_t from, std::optional<double>& exact) const {
+    constexpr std::uint64_t kExactDigits = (std::uint64_t{1} << 53) / 10;
+    const char* const begin = source_.data();
+    const char* const end = begin + source_.size();
+    const char* at = begin + from;
+    std::uint64_t digits = 0;
+    // Digits past the sixteenth still end the number, but its value then comes from the library.
+    bool fits = true;
+    auto take = [end, &digits, &fits](const char* p) {
+        std::uint64_t value = digits;
+        bool small = fits;
+        for (; p < end && IsDigit(*p); ++p) {
+            small = small && value < kExactDigits;
+            value = value * 10 + static_cast<std::uint64_t>(*p - '0');
+        }
+        digits = value;
+        fits = small;
+        return p;
     };
-    from = digits(from);
-    if (from < source_.size() && source_[from] == '.')
-        from = digits(from + 1);
-    if (from < source_.size() && (source_[from] == 'e' || source_[from] == 'E')) {
-        std::size_t exponent = from + 1;
-        if (exponent < source_.size() && (source_[exponent] == '+' || source_[exponent] == '-'))
-            ++exponent;
-        if (exponent < source_.size() && IsDigit(source_[exponent]))
-            from = digits(exponent);
+    at = take(at);
+    std::size_t fraction = 0;
+    if (at < end && *at == '.') {
+        const char* point = at;
+        at = take(at + 1);
+        fraction = static_cast<std::size_t>(at - point - 1);
+        fits = fits && fraction > 0;
     }
-    return from;
+    if (at < end && (*at == 'e' || *at == 'E')) {
+        const char* exponent = at + 1;
+        if (exponent < end && (*exponent == '+' || *exponent == '-'))
+            ++exponent;
+        if (exponent < end && IsDigit(*exponent)) {
+            at = take(exponent);
+            fits = false;
+        }
+    }
+    exact = fits ? ExactDecimal(digits, fraction) : std::nullopt;
+    return static_cast<std::size_t>(at - begin);
 }
 
 // A string ends at its closing quote; a quote after a backslash belongs to it.
@@ -115,48 +184,57 @@ std::size_t SceneTokens::StringEnd(std::size_t from) {
     return from < source_.size() ? from + 1 : from;
 }
 
-SceneToken SceneTokens::Read() {
-    SkipSpaceAndComments();
-    SceneToken token;
+void SceneTokens::ReadInto(SceneToken& token) {
+    // Most tokens follow one another or a single space: the call is for the rest.
+    if (at_ < source_.size() && ClassOf(source_[at_]) == kSpace)
+        ++at_;
+    if (at_ < source_.size() &&
+        ((ClassOf(source_[at_]) & (kSpace | kLineEnd)) != 0 || source_[at_] == '/'))
+        SkipSpaceAndComments();
+    const std::size_t size = source_.size();
     token.line = line_;
     token.begin = at_;
-    if (at_ >= source_.size()) {
+    token.number = 0;
+    if (at_ >= size) {
+        token.kind = TokenKind::End;
+        token.text = {};
         token.end = at_;
-        return token;
+        return;
     }
-    char c = source_[at_];
+    const char* const text = source_.data();
+    const char c = text[at_];
+    const unsigned char kind = ClassOf(c);
     std::size_t end = at_ + 1;
-    if (IsWordStart(c)) {
+    std::size_t from = at_;
+    std::optional<double> exact;
+    if (kind == kWordStart) {
         token.kind = TokenKind::Word;
         end = WordEnd(at_);
-    } else if (IsDigit(c) || (c == '.' && end < source_.size() && IsDigit(source_[end]))) {
+    } else if (kind == kDigit || (c == '.' && end < size && IsDigit(text[end]))) {
         token.kind = TokenKind::Number;
-        end = NumberEnd(at_);
+        end = NumberEnd(at_, exact);
     } else if (c == '"') {
         token.kind = TokenKind::String;
         end = StringEnd(at_);
     } else if (c == '#') {
         // The renderer allows white space between "#" and the directive's word.
         std::size_t word = end;
-        while (word < source_.size() && IsSpace(source_[word]))
+        while (word < size && IsSpace(text[word]))
             ++word;
-        if (word < source_.size() && IsWordStart(source_[word])) {
+        token.kind = TokenKind::Symbol;
+        if (word < size && IsWordStart(text[word])) {
             token.kind = TokenKind::Directive;
+            from = word;
             end = WordEnd(word);
-            token.text = source_.substr(word, end - word);
-        } else {
-            token.kind = TokenKind::Symbol;
         }
     } else {
         token.kind = TokenKind::Symbol;
     }
-    if (token.kind != TokenKind::Directive)
-        token.text = source_.substr(at_, end - at_);
+    token.text = std::string_view(text + from, end - from);
     if (token.kind == TokenKind::Number)
-        token.number = NumberOf(token.text);
+        token.number = exact ? *exact : NumberOf(token.text);
     token.end = end;
     at_ = end;
-    return token;
 }
 
 } // namespace orvanel

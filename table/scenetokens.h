@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace orvanel {
@@ -27,13 +28,13 @@ struct SceneToken {
 // or is white space, so every text can be read to its end.
 class SceneTokens {
 public:
-    explicit SceneTokens(std::string_view source) : source_(source) { current_ = Read(); }
+    explicit SceneTokens(std::string_view source) : source_(source) { ReadInto(current_); }
 
     [[nodiscard]] const SceneToken& Peek() const { return current_; }
     SceneToken Next() {
         SceneToken token = current_;
         if (token.kind != TokenKind::End)
-            current_ = Read();
+            ReadInto(current_);
         return token;
     }
     [[nodiscard]] bool IsSymbol(char symbol) const {
@@ -45,12 +46,12 @@ public:
     [[nodiscard]] std::string_view Source() const { return source_; }
 
 private:
-    SceneToken Read();
+    void ReadInto(SceneToken& token);
     void SkipSpaceAndComments();
     void SkipLineEnd();
     void SkipBlockComment();
     std::size_t WordEnd(std::size_t from) const;
-    std::size_t NumberEnd(std::size_t from) const;
+    std::size_t NumberEnd(std::size_t from, std::optional<double>& exact) const;
     std::size_t StringEnd(std::size_t from);
 
     std::string_view source_;
