@@ -10,8 +10,14 @@ LoadResult LoadColorFile(ColorTable& table, const SettingsValues& settings, Load
     return LoadColorTable(table, settings.ColorIncPath, failure);
 }
 
-int UnreadColorForms(const SettingsValues& settings) {
-    return settings.AllColorForms ? 0 : ColorsInOtherFormsOfFile(settings.ColorIncPath);
+std::future<int> CountUnreadColorForms(const SettingsValues& settings) {
+    if (settings.AllColorForms) {
+        std::promise<int> none;
+        none.set_value(0);
+        return none.get_future();
+    }
+    return std::async(std::launch::async,
+                      [path = settings.ColorIncPath] { return ColorsInOtherFormsOfFile(path); });
 }
 
 } // namespace orvanel

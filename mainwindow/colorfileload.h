@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "settings/settings.h"
 #include "table/colorloader.h"
 
@@ -10,7 +12,9 @@ namespace orvanel {
 [[nodiscard]] LoadResult LoadColorFile(ColorTable& table, const SettingsValues& settings,
                                        LoadFailure* failure);
 
-// The colours of the colour file in forms the load left unread: 0 when every form is read.
-[[nodiscard]] int UnreadColorForms(const SettingsValues& settings);
+// The colours of the colour file in forms the load left unread, 0 when every form is read,
+// counted on a thread of its own: begun as the load completes, reading the file a second time
+// costs the start-up nothing while the window is built from the table.
+[[nodiscard]] std::future<int> CountUnreadColorForms(const SettingsValues& settings);
 
 } // namespace orvanel

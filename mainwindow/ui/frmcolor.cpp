@@ -132,6 +132,7 @@ void FrmColor::StartupSequence() {
         return;
     }
     loadFailure_.reset();
+    tableHint_.CountUnread();
     state_.PaletteCount = ComputePaletteCount(state_.table->ColorCount);
     state_.CurrentPalette = ChoosePalette(
         ReadIniValue(settings.IniPath, settings.IniSection, kLastPaletteKey), *state_.PaletteCount);

@@ -7,8 +7,10 @@
 
 namespace orvanel {
 
+void TableHintLine::CountUnread() { counting_ = CountUnreadColorForms(state_.settings); }
+
 void TableHintLine::TableLoaded() {
-    unreadColors_ = UnreadColorForms(state_.settings);
+    unreadColors_ = counting_.valid() ? counting_.get() : 0;
     Show();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 
 #include "frmcolorui.h"
@@ -14,7 +15,10 @@ public:
     TableHintLine(const std::string& programFolder, const SharedState& state, FrmColorUi& ui)
         : programFolder_(programFolder), state_(state), ui_(ui) {}
 
-    // After a completed load: counts the colours it left unread, then shows the line.
+    // As a load completes: begins counting the colours it left unread beside the rest of the
+    // start-up.
+    void CountUnread();
+    // After a completed load: takes that count (waiting for it if need be), then shows the line.
     void TableLoaded();
     // The line for the table and the palettes as they are now (after an Add, say).
     void Show();
@@ -25,6 +29,7 @@ private:
     const std::string& programFolder_;
     const SharedState& state_;
     FrmColorUi& ui_;
+    std::future<int> counting_;
     int unreadColors_ = 0;
 };
 
