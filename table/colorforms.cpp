@@ -238,13 +238,15 @@ LoadResult LoadAllColorForms(ColorTable& table, const std::string& path, LoadFai
 }
 
 int ColorsInOtherForms(std::string_view text) {
-    FormsReading reading = ReadColorForms(text);
-    if (reading.failure)
-        return 0;
-    return static_cast<int>(
-        std::count_if(reading.entries.begin(), reading.entries.end(), [text](const FormEntry& e) {
-            return !IsDeclarationLine(text.substr(e.begin, e.end - e.begin));
-        }));
+    // Counted as they are taken: start-up counts beside the rest, and the entries would be held
+    // only to be counted.
+    int others = 0;
+    FormsReader reader(text, [text, &others](const FormEntry& entry) {
+        if (!IsDeclarationLine(text.substr(entry.begin, entry.end - entry.begin)))
+            ++others;
+    });
+    reader.Read();
+    return reader.Failure() ? 0 : others;
 }
 
 int ColorsInOtherFormsOfFile(const std::string& path) {

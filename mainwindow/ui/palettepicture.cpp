@@ -57,13 +57,6 @@ std::optional<QByteArray> FileStart(const std::string& path) {
     return start;
 }
 
-std::optional<QByteArray> WholeFile(const std::string& path) {
-    std::optional<std::string> bytes = ReadWholeFile(path, kMostBitmapBytes);
-    if (!bytes)
-        return std::nullopt;
-    return BytesOf(*bytes);
-}
-
 // Whether the header reads, and gives a size where the format tells one; a top-down bitmap gives
 // its height as a negative number.
 bool HeaderReads(QImageReader& reader) {
@@ -102,8 +95,15 @@ void PalettePicture::Clear() {
 
 const QImage& PalettePicture::Image() {
     if (IsWaiting()) {
-        std::optional<QByteArray> file = WholeFile(std::exchange(waiting_, std::string()));
-        QImage decoded = file ? BytesReader(*file).Reader().read() : QImage();
+        std::optional<std::string> file =
+            ReadWholeFile(std::exchange(waiting_, std::string()), kMostBitmapBytes);
+        // The reader reads the file's bytes where they lie: a copy would be held beside them and
+        // the decoded picture, the peak of the start-up's memory.
+        QImage decoded = file ? BytesReader(QByteArray::fromRawData(
+                                                file->data(), static_cast<qsizetype>(file->size())))
+                                    .Reader()
+                                    .read()
+                              : QImage();
         if (!decoded.isNull())
             image_ = Compact(decoded);
     }
