@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/filewrite.h"
+#include "base/oneheap.h"
 #include "base/ui/desktopplatform.h"
 #include "base/ui/localtext.h"
 #include "fontwarmup.h"
@@ -28,6 +29,7 @@ std::string ExecutableFolder() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    orvanel::UseOneHeap();
     // First, so that the font configuration is read beside everything else start-up does, the
     // toolkit's own start included.
     orvanel::StartFontWarmup();
