@@ -115,30 +115,37 @@ bool AllFinite(const SceneValue& value) {
                        [](double c) { return std::isfinite(c); });
 }
 
+// A component of value as Promoted gives it, without the copy.
+double PromotedAt(const SceneValue& value, int i) {
+    if (value.size == 1)
+        return value.at[0];
+    return i < value.size ? value.at[i] : 0;
+}
+
 Value Combined(const SceneValue& left, const SceneValue& right, char op) {
     SceneValue::Kind kind = std::max(left.kind, right.kind);
     int size = kind == SceneValue::Kind::Color ? 5 : std::max(left.size, right.size);
-    SceneValue a = Promoted(left, kind, size);
-    SceneValue b = Promoted(right, kind, size);
+    SceneValue result{kind, size, {}, {}};
     for (int i = 0; i < size; ++i) {
+        const double a = PromotedAt(left, i);
+        const double b = PromotedAt(right, i);
         switch (op) {
         case '+':
-            a.at[i] += b.at[i];
+            result.at[i] = a + b;
             break;
         case '-':
-            a.at[i] -= b.at[i];
+            result.at[i] = a - b;
             break;
         case '*':
-            a.at[i] *= b.at[i];
+            result.at[i] = a * b;
             break;
         default:
-            if (b.at[i] == 0)
+            if (b == 0)
                 return std::nullopt;
-            a.at[i] /= b.at[i];
+            result.at[i] = a / b;
         }
     }
-    a.written = {};
-    return AllFinite(a) ? Value(a) : std::nullopt;
+    return AllFinite(result) ? Value(result) : std::nullopt;
 }
 
 class ExpressionReader {
