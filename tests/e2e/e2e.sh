@@ -21,7 +21,7 @@ mkdir -p "$app" "$work/bin"
 cp "$exe" "$app/orvanel"
 cp "$scene" "$app/Orvanel.pov"
 
-start_xvfb 120 160 "$work/xvfb.log" || { rm -rf "$work"; skip "no display server could be started"; }
+start_xvfb "$work/xvfb.log" || { rm -rf "$work"; skip "no display server could be started"; }
 export QT_QPA_PLATFORM=xcb QT_FONT_DPI=96
 program=""
 cleanup() {

@@ -51,7 +51,7 @@ metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net "${metainfo[0]}" > "$work/metainfo.log" 2>&1 &&
     check "the metainfo is valid" ok ok || check "the metainfo is valid" ok "$(cat "$work/metainfo.log")"
 
-start_xvfb 161 200 "$work/xvfb.log" || { rm -rf "$work"; skip "no display server could be started"; }
+start_xvfb "$work/xvfb.log" || { rm -rf "$work"; skip "no display server could be started"; }
 program=""
 cleanup() {
     [ -n "$program" ] && kill "$program" 2> /dev/null

@@ -22,21 +22,27 @@ wait_until() { # wait_until <seconds> <command...>
     until "$@"; do [ $SECONDS -ge $end ] && return 1; sleep 0.05; done
 }
 
-# start_xvfb <first display> <last display> <log>: starts Xvfb on the first free display of the
-# range, at the design resolution of 96 dots per inch, and sets DISPLAY and XVFB_PID; fails when
-# no display could be started.
+# start_xvfb <log>: starts Xvfb on a display it chooses itself, free at that moment (so runs side
+# by side never share one), at the design resolution of 96 dots per inch, and sets DISPLAY and
+# XVFB_PID; fails when no display could be started.
 start_xvfb() {
-    local n
-    for n in $(seq "$1" "$2"); do
-        { [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; } && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset > "$3" 2>&1 &
-        XVFB_PID=$!
-        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-        if kill -0 "$XVFB_PID" 2> /dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
-            export DISPLAY=":$n"
-            return 0
-        fi
-        kill "$XVFB_PID" 2> /dev/null
+    local number_file
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3> "$number_file" \
+        > "$1" 2>&1 &
+    XVFB_PID=$!
+    local n=""
+    for _ in $(seq 100); do
+        n=$(tr -dc '0-9' < "$number_file")
+        [ -n "$n" ] && [ -e "/tmp/.X11-unix/X$n" ] && break
+        kill -0 "$XVFB_PID" 2> /dev/null || break
+        sleep 0.1
     done
+    rm -f "$number_file"
+    if [ -n "$n" ] && kill -0 "$XVFB_PID" 2> /dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
+        export DISPLAY=":$n"
+        return 0
+    fi
+    kill "$XVFB_PID" 2> /dev/null
     return 1
 }

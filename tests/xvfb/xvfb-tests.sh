@@ -11,6 +11,6 @@ command -v Xvfb > /dev/null || skip "no display server: Xvfb is not installed"
 command -v xdotool > /dev/null || { echo "FAIL - xdotool is not installed"; exit 1; }
 
 work=$(mktemp -d /tmp/orvanel-xvfb.XXXXXX)
-start_xvfb 170 210 "$work/xvfb.log" || { rm -rf "$work"; skip "no display server could be started"; }
+start_xvfb "$work/xvfb.log" || { rm -rf "$work"; skip "no display server could be started"; }
 trap 'kill "$XVFB_PID" 2> /dev/null; rm -rf "$work"' EXIT
 QT_QPA_PLATFORM=xcb QT_FONT_DPI=96 "$exe" "$@"
