@@ -4,15 +4,16 @@
 #include <charconv>
 
 #include "sampleinclude.h"
-#include "table/conversions.h"
 #include "table/identifier.h"
+#include "table/palettelook.h"
 
 namespace orvanel {
 
 namespace {
 
 std::string ComponentText(const std::string& percent) {
-    const IndexValue index = std::clamp<IndexValue>(PercentToIndex(percent).value_or(0), 0, 255);
+    // The index value the plain swatch shows.
+    const int index = ShownChannel(percent, PaletteLook::Plain);
     char digits[16];
     // Fixed notation with a point whatever the locale.
     auto [end, error] =

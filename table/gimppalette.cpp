@@ -1,11 +1,10 @@
 #include "gimppalette.h"
 
-#include <algorithm>
-
 #include "base/readfile.h"
 #include "base/textencoding.h"
 #include "base/textlines.h"
 #include "conversions.h"
+#include "palettelook.h"
 
 namespace orvanel {
 
@@ -78,10 +77,10 @@ PaletteLine ReadColorLine(std::string_view text, int number) {
 // The palette's index value of a component, and whether it had to be brought into 0..255.
 int ClampedIndex(const std::string& component, int& clamped) {
     std::optional<IndexValue> index = PercentToIndex(component);
-    IndexValue value = std::clamp<IndexValue>(index.value_or(0), 0, 255);
+    const int value = ShownChannel(component, PaletteLook::Plain);
     if (!index || value != *index)
         ++clamped;
-    return static_cast<int>(value);
+    return value;
 }
 
 } // namespace
