@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <filesystem>
@@ -297,7 +296,7 @@ TEST_F(CommitTest, AnotherProgramAppendingMeanwhileLosesNothing) {
 }
 
 TEST_F(CommitTest, TheRendererParsesTheAppendedLine) {
-    const std::string povray = QStandardPaths::findExecutable("povray").toStdString();
+    const std::string povray = InstalledRenderer();
     if (povray.empty())
         GTEST_SKIP() << "POV-Ray is not installed";
     WriteBytes(colorInc, ReadBytes("/usr/share/povray-3.7/include/colors.inc"));

@@ -2,20 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <memory>
 #include <vector>
 
 #include "base/ui/localtext.h"
 #include "support/tempfolder.h"
+#include "support/windowfixture.h"
 #include "table/identifier.h"
 
 namespace orvanel::testing {
 namespace {
 
 TEST(SceneIdentifier, TheRendererRefusesWhatIsRefusedAndTakesWhatIsTaken) {
-    const QString povray = QStandardPaths::findExecutable("povray");
+    const QString povray = QString::fromStdString(InstalledRenderer());
     if (povray.isEmpty())
         GTEST_SKIP() << "POV-Ray is not installed";
     // Keywords of the documented list and of the renderer alone, a name the renderer defines

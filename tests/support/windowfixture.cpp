@@ -95,10 +95,12 @@ int WindowTest::VisiblePalette() const {
     return shown;
 }
 
+std::string InstalledRenderer() { return QStandardPaths::findExecutable("povray").toStdString(); }
+
 void RendererTest::SetUp() {
     if (!platform::kRendererIsWatched)
         GTEST_SKIP() << "the renderer shows its own window here";
-    povExe = QStandardPaths::findExecutable("povray").toStdString();
+    povExe = InstalledRenderer();
     if (povExe.empty())
         GTEST_SKIP() << "POV-Ray is not installed";
 }

@@ -50,6 +50,9 @@ protected:
     std::unique_ptr<FrmColor> window;
 };
 
+// POV-Ray as PATH finds it; empty where it is not installed.
+std::string InstalledRenderer();
+
 // A window test on the real renderer, which POV-Ray's watched, windowless run makes possible:
 // skipped where the renderer shows its own window or is not installed; povExe names it.
 class RendererTest : public WindowTest {
