@@ -3,16 +3,13 @@
 #include <vector>
 
 #include "base/textencoding.h"
+#include "table/identifier.h"
 
 namespace orvanel {
 
 namespace {
 
 bool IsWordBreak(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-
-bool IsNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 std::vector<std::string> WordsOf(std::string_view text) {
     std::vector<std::string> words;
@@ -22,7 +19,7 @@ std::vector<std::string> WordsOf(std::string_view text) {
             if (!word.empty())
                 words.push_back(std::move(word));
             word.clear();
-        } else if (IsNameCharacter(c)) {
+        } else if (IsIdentifierCharacter(c)) {
             word += c;
         }
     }

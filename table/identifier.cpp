@@ -15,9 +15,9 @@ bool IsLetterOrUnderscore(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
-bool IsIdentifierCharacter(char c) { return IsLetterOrUnderscore(c) || (c >= '0' && c <= '9'); }
-
 } // namespace
+
+bool IsIdentifierCharacter(char c) { return IsLetterOrUnderscore(c) || (c >= '0' && c <= '9'); }
 
 bool IsReservedWord(std::string_view text) {
     // Most names (those that begin with a capital) sort before the first word: one comparison.

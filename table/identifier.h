@@ -10,5 +10,7 @@ namespace orvanel {
 [[nodiscard]] bool IsSceneIdentifier(std::string_view text);
 // True for one of those words.
 [[nodiscard]] bool IsReservedWord(std::string_view text);
+// True for a character an identifier may hold: an ASCII letter, digit or underscore.
+[[nodiscard]] bool IsIdentifierCharacter(char c);
 
 } // namespace orvanel
