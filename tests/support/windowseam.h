@@ -5,7 +5,6 @@
 #include "addcolor/ui/frmaddcolor.h"
 #include "mainwindow/ui/frmcolor.h"
 #include "mainwindow/ui/paletteexchange.h"
-#include "render/ui/updatecycle.h"
 
 namespace orvanel {
 
@@ -24,7 +23,6 @@ struct WindowSeam {
         return window.selection_.ShownColorName();
     }
     static void StartupSequence(FrmColor& window) { window.StartupSequence(); }
-    static void UpdateSamples(FrmColor& window) { window.update_->UpdateSamples(); }
 };
 
 namespace testing {
@@ -43,7 +41,6 @@ inline const std::string& ShownColorName(const FrmColor& window) {
     return WindowSeam::ShownColorName(window);
 }
 inline void RunStartupSequence(FrmColor& window) { WindowSeam::StartupSequence(window); }
-inline void RunUpdateSamples(FrmColor& window) { WindowSeam::UpdateSamples(window); }
 
 } // namespace testing
 } // namespace orvanel
