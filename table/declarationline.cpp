@@ -12,6 +12,8 @@ std::string_view TrimSpaces(std::string_view text) {
 
 namespace {
 
+// The word after the first occurrence of keyword; without one, the word read from position
+// (length of keyword) on.
 std::string_view WordViewAfter(std::string_view keyword, std::string_view line) {
     std::size_t found = line.find(keyword);
     // Counted from 1 as the grammar counts: a missing keyword reads from position 0 + length.
@@ -32,10 +34,6 @@ std::string_view ComponentAfter(std::string_view keyword, std::string_view colou
 }
 
 } // namespace
-
-std::string WordAfter(std::string_view keyword, std::string_view line) {
-    return std::string(WordViewAfter(keyword, line));
-}
 
 bool IsDeclarationLine(std::string_view line) {
     return line.find(kDeclarationMark) != std::string_view::npos;

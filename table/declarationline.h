@@ -15,10 +15,6 @@ struct Declaration {
 
 [[nodiscard]] std::string_view TrimSpaces(std::string_view text);
 
-// The word after the first occurrence of keyword; without one, the word read from position
-// (length of keyword) on.
-[[nodiscard]] std::string WordAfter(std::string_view keyword, std::string_view line);
-
 [[nodiscard]] bool IsDeclarationLine(std::string_view line);
 
 // The four words ReadDeclarationLine reads, each a part of the line.
