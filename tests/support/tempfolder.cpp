@@ -163,13 +163,6 @@ TinyDisk::~TinyDisk() {
         Succeeds({"umount", path_});
 }
 
-std::string Quoted(const std::string& path) {
-    std::string quoted = "\"";
-    quoted += path;
-    quoted += '"';
-    return quoted;
-}
-
 std::string GeneratedColorFile(int count) {
     std::string text = "// generated\n";
     for (int i = 1; i <= count; ++i) {

@@ -69,9 +69,6 @@ private:
     bool held_ = false;
 };
 
-// The path in double quotes, as the renderer takes it.
-std::string Quoted(const std::string& path);
-
 // A colour file of count declaration lines named C1, C2, ... with distinct components.
 std::string GeneratedColorFile(int count);
 // The settings file naming a colour file, in the program's own CR LF form.
