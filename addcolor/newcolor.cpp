@@ -1,7 +1,5 @@
 #include "newcolor.h"
 
-#include <algorithm>
-
 #include "render/sampleinclude.h"
 #include "table/conversions.h"
 #include "table/declarationline.h"
@@ -18,11 +16,6 @@ std::optional<long long> BoxIndexValue(std::string_view box) {
     if (!number || *number > 1e15)
         return std::nullopt;
     return static_cast<long long>(RoundHalfEven(*number));
-}
-
-bool IsSampleIncludeName(std::string_view name) {
-    return std::find(std::begin(kSampleIncludeNames), std::end(kSampleIncludeNames), name) !=
-           std::end(kSampleIncludeNames);
 }
 
 bool HasIndexValues(const ColorTable& table, int i, IndexTriple values) {

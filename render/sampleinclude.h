@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ inline constexpr const char* kSampleIncludeName = "Orvanel.inc";
 inline constexpr std::string_view kSampleCountName = "nColors";
 inline constexpr std::string_view kSampleArrayName = "Color";
 inline constexpr std::string_view kSampleIncludeNames[] = {kSampleCountName, kSampleArrayName};
+[[nodiscard]] constexpr bool IsSampleIncludeName(std::string_view name) {
+    return std::ranges::find(kSampleIncludeNames, name) != std::end(kSampleIncludeNames);
+}
 
 // The sample include: nColors and the array Color of one pigment per table entry, by name, or by
 // its colour where the name cannot go into the scene (declarations: what the colour file

@@ -1,6 +1,5 @@
 #include "scenecolor.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "sampleinclude.h"
@@ -31,9 +30,7 @@ std::string SceneColorText(const ColorTable& table, int i) {
 
 bool NamedInScene(std::string_view name, const OtherDeclarations& declarations) {
     return IsSceneIdentifier(name) && name.size() <= kLongestSceneIdentifier &&
-           std::find(std::begin(kSampleIncludeNames), std::end(kSampleIncludeNames), name) ==
-               std::end(kSampleIncludeNames) &&
-           !declarations.notColors.contains(name);
+           !IsSampleIncludeName(name) && !declarations.notColors.contains(name);
 }
 
 } // namespace orvanel
