@@ -75,10 +75,9 @@ bool KeepsPermissionsOf(SystemFile& file, const fs::path& target) {
 // A last byte that cannot be read counts as none. The line is closed with the line end lines
 // appended to the file take.
 std::string LineEndAfterLastByte(SystemFile& file, std::uint64_t size, std::string_view lineEnd) {
-    const int last = size == 0 ? -1 : file.ByteAt(size - 1);
-    if (last < 0)
+    char byte = 0;
+    if (size == 0 || file.ReadAt(size - 1, &byte, 1) != 1)
         return {};
-    const char byte = static_cast<char>(last);
     return LineEndToClose(std::string_view(&byte, 1)).empty() ? std::string()
                                                               : std::string(lineEnd);
 }
@@ -172,7 +171,7 @@ AppendResult AppendToFile(const std::string& path, std::string_view bytes,
     std::optional<std::uint64_t> before = file.Size();
     if (!before)
         return AppendResult::Failed;
-    const std::string lineEnd = AppendedLineEnd(LastLineEndOf(path));
+    const std::string lineEnd = AppendedLineEnd(LastLineEndIn(file, *before));
     const std::string appended =
         LineEndAfterLastByte(file, *before, lineEnd) + WithLineEnds(bytes, lineEnd);
     if (calls.write(file, appended) == appended.size() && file.Sync())

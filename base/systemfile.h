@@ -36,8 +36,9 @@ public:
     [[nodiscard]] long long Read(char* buffer, std::size_t size);
     // The count written, which is less than asked only on failure.
     [[nodiscard]] std::size_t Write(std::string_view bytes);
-    // The byte at offset, or -1.
-    [[nodiscard]] int ByteAt(std::uint64_t offset);
+    // Up to size bytes from offset, the file's position left as it was: the count read, fewer
+    // only at the end, -1 on failure.
+    [[nodiscard]] long long ReadAt(std::uint64_t offset, char* buffer, std::size_t size);
     [[nodiscard]] std::optional<std::uint64_t> Size() const;
     [[nodiscard]] bool Truncate(std::uint64_t length);
     [[nodiscard]] bool SetPermissions(unsigned permissions);

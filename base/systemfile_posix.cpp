@@ -108,10 +108,18 @@ std::size_t SystemFile::Write(std::string_view bytes) {
     return done;
 }
 
-int SystemFile::ByteAt(std::uint64_t offset) {
-    unsigned char byte = 0;
-    ssize_t n = ::pread(descriptor_, &byte, 1, static_cast<off_t>(offset));
-    return n == 1 ? byte : -1;
+long long SystemFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n =
+            ::pread(descriptor_, buffer + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<long long>(done);
 }
 
 std::optional<std::uint64_t> SystemFile::Size() const {

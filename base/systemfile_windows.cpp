@@ -1,5 +1,7 @@
 #include "systemfile.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <io.h>
@@ -94,14 +96,26 @@ std::size_t SystemFile::Write(std::string_view bytes) {
     return done;
 }
 
-int SystemFile::ByteAt(std::uint64_t offset) {
+long long SystemFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t size) {
     long long before = ::_telli64(descriptor_);
-    unsigned char byte = 0;
-    bool read = ::_lseeki64(descriptor_, static_cast<long long>(offset), SEEK_SET) >= 0 &&
-                ::_read(descriptor_, &byte, 1) == 1;
+    if (::_lseeki64(descriptor_, static_cast<long long>(offset), SEEK_SET) < 0)
+        return -1;
+    long long done = 0;
+    while (static_cast<std::size_t>(done) < size) {
+        const std::size_t rest = size - static_cast<std::size_t>(done);
+        int n = ::_read(descriptor_, buffer + done,
+                        static_cast<unsigned>(std::min<std::size_t>(rest, 1u << 30)));
+        if (n < 0) {
+            done = -1;
+            break;
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
     if (before >= 0)
         ::_lseeki64(descriptor_, before, SEEK_SET);
-    return read ? byte : -1;
+    return done;
 }
 
 std::optional<std::uint64_t> SystemFile::Size() const {

@@ -170,7 +170,7 @@ TEST(AppendToFile, StartsALineOfItsOwnWhateverTheFileEndsWith) {
     }
 }
 
-TEST(LastLineEndOf, TheLastLineEndEvenWhenItIsSplitBetweenPieces) {
+TEST(LastLineEndIn, TheLastLineEndEvenWhenItIsSplitBetweenPieces) {
     TempFolder folder;
     const std::string big(1 << 17, 'x');
     struct Case {
@@ -188,9 +188,11 @@ TEST(LastLineEndOf, TheLastLineEndEvenWhenItIsSplitBetweenPieces) {
         {big.substr(0, 65536) + "\r\n" + big, "\r\n"},
         {big + "\n" + big, "\n"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(LastLineEndOf(folder.Write("f.inc", c.text)), c.lineEnd) << c.text.size();
-    EXPECT_EQ(LastLineEndOf(folder.File("missing.inc")), "");
+    for (const Case& c : cases) {
+        SystemFile file = SystemFile::OpenForReading(folder.Write("f.inc", c.text));
+        ASSERT_TRUE(file.IsOpen());
+        EXPECT_EQ(LastLineEndIn(file, c.text.size()), c.lineEnd) << c.text.size();
+    }
 }
 
 TEST(AppendToFile, AFailedWriteTakesTheLineEndOutWithTheBytes) {

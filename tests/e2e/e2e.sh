@@ -21,6 +21,7 @@ mkdir -p "$app" "$work/bin"
 cp "$exe" "$app/orvanel"
 cp "$scene" "$app/Orvanel.pov"
 
+no_session_bus
 start_xvfb "$work/xvfb.log" || { rm -rf "$work"; skip "no display server could be started"; }
 export QT_QPA_PLATFORM=xcb QT_FONT_DPI=96
 program=""

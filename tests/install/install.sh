@@ -51,6 +51,7 @@ metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net "${metainfo[0]}" > "$work/metainfo.log" 2>&1 &&
     check "the metainfo is valid" ok ok || check "the metainfo is valid" ok "$(cat "$work/metainfo.log")"
 
+no_session_bus
 start_xvfb "$work/xvfb.log" || { rm -rf "$work"; skip "no display server could be started"; }
 program=""
 cleanup() {
@@ -73,7 +74,8 @@ ended() { ! kill -0 "$program" 2> /dev/null; }
 # environment but what a desktop session gives it.
 start_program() { # start_program <home>
     (cd / && exec env -i HOME="$1" PATH="$prefix/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" \
-        QT_QPA_PLATFORM=xcb QT_FONT_DPI=96 LANG=C.UTF-8 ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} \
+        QT_QPA_PLATFORM=xcb QT_FONT_DPI=96 LANG=C.UTF-8 \
+        DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} \
         ${UBSAN_OPTIONS:+UBSAN_OPTIONS=$UBSAN_OPTIONS} "${as_user[@]}" orvanel \
         > "$work/program.log" 2>&1) &
     program=$!

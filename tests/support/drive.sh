@@ -22,6 +22,13 @@ wait_until() { # wait_until <seconds> <command...>
     until "$@"; do [ $SECONDS -ge $end ] && return 1; sleep 0.05; done
 }
 
+# no_session_bus: the programs started here see a session bus address that fails at once. With
+# none at all the toolkit's accessibility bridge forks to start one, and a fork beside the
+# program's own threads can hang the child in the sanitizer build, so the window never shows.
+no_session_bus() {
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/orvanel-tests-have-no-session-bus"
+}
+
 # start_xvfb <log>: starts Xvfb on a display it chooses itself, free at that moment (so runs side
 # by side never share one), at the design resolution of 96 dots per inch, and sets DISPLAY and
 # XVFB_PID; fails when no display could be started.
