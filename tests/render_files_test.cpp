@@ -306,7 +306,7 @@ std::optional<std::string> LinkedInclude(const TempFolder& folder, const std::st
     return ColorFileInclude(colorInc, LinkColorFile(folder.Path(), colorInc));
 }
 
-TEST(HeaderIncludes, TheColourFileByALinkAndAUsersFileOfThatNameKept) {
+TEST(ColorFileLink, TheColourFileByALinkAndAUsersFileOfThatNameKept) {
     if (!platform::kColorFileLinkedIntoProgramFolder)
         GTEST_SKIP() << "the colour file goes by its short path here";
     TempFolder folder;
@@ -334,7 +334,7 @@ TEST(HeaderIncludes, TheColourFileByALinkAndAUsersFileOfThatNameKept) {
         EXPECT_FALSE(IsPlainIncludePath(path)) << path;
 }
 
-TEST(HeaderIncludes, WithoutALinkTheColourFileGoesByItsOwnPathWithForwardSlashes) {
+TEST(ColorFileLink, WithoutALinkTheColourFileGoesByItsOwnPathWithForwardSlashes) {
     TempFolder folder;
     const std::string colors = folder.Write("colors.inc", "#declare A = 1;\n");
     std::string plain = colors;
