@@ -59,7 +59,7 @@ wine_log=$prefix_root/wine.log
 wine_runs_tests() {
     local attempt
     for attempt in 1 2; do
-        if WINEDEBUG=err+all wine "$tests_exe" --gtest_list_tests > "$wine_log" 2>&1 &&
+        if WINEDEBUG=err+all timeout 300 wine "$tests_exe" --gtest_list_tests > "$wine_log" 2>&1 &&
             grep -q '^  ' "$wine_log"; then
             return 0
         fi
