@@ -57,12 +57,13 @@ cmake --build "$out/core" -j "$(nproc)"
 tests_exe=$out/core/tests/orvanel_core_tests.exe
 wine_log=$prefix_root/wine.log
 wine_runs_tests() {
-    local attempt
-    for attempt in 1 2; do
+    local try
+    for try in first second; do
         if WINEDEBUG=err+all timeout 300 wine "$tests_exe" --gtest_list_tests > "$wine_log" 2>&1 &&
             grep -q '^  ' "$wine_log"; then
             return 0
         fi
+        echo "windows-core: wine did not list the tests at the $try try"
         wineserver -k 2> /dev/null || true
         rm -rf "$WINEPREFIX"
     done
