@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platformchoices.h"
+#include "shortpath.h"
 #include "systemfile.h"
 
 namespace orvanel {
@@ -52,7 +53,7 @@ std::optional<std::string> ShortPathOf(const std::string& path) {
         if (!created.IsOpen() && created.WhyNotOpen() != SystemFile::Failure::Exists)
             return std::nullopt;
     }
-    return AbsoluteExisting(path);
+    return ShortAbsolutePath(path);
 }
 
 std::optional<std::string> FindOnPath(const std::string& name, const std::string& pathList) {

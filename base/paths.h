@@ -9,8 +9,8 @@ namespace orvanel {
 // True when anything at all stands at the name, a dangling link included.
 [[nodiscard]] bool SomethingStandsAt(const std::string& path);
 
-// Creates a missing file empty, then gives its absolute, normalised path; no value when the
-// file cannot be created or does not exist afterwards. The file is created only where nothing
+// Creates a missing file empty, then gives its short absolute path (ShortAbsolutePath); no value
+// when the file cannot be created or does not exist afterwards. The file is created only where nothing
 // stands at the name: never through a link, dangling or not.
 [[nodiscard]] std::optional<std::string> ShortPathOf(const std::string& path);
 

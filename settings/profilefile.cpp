@@ -154,6 +154,8 @@ std::string WithProfileValue(std::string_view fileText, std::string_view section
     return result;
 }
 
+// Windows has the routines themselves (profileroutines_windows.cpp).
+#ifndef _WIN32
 int ReadProfileEntry(const std::string& section, const std::string& key,
                      const std::string& defaultValue, std::string& buffer, int size,
                      const std::string& file) {
@@ -176,5 +178,7 @@ void WriteProfileEntry(const std::string& section, const std::string& key, const
         return;
     (void)ReplaceFile(file, WithProfileValue(text.value_or(std::string()), section, key, value));
 }
+
+#endif
 
 } // namespace orvanel
