@@ -15,14 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::string> AbsoluteExisting(const std::string& path) {
-    std::error_code error;
-    fs::path full = fs::absolute(fs::path(path), error).lexically_normal();
-    if (error || !fs::exists(full, error))
-        return std::nullopt;
-    return full.string();
-}
-
 bool IsExecutableFile(const fs::path& path) {
     std::error_code error;
     fs::file_status status = fs::status(path, error);
@@ -75,7 +67,7 @@ std::optional<std::string> ProgramPathOf(const std::string& setting, const std::
     // Windows names a program by its path, as the settings give it.
     if (!platform::kIsWindows && IsBareCommandName(setting))
         return FindOnPath(setting, pathList);
-    return AbsoluteExisting(setting);
+    return ShortAbsolutePath(setting);
 }
 
 std::optional<std::string> ProgramPathOf(const std::string& setting) {

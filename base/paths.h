@@ -20,8 +20,8 @@ namespace orvanel {
                                                     const std::string& pathList);
 
 // The program a setting names, to be started: a bare command name is looked up on the PATH list
-// (where the platform does so), a path is made absolute. No value when there is no such file;
-// nothing is ever created for it.
+// (where the platform does so), a path is made its short absolute path (ShortAbsolutePath). No
+// value when there is no such file; nothing is ever created for it.
 [[nodiscard]] std::optional<std::string> ProgramPathOf(const std::string& setting,
                                                        const std::string& pathList);
 // The same with the process's own PATH.

@@ -94,10 +94,13 @@ no_session_bus
 start_xvfb "$prefix_root/xvfb.log" || { cat "$prefix_root/xvfb.log"; false; }
 xvfb_pid=$XVFB_PID
 
+# A Unix path as Windows programs under wine name it, on wine's drive for the whole file system.
+windows_path() { echo "Z:$1"; }
+
 # The tests find Qt's DLLs and the MinGW runtime through wine's own search path.
 runtime_dlls=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 thread_dlls=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
-export WINEPATH="$qt_prefix/bin;$runtime_dlls;$thread_dlls"
+export WINEPATH="$(windows_path "$qt_prefix/bin");$(windows_path "$runtime_dlls");$(windows_path "$thread_dlls")"
 
 # Some machines cannot run Windows programs under wine at all (its loader fails before the
 # program starts). There the build and the packages above are the whole check, and the log says
@@ -129,6 +132,11 @@ if ! wine_runs_tests; then
 fi
 
 begin "running the core and window tests under wine"
+# For the tests only: Qt's offscreen platform on Windows draws with FreeType and the fonts of its
+# own fonts folder, here wine's (Tahoma and MS Sans Serif among them); the windows platform draws
+# with FreeType too, as wine's own text engine loses strokes of small Tahoma.
+printf '[Paths]\nPrefix=%s\nLibraries=%s\n[Platforms]\nWindowsArguments=fontengine=freetype\n' \
+    "$(windows_path "$qt_prefix")" "$(windows_path /usr/share/wine)" > "$out/app/tests/qt.conf"
 ctest --test-dir "$out/app" --output-on-failure -j "$jobs" --timeout 600
 
 begin "installing the installer into a fresh wine prefix and driving the installed program"
