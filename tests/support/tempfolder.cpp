@@ -22,7 +22,7 @@
 extern char** environ;
 #endif
 
-namespace orvanel::testing {
+namespace orvanel::test {
 
 namespace fs = std::filesystem;
 
@@ -217,4 +217,4 @@ std::string SettingsText(const std::string& colorIncPath, const std::string& pov
     return text;
 }
 
-} // namespace orvanel::testing
+} // namespace orvanel::test
