@@ -113,8 +113,9 @@ TEST_F(HardeningTest, BinaryGarbageSettingsReadAsMissingAndSurviveClose) {
     std::string after = folder.Read("Orvanel.ini");
     EXPECT_NE(after.find("[ORVANEL]\r\nLastPalette=\r\n"), std::string::npos);
     // Windows' own profile routine writes the file back in its own form, as it reads it.
-    if (!platform::kIsWindows)
+    if (!platform::kIsWindows) {
         EXPECT_EQ(after.substr(0, garbage.size()), garbage);
+    }
 }
 
 TEST_F(HardeningTest, SettingsWithTheColourFileInQuotesAndOddSpacing) {
