@@ -44,6 +44,10 @@ set(CPACK_NSIS_DISPLAY_NAME Orvanel)
 set(CPACK_NSIS_PACKAGE_NAME Orvanel)
 set(CPACK_NSIS_INSTALLED_ICON_NAME orvanel.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# A 64-bit installer for a 64-bit program, into the 64-bit Program Files: CPack names no target
+# of its own, so it follows the compressor's line of the installer script.
+set(CPACK_NSIS_COMPRESSOR "lzma\n  Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # Each generator takes its own components (cmake/windows-cpack.cmake): the zip everything in one
 # folder, the installer the program alone.

@@ -95,7 +95,7 @@ if wait_until 120 test -s "$app/Colors01.bmp"; then sleep 2; else
 fi
 answer_box ORVANEL
 check "the renderer's command line starts with /RENDER and names short paths" yes \
-    "$(grep -Eq '^/RENDER .* [A-Z]:\\[^ ]*RENDER\.INI$' "$work/standin.log" && echo yes)"
+    "$(grep -Eiq '^/RENDER .* [A-Z]:\\[^ ]*\\Render\.ini$' "$work/standin.log" && echo yes)"
 check "the colour file is included by its short path, which holds no space" yes \
     "$(grep -q '#include "[A-Z]:/[^ "]*"' "$app/OrvanelHeader.inc" 2> /dev/null ||
         grep -rqs '#include "[A-Z]:/[^ "]*"' "$app"/*.inc && echo yes)"
@@ -133,9 +133,9 @@ keys Tab; keys ctrl+a; xdotool type --delay 40 "64"
 keys Tab; keys ctrl+a; xdotool type --delay 40 "255"
 keys Return
 answer_box ORVANEL
-check_soon "the colour file's last bytes" \
-    "$(printf '#declare WineSky = color red 0.501961 green 0.25098 blue 1.0;\r' | od -c)" \
-    sh -c "tail -c 62 '$data/my colors.inc' | head -c 61 | od -c"
+line=$'#declare WineSky = color red 0.501961 green 0.25098 blue 1.0;\r\n'
+check_soon "the colour file's last bytes: the new line, ending CR LF" "$(printf %s "$line" | od -c)" \
+    sh -c "tail -c ${#line} '$data/my colors.inc' | od -c"
 
 echo "# Edit opens the colour file in the system editor"
 xdotool windowfocus --sync "$main" 2> /dev/null; sleep 0.3
