@@ -10,8 +10,8 @@ namespace orvanel {
 [[nodiscard]] bool SomethingStandsAt(const std::string& path);
 
 // Creates a missing file empty, then gives its short absolute path (ShortAbsolutePath); no value
-// when the file cannot be created or does not exist afterwards. The file is created only where nothing
-// stands at the name: never through a link, dangling or not.
+// when the file cannot be created or does not exist afterwards. The file is created only where
+// nothing stands at the name: never through a link, dangling or not.
 [[nodiscard]] std::optional<std::string> ShortPathOf(const std::string& path);
 
 // The first executable file of that name in a PATH list. Empty and relative entries name the

@@ -140,7 +140,7 @@ printf '[Paths]\nPrefix=%s\nLibraries=%s\n[Platforms]\nWindowsArguments=fontengi
 ctest --test-dir "$out/app" --output-on-failure -j "$jobs" --timeout 600
 
 begin "installing the installer into a fresh wine prefix and driving the installed program"
-tests/windows/installed.sh "$out/app" "$prefix_root"
+tests/windows/installed.sh "$out/app"
 
 begin "done"
 stage=""

@@ -79,9 +79,9 @@ TEST_F(EditTest, EachButtonNamesItsOwnFile) {
     for (std::size_t i : {2u, 0u, 1u})
         ASSERT_TRUE(platform.FinishStarted(i, NoMethod()));
     // Only the desktop's opener gives its exit status a meaning.
-    const std::string reason = platform::kIsWindows
-                                   ? std::string(platform::kEditorProgram) + " ended with exit status 3."
-                                   : "No program is set to open text files.";
+    const std::string reason =
+        platform::kIsWindows ? std::string(platform::kEditorProgram) + " ended with exit status 3."
+                             : "No program is set to open text files.";
     std::vector<std::string> expected;
     for (std::size_t i : {2u, 0u, 1u})
         expected.push_back(Message(paths[i], reason));

@@ -22,7 +22,8 @@ std::string FindColorFile() {
            "#declare MediumAquamarine = color red 0.196078 green 0.8 blue 0.6;\n"
            "#declare MediumBlue = color red 0.196078 green 0.196078 blue 0.8;\n"
            "#declare NavyBlue = color red 0.137255 green 0.137255 blue 0.556863;\n"
-           "#declare " + kMoosGruen + " = color red 0.2 green 0.4 blue 0.1;\n";
+           "#declare " +
+           kMoosGruen + " = color red 0.2 green 0.4 blue 0.1;\n";
 }
 
 class FindTest : public WindowTest {

@@ -118,8 +118,9 @@ TEST(RenderCommand, EveryFileByItsNameInTheProgramFolderAndEachShareOnItsOwnFram
     if (platform::kIsWindows) {
         // The renderer's own window: one start, the settings file by its short path.
         ASSERT_EQ(command->arguments.size(), 4u);
-        EXPECT_EQ(std::vector<std::string>(command->arguments.begin(), command->arguments.end() - 1),
-                  (std::vector<std::string>{"/RENDER", "+HIOrvanelHeader.inc", "File_Gamma=1.0"}));
+        EXPECT_EQ(
+            std::vector<std::string>(command->arguments.begin(), command->arguments.end() - 1),
+            (std::vector<std::string>{"/RENDER", "+HIOrvanelHeader.inc", "File_Gamma=1.0"}));
         EXPECT_TRUE(NamesByShortPath(command->arguments.back(), folder.File("Render.ini")))
             << command->arguments.back();
         return;

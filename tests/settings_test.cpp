@@ -16,8 +16,8 @@
 namespace orvanel {
 namespace {
 
-using test::ReadBytes;
 using test::NamesByShortPath;
+using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
 

@@ -16,6 +16,8 @@ for tool in xdotool xclip import convert povray wine winepath; do
 done
 
 work=$(mktemp -d /tmp/orvanel-wine.XXXXXX)
+# The installed program finds everything it needs in its own folder, or fails here.
+unset WINEPATH
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 no_session_bus
 start_xvfb "$work/xvfb.log" || { echo "FAIL - no display server could be started"; exit 1; }
