@@ -39,7 +39,8 @@ total_start=$SECONDS
 
 begin "installing the Debian packages the Windows build needs"
 install_missing_packages cmake ninja-build g++-mingw-w64-x86-64 googletest wine64 wine dpkg-dev \
-    nsis zip unzip xvfb xauth qt6-base-dev qt6-base-dev-tools liblcms2-dev povray povray-includes
+    nsis zip unzip xvfb xauth xdotool xclip imagemagick qt6-base-dev qt6-base-dev-tools liblcms2-dev \
+    povray povray-includes
 
 out=$(realpath -m "${1:-build-windows}")
 jobs=${ORVANEL_JOBS:-$(nproc)}
