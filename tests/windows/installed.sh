@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Windows installer silently into a fresh wine prefix on an Xvfb display of its own,
-# then drives the installed program as a person does: Update through a stand-in renderer that
-# takes the Windows renderer's command line and renders with the real POV-Ray, every copy form
-# through the clipboard, Add, Edit and Close. Wine draws text with FreeType, as Windows does with
-# its own fonts. Usage: installed.sh <Windows build folder holding the installer>
+# then drives the installed program as a person does: its first start, which seeds the user's
+# folder under %LOCALAPPDATA%, Update through a stand-in renderer that takes the Windows
+# renderer's command line and renders with the real POV-Ray, every copy form through the
+# clipboard, Add, Edit and Close. Wine draws text with FreeType, as Windows does with its own
+# fonts. Usage: installed.sh <Windows build folder holding the installer>
 set -uo pipefail
 
 build=$1
@@ -32,7 +33,8 @@ trap cleanup EXIT
 
 echo "# the installer, silently, into Program Files"
 timeout 300 wine "$installer" /S > "$work/install.log" 2>&1
-app="$WINEPREFIX/drive_c/Program Files/Orvanel"
+installed="$WINEPREFIX/drive_c/Program Files/Orvanel"
+app=$installed
 for file in orvanel.exe Orvanel.pov LICENSE Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
     platforms/qwindows.dll styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll \
     libwinpthread-1.dll Uninstall.exe; do
@@ -51,16 +53,13 @@ cp /usr/share/povray-3.7/include/colors.inc "$data/my colors.inc"
 cp "$standin_source" "$work/pov ray/pvengine"
 export ORVANEL_STANDIN_LOG=$work/standin.log
 win() { winepath -w "$1" 2> /dev/null; }
-printf '[ORVANEL]\r\nPOVExe=%s\r\nPovColorInc=%s\r\n' "$(win "$work/pov ray/pvengine")" \
-    "$(win "$data/my colors.inc")" > "$app/Orvanel.ini"
-ini_text() { tr -d '\r' < "$app/Orvanel.ini"; }
 
 window_of() {
     xdotool search --onlyvisible --name "$1" 2> /dev/null | grep -vx "${main:-none}" | head -1
 }
 has_window() { [ -n "$(window_of "$1")" ]; }
 start_program() {
-    (cd "$app" && QT_QPA_PLATFORM=windows:fontengine=freetype exec wine ./orvanel.exe \
+    (cd "$installed" && QT_QPA_PLATFORM=windows:fontengine=freetype exec wine ./orvanel.exe \
         > "$work/program.log" 2>&1) &
     program=$!
     main=""
@@ -89,7 +88,24 @@ swatch_top_left=(17 53) opt_name=(16 316) opt_index=(16 335) opt_percent=(26 355
 chk_declare=(26 377) cmd_copy=(44 401) cmd_update=(124 346) cmd_edit_inc=(204 322)
 cmd_add=(204 346) cmd_close=(331 410)
 
-echo "# the installed program, Update through the renderer's Windows command line"
+echo "# the first start seeds the user's own folder"
+start_program
+press "${cmd_close[@]}"
+wait_until 20 ended
+user_data=$(find "$WINEPREFIX/drive_c/users" -maxdepth 4 -type d -path '*/AppData/Local/Orvanel' | head -1)
+check "the user's folder under %LOCALAPPDATA%" yes "$([ -n "$user_data" ] && echo yes)"
+check "it holds the sample scene" yes "$(cmp -s "$user_data/Orvanel.pov" "$app/Orvanel.pov" && echo yes)"
+check "and the settings, naming no renderer where none is installed" "" \
+    "$(tr -d '\r' < "$user_data/Orvanel.ini" 2> /dev/null | sed -n 's/^POVExe=//p')"
+check "the program's own folder gets no settings" no "$([ -e "$app/Orvanel.ini" ] && echo yes || echo no)"
+[ "$failures" -eq 0 ] || { cat "$work/program.log"; exit 1; }
+# From here the user's folder is the program folder.
+app=$user_data
+printf '[ORVANEL]\r\nPOVExe=%s\r\nPovColorInc=%s\r\n' "$(win "$work/pov ray/pvengine")" \
+    "$(win "$data/my colors.inc")" > "$app/Orvanel.ini"
+ini_text() { tr -d '\r' < "$app/Orvanel.ini"; }
+
+echo "# Update through the renderer's Windows command line"
 start_program
 press "${cmd_update[@]}"
 if wait_until 120 test -s "$app/Colors01.bmp"; then sleep 2; else
