@@ -139,6 +139,21 @@ copy_form "Name, declared" "pigment {color Red}" "${opt_name[@]}"
 keys ctrl+c
 check_soon "Ctrl+C copies as the Copy button does" "pigment {color Red}" clipboard
 
+echo "# the Menu key and Shift+F10 open the colour menu for the selection"
+menu_item() { # menu_item <n>: chooses the nth item of the open menu with the keyboard
+    local i
+    for i in $(seq "$1"); do xdotool key Down; done
+    xdotool key Return; sleep 0.5
+}
+press "${swatch_top_left[@]}"
+keys Menu; sleep 0.5
+menu_item 5
+check_soon "the Menu key, then Percent" "1.0, 0.0, 0.0" clipboard
+press "${swatch_top_left[@]}"
+keys shift+F10; sleep 0.5
+menu_item 3
+check_soon "Shift+F10, then Index" "<255, 0, 0>/255" clipboard
+
 echo "# Add appends a line ending CR LF"
 press "${cmd_add[@]}"
 wait_until 20 has_window '^Add to Colors.Inc$'
