@@ -48,7 +48,7 @@ toolchain=$PWD/cmake/mingw-w64.cmake
 mkdir -p "$out"
 
 begin "getting Qt for MinGW (from the cache, or built from Debian's qt6-base source)"
-windows_qt "$jobs"
+windows_qt "$jobs" "$out/qt-cache"
 
 begin "building GoogleTest from Debian's sources"
 cmake -G Ninja -S /usr/src/googletest -B "$out/googletest" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \

@@ -2,7 +2,8 @@
 # the version of the host's moc, rcc and uic (which the cross build runs, so they must match).
 # The result is kept in a cache folder outside any build tree, keyed by the Qt version, the
 # compiler and the configure options, and reused by later runs. Sourced by scripts/windows-app.sh.
-# Usage: windows_qt <jobs>; sets qt_prefix.
+# Usage: windows_qt <jobs> <fallback cache folder>; sets qt_prefix. The fallback serves where the
+# cache folder cannot be made (a home folder that cannot be written).
 
 # Only what the program needs: Core, Gui, Widgets and Test, the windows, offscreen and minimal
 # platforms, the Fusion and windowsvista styles, the bundled third-party libraries.
@@ -23,7 +24,7 @@ windows_qt_options=(
 )
 
 windows_qt() {
-    local jobs=$1
+    local jobs=$1 fallback=$2
     local version compiler key cache_root
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
     compiler="$(x86_64-w64-mingw32-g++-posix --version | head -1) $(dpkg-query -W \
@@ -31,6 +32,10 @@ windows_qt() {
     key=$(printf '%s\n' "$version" "$compiler" "${windows_qt_options[@]}" |
         cat - "$PWD/cmake/mingw-w64.cmake" | sha256sum | cut -c1-16)
     cache_root=${ORVANEL_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvanel-qt-mingw}
+    if ! mkdir -p "$cache_root" 2> /dev/null || [ ! -w "$cache_root" ]; then
+        echo "windows-qt: $cache_root cannot be written; Qt is kept in $fallback instead"
+        cache_root=$fallback
+    fi
     qt_prefix=$cache_root/qt-${version//[:+~]/_}-$key
     if [ -e "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
         echo "windows-qt: Qt $version for MinGW from the cache, $qt_prefix"
