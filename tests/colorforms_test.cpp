@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "colour/srgb.h"
+#include "scene/colorforms.h"
 #include "support/tempfolder.h"
-#include "table/colorforms.h"
 #include "table/normalize.h"
-#include "table/srgb.h"
 
 namespace orvanel {
 namespace {

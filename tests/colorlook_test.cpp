@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "base/platformchoices.h"
+#include "colour/palettelook.h"
+#include "colour/srgb.h"
 #include "mainwindow/copyforms.h"
 #include "render/rendercommand.h"
 #include "settings/switches.h"
 #include "support/tempfolder.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
-#include "table/palettelook.h"
-#include "table/srgb.h"
 
 namespace orvanel {
 namespace {

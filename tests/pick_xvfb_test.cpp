@@ -5,9 +5,9 @@
 #include <QProcess>
 #include <QTest>
 
+#include "colour/palettelook.h"
 #include "support/windowfixture.h"
 #include "support/windowseam.h"
-#include "table/palettelook.h"
 
 namespace orvanel::testing {
 namespace {

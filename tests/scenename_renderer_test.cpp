@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/ui/localtext.h"
+#include "scene/identifier.h"
 #include "support/tempfolder.h"
 #include "support/windowfixture.h"
-#include "table/identifier.h"
 
 namespace orvanel::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "table/scenetokens.h"
+#include "scene/scenetokens.h"
 
 namespace orvanel::testing {
 namespace {

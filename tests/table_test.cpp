@@ -5,14 +5,14 @@
 #include <string>
 
 #include "base/textlines.h"
+#include "scene/otherdeclarations.h"
 #include "support/tempfolder.h"
 #include "table/colorloader.h"
 #include "table/conversions.h"
 #include "table/declarationline.h"
 #include "table/findcolor.h"
 #include "table/normalize.h"
-#include "table/otherdeclarations.h"
-#include "table/palettecount.h"
+#include "table/palettebitmap.h"
 #include "table/percenttext.h"
 
 namespace orvanel {

@@ -5,8 +5,8 @@
 
 #include "mainwindow/tablehint.h"
 #include "render/palettestamp.h"
+#include "scene/colorforms.h"
 #include "support/windowfixture.h"
-#include "table/colorforms.h"
 #include "table/normalize.h"
 
 namespace orvanel::testing {
