@@ -254,7 +254,10 @@ QPoint FrmColor::KeyboardMenuPoint(const QObject* watched) const {
 }
 
 bool FrmColor::OpenColorMenuByKey() {
-    QWidget* focus = QApplication::focusWidget();
+    // The key came to this window, so it is meant for the control that has the focus in it, as
+    // the toolkit delivers keys: the application's focus follows the desktop's activation,
+    // which may not have reached the window yet, or may still name a menu that just closed.
+    QWidget* focus = focusWidget();
     if (!focus || !(IsPaletteImage(focus) || focus == ui_.lstSortName))
         return false;
     // The menu opens at the selection, wherever the event says.
