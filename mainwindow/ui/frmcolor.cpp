@@ -18,6 +18,7 @@
 #include "addcolor/ui/frmaddcolor.h"
 #include "base/paths.h"
 #include "base/platformchoices.h"
+#include "base/systemfile.h"
 #include "base/ui/busycursor.h"
 #include "base/ui/localtext.h"
 #include "base/ui/plaintooltip.h"
@@ -28,6 +29,7 @@
 #include "mainwindow/copyforms.h"
 #include "mainwindow/copytext.h"
 #include "mainwindow/editfailure.h"
+#include "mainwindow/helpfile.h"
 #include "mainwindow/lastpalette.h"
 #include "paletteexchange.h"
 #include "palettehint.h"
@@ -38,6 +40,8 @@
 #include "table/colorloader.h"
 #include "table/normalize.h"
 #include "table/palettebitmap.h"
+#include "windowkeys.h"
+#include "windowplace.h"
 
 namespace orvanel {
 
@@ -64,6 +68,7 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
     exchange_ = std::make_unique<PaletteExchange>(PaletteExchangeHost{
         *state_.table, state_.settings.ColorIncPath, platform_, *this, [this] { ListColors(); }});
     colorMenuSections_ = ColorMenuSections();
+    AddWindowKeys(*this, [this] { ShowHelp(); });
     // Key preview: the window sees every key press before the control that has the focus.
     qApp->installEventFilter(this);
     update_ = std::make_unique<UpdateCycle>(UpdateHost{
@@ -296,18 +301,37 @@ void FrmColor::ApplyPaletteLook(bool scene37) {
 }
 
 void FrmColor::showEvent(QShowEvent* event) {
-    if (!centred_) {
-        centred_ = true;
-        if (const QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+    if (!placed_) {
+        placed_ = true;
+        PlaceMainWindow(*this,
+                        ReadWindowPosition(state_.settings.IniPath, state_.settings.IniSection));
     }
     QWidget::showEvent(event);
 }
 
+void FrmColor::KeepWindowPosition() {
+    if (positionKept_ || !isVisible())
+        return;
+    positionKept_ = true;
+    WriteWindowPosition(state_.settings.IniPath, state_.settings.IniSection, PositionOf(*this));
+}
+
+void FrmColor::ShowHelp() {
+    std::optional<std::string> help = FindHelpFile(ToLocal(QCoreApplication::applicationDirPath()));
+    if (!help) {
+        platform_.ShowMessage({HelpWhereText(help)});
+        return;
+    }
+    platform_.StartWatchedProgram(platform::kEditorProgram, {*help}, "",
+                                  [window = QPointer<FrmColor>(this), help,
+                                   program = platform::kEditorProgram](const ProgramEnd& end) {
+                                      if (window && EditFailureMessage(program, *help, end))
+                                          window->platform_.ShowMessage({HelpWhereText(help)});
+                                  });
+}
+
 void FrmColor::closeEvent(QCloseEvent* event) {
+    KeepWindowPosition();
     // The title bar's close box ends the program as well, so an open dialog goes with it.
     if (addColor_)
         addColor_->close();
@@ -373,8 +397,13 @@ void FrmColor::cmdUpdateSamples_Click() { update_->UpdateSamples(); }
 void FrmColor::cmdRenderSamples_Click() { update_->StartRender(); }
 
 void FrmColor::cmdCancel_Click() {
+    // A settings file that the palette number is about to create is no place for the position.
+    const bool settingsExist = FileExists(state_.settings.IniPath);
     WriteIniValue(state_.settings.IniPath, state_.settings.IniSection, kLastPaletteKey,
                   ToLocal(ui_.lblPaletteNum->text()));
+    if (settingsExist)
+        KeepWindowPosition();
+    positionKept_ = true;
     platform_.EndProgram();
 }
 
