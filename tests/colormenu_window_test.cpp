@@ -19,6 +19,9 @@ const QString kLookItem = QStringLiteral("Show Palettes as in a POV-Ray 3.7 Scen
 const QString kEveryFormItem = QStringLiteral("Read Every Colour Form");
 const QString kStaleHint =
     QStringLiteral("The palettes show an earlier colour table: press Update to render them again.");
+// The hint names the look the pictures were rendered in, not a table that did not change.
+const QString kPlainLookHint = QStringLiteral(
+    "The palettes show the plain look: press Update to render them as in a 3.7 scene.");
 
 // Gray50 is entry 19, MediumAquamarine 29 in row 3, column 5; Sky.Deep 31 in row 3, column 7.
 constexpr const char* kColors = "#declare MediumAquamarine = color red 0.196078 green 0.8 blue "
@@ -113,10 +116,11 @@ protected:
     }
     static std::string Clipboard() { return ToLocal(QGuiApplication::clipboard()->text()); }
     QColor Swatch() const { return Ui(*window).picColor->palette().color(QPalette::Window); }
-    bool StaleHintShown() const {
+    bool HintShown(const QString& text) const {
         const QLabel* line = Ui(*window).lblTableHint;
-        return line->isVisibleTo(window.get()) && line->text().contains(kStaleHint);
+        return line->isVisibleTo(window.get()) && line->text() == text;
     }
+    bool StaleHintShown() const { return HintShown(kStaleHint); }
 };
 
 TEST_F(ColorMenuTest, EachItemCopiesItsTextFromASwatchTheListAndTheColorSwatch) {
@@ -236,7 +240,7 @@ TEST_F(ColorMenuTest, TheLookSwitchRepaintsKeepsTheSelectionAndIsSaved) {
     EXPECT_EQ(ListSelection(), "MediumAquamarine");
     EXPECT_EQ(BoxCell(), QPoint(5, 3));
     // The pictures were rendered in the plain look.
-    EXPECT_TRUE(StaleHintShown());
+    EXPECT_TRUE(HintShown(kPlainLookHint));
 
     QTest::mouseClick(Ui(*window).cmdAddColor, Qt::LeftButton);
     FrmAddColor* dialog = AddColorDialog(*window);
@@ -255,7 +259,7 @@ TEST_F(ColorMenuTest, TheLookSwitchRepaintsKeepsTheSelectionAndIsSaved) {
     PressPalette(CellPixel(19));
     EXPECT_EQ(Swatch(), QColor(188, 188, 188));
     EXPECT_TRUE(OnColorSwatch().lookChecked);
-    EXPECT_TRUE(StaleHintShown());
+    EXPECT_TRUE(HintShown(kPlainLookHint));
 }
 
 TEST_F(ColorMenuTest, ReadEveryColourFormReloadsTheTable) {

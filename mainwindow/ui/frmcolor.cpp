@@ -19,6 +19,7 @@
 #include "base/paths.h"
 #include "base/platformchoices.h"
 #include "base/systemfile.h"
+#include "base/ui/accessibleroles.h"
 #include "base/ui/busycursor.h"
 #include "base/ui/localtext.h"
 #include "base/ui/plaintooltip.h"
@@ -63,6 +64,7 @@ bool OpensMenuByKey(const QKeyEvent& key) {
 
 FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* parent)
     : QWidget(parent), programFolder_(std::move(programFolder)), platform_(platform) {
+    ShowSeenControlsOnly();
     ui_.Build(*this);
     ConnectHandlers();
     exchange_ = std::make_unique<PaletteExchange>(PaletteExchangeHost{
@@ -99,6 +101,14 @@ std::vector<ColorMenuSection> FrmColor::ColorMenuSections() {
 }
 
 FrmColor::~FrmColor() { qApp->removeEventFilter(this); }
+
+void FrmColor::ShowSeenControlsOnly() {
+    // The controls the program uses from code only, below the client area, are no part of what
+    // a screen reader offers.
+    SetAccessibleRole(staticMetaObject.className(), AccessibleKind::Window, QAccessible::Window);
+    SetAccessibleRole(PaletteImage::staticMetaObject.className(), AccessibleKind::Control,
+                      QAccessible::Graphic);
+}
 
 void FrmColor::ReadyTextMeasuring() {
     AwaitFontWarmup();

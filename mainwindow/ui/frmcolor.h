@@ -77,6 +77,8 @@ private:
     [[nodiscard]] QPoint KeyboardMenuPoint(const QObject* watched) const;
     [[nodiscard]] std::vector<ColorMenuSection> ColorMenuSections();
     void ApplyPaletteLook(bool scene37);
+    // How the window and its own kinds of control show in the accessibility tree.
+    static void ShowSeenControlsOnly();
     // The window's position, kept in the settings file for the next start.
     void KeepWindowPosition();
     // Opens the README's help in the desktop's viewer, or says where it is.
