@@ -134,18 +134,18 @@ TEST_F(ColorMenuTest, EachItemCopiesItsTextFromASwatchTheListAndTheColorSwatch) 
         {19, "Gray50", "Name", "Gray50"},
         {19, "Gray50", "Index, Declared",
          "#declare Gray50 = color <128, 128, 128>/255;\r\npigment {color Gray50}"},
-        {19, "Gray50", "srgb <0.5, 0.5, 0.5>", "srgb <0.5, 0.5, 0.5>"},
-        {19, "Gray50", "#808080", "#808080"},
+        {19, "Gray50", "srgb", "srgb <0.5, 0.5, 0.5>"},
+        {19, "Gray50", "Hex", "#808080"},
         {29, "MediumAquamarine", "Percent", "0.196078, 0.8, 0.6"},
         {29, "MediumAquamarine", "Percent, Declared",
          "#declare MediumAquamarine = color red 0.196078 green 0.8 blue 0.6;\r\n"
          "pigment {color MediumAquamarine}"},
-        {29, "MediumAquamarine", "rgb <0.196078, 0.8, 0.6>", "rgb <0.196078, 0.8, 0.6>"},
-        {29, "MediumAquamarine", "#declare MediumAquamarine = srgb <0.196078, 0.8, 0.6>;",
+        {29, "MediumAquamarine", "rgb", "rgb <0.196078, 0.8, 0.6>"},
+        {29, "MediumAquamarine", "srgb, Declared",
          "#declare MediumAquamarine = srgb <0.196078, 0.8, 0.6>;"},
         {31, "Sky.Deep", "Name, Declared", "pigment {color Sky.Deep}"},
         {31, "Sky.Deep", "Index", "<26, 51, 230>/255"},
-        {31, "Sky.Deep", "srgb <0.0, 0.0, 0.5>", "srgb <0.0, 0.0, 0.5>"},
+        {31, "Sky.Deep", "srgb", "srgb <0.0, 0.0, 0.5>"},
     };
     for (const Case& c : cases) {
         const QString label = QString::fromLatin1(c.label);
@@ -178,7 +178,7 @@ TEST_F(ColorMenuTest, CopyAndCtrlCKeepTheirFormsAfterTheMenu) {
     Ui(*window).chkDeclare->setChecked(true);
     const std::string index = "#declare MediumAquamarine = color <50, 204, 153>/255;\r\n"
                               "pigment {color MediumAquamarine}";
-    for (const char* label : {"Percent", "Name", "srgb <0.196078, 0.8, 0.6>", "#32CC99"}) {
+    for (const char* label : {"Percent", "Name", "srgb", "Hex"}) {
         OnSwatch(29, QString::fromLatin1(label));
         EXPECT_TRUE(Ui(*window).optCopyIndex->isChecked()) << label;
         EXPECT_TRUE(Ui(*window).chkDeclare->isChecked()) << label;
