@@ -4,6 +4,7 @@
 #include "base/ui/accessibleroles.h"
 #include "base/ui/colorswatch.h"
 #include "base/ui/fittext.h"
+#include "base/ui/framebox.h"
 #include "base/ui/placecontrol.h"
 #include "base/ui/twips.h"
 #include "colour/ui/readabletext.h"
@@ -124,7 +125,7 @@ void FrmColorUi::BuildPaletteHint(QWidget* parent) {
 }
 
 void FrmColorUi::BuildCopyFrame(QWidget* parent) {
-    Frame6 = Place<QGroupBox>(parent, TwipsRect(120, 4380, 1095, 1940));
+    Frame6 = Place<FrameBox>(parent, TwipsRect(120, 4380, 1095, 1940));
     optCopyName = Captioned<QRadioButton>(Frame6, TwipsRect(120, 240, 735, 255), "Name");
     optCopyIndex = Captioned<QRadioButton>(Frame6, TwipsRect(120, 530, 735, 255), "Index");
     optCopyPercent = Captioned<QRadioButton>(Frame6, TwipsRect(120, 820, 855, 255), "Percent");
@@ -143,12 +144,12 @@ void FrmColorUi::SetMeasuredTexts(QWidget& window) {
 }
 
 void FrmColorUi::BuildPaletteAndIncFrames(QWidget* parent) {
-    Frame7 = Place<QGroupBox>(parent, TwipsRect(1320, 4380, 1095, 1095));
+    Frame7 = Place<FrameBox>(parent, TwipsRect(1320, 4380, 1095, 1095));
     cmdEditSamples =
         Button(Frame7, "Edit", "Edit POV Color Samples", TwipsRect(120, 300, 855, 315));
     cmdUpdateSamples =
         Button(Frame7, "Update", "Update POV Color Samples", TwipsRect(120, 660, 855, 315));
-    Frame5 = Place<QGroupBox>(parent, TwipsRect(2520, 4380, 1095, 1095));
+    Frame5 = Place<FrameBox>(parent, TwipsRect(2520, 4380, 1095, 1095));
     cmdEditInc = Button(Frame5, "Edit", "Edit \"Colors.inc\"", TwipsRect(120, 300, 855, 315));
     cmdAddColor =
         Button(Frame5, "Add", "Add a Color to \"Colors.inc\"", TwipsRect(120, 660, 855, 315));
