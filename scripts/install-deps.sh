@@ -17,7 +17,7 @@ packages_of() {
     # libxkbcommon-dev only keeps Qt's CMake files from reporting "Could NOT find XKB".
     build) echo cmake g++ make qt6-base-dev libfontconfig-dev libxkbcommon-dev liblcms2-dev libicu-dev ;;
     run) echo povray povray-includes xdg-utils fonts-wine ;;
-    test) echo libgtest-dev xvfb xdotool xclip imagemagick desktop-file-utils appstream dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi ;;
+    test) echo libgtest-dev xvfb xdotool xclip imagemagick desktop-file-utils appstream dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi x11-utils ;;
     package) echo dpkg-dev file lintian ;;
     bench) echo libbenchmark-dev libxdamage-dev ;;
     *) return 1 ;;
