@@ -267,9 +267,13 @@ TEST_F(ColorMenuTest, ReadEveryColourFormReloadsTheTable) {
     RunStartupSequence(*window);
     auto listed = [&] { return Ui(*window).lstSortName->findItems("Lagoon", Qt::MatchExactly); };
     EXPECT_TRUE(listed().isEmpty());
+    PressPalette(CellPixel(29));
     EXPECT_FALSE(OnColorSwatch(kEveryFormItem).everyFormChecked);
     EXPECT_EQ(ReadIniValue(folder.File("Orvanel.ini"), "ORVANEL", "AllColorForms"), "1");
     EXPECT_EQ(listed().size(), 1);
+    // The table was read again; the colour stays selected.
+    EXPECT_EQ(Shown(), "MediumAquamarine");
+    EXPECT_EQ(BoxCell(), QPoint(5, 3));
     EXPECT_TRUE(OnColorSwatch(kEveryFormItem).everyFormChecked);
     EXPECT_TRUE(listed().isEmpty());
 }

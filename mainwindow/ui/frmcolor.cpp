@@ -95,7 +95,7 @@ std::vector<ColorMenuSection> FrmColor::ColorMenuSections() {
                  // The table changes: the start-up sequence reads it afresh.
                  {QStringLiteral("Read Every Colour Form"), kAllColorFormsSwitch,
                   [this] { return state_.settings.AllColorForms; },
-                  [this](bool) { StartupSequence(); }}},
+                  [this](bool) { KeepingSelection([this] { StartupSequence(); }); }}},
                 platform_),
             [this](QMenu& menu, const ColorMenuContext&) { exchange_->AddActions(menu); }};
 }
@@ -402,7 +402,28 @@ void FrmColor::cmdAddColor_Click() {
     addColor_->Open();
 }
 
-void FrmColor::cmdUpdateSamples_Click() { update_->UpdateSamples(); }
+void FrmColor::cmdUpdateSamples_Click() {
+    // Update ends on the first cell of the palette LastPalette names, unless the settings ask
+    // to keep the colour.
+    if (state_.settings.KeepSelection)
+        KeepingSelection([this] { update_->UpdateSamples(); });
+    else
+        update_->UpdateSamples();
+}
+
+void FrmColor::KeepingSelection(const std::function<void()>& reload) {
+    const std::string before = selection_.ShownColorName();
+    reload();
+    if (before.empty() || before == selection_.ShownColorName())
+        return;
+    const ColorTable& table = *state_.table;
+    for (int i = 1; i <= table.ColorCount; ++i) {
+        if (table.ColorName[i] == before) {
+            selection_.SelectEntry(i);
+            return;
+        }
+    }
+}
 
 void FrmColor::cmdRenderSamples_Click() { update_->StartRender(); }
 

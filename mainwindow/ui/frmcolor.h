@@ -3,6 +3,8 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +79,9 @@ private:
     [[nodiscard]] QPoint KeyboardMenuPoint(const QObject* watched) const;
     [[nodiscard]] std::vector<ColorMenuSection> ColorMenuSections();
     void ApplyPaletteLook(bool scene37);
+    // Runs a reload of the table, which ends on the first cell of the palette it shows, then
+    // selects again the colour that was selected, by its name, where the table still holds it.
+    void KeepingSelection(const std::function<void()>& reload);
     // How the window and its own kinds of control show in the accessibility tree.
     static void ShowSeenControlsOnly();
     // The window's position, kept in the settings file for the next start.
