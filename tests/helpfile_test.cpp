@@ -3,7 +3,7 @@
 #include "mainwindow/helpfile.h"
 #include "support/tempfolder.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 TEST(HelpFile, FoundInstalledBesideTheProgramOrAboveItsBuildFolder) {
@@ -34,4 +34,4 @@ TEST(HelpFile, WhereItIsNamesTheSectionAndThePathOrWhereAnInstallPutsIt) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

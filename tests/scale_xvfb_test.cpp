@@ -11,7 +11,7 @@
 #include "support/windowfixture.h"
 #include "support/windowseam.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 SwatchRgb Rgb(QColor c) {
@@ -165,4 +165,4 @@ TEST_F(ScaleTest, FramesBordersClearTheirFirstControls) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -11,7 +11,7 @@
 #include "settings/settings.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 class WindowHabitsTest : public WindowTest {
@@ -107,4 +107,4 @@ TEST_F(WindowHabitsTest, EscapeClosesEveryMessageBoxAsItsCancelOrOnlyButton) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test
