@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
+
 #include "addcolor/ui/frmaddcolor.h"
 #include "base/ui/localtext.h"
 #include "render/palettestamp.h"
@@ -15,7 +17,7 @@
 namespace orvanel::test {
 namespace {
 
-const QString kLookItem = QStringLiteral("Show Palettes as in a POV-Ray 3.7 Scene");
+const QString kLookItem = QStringLiteral("Palettes as in a 3.7 Scene");
 const QString kEveryFormItem = QStringLiteral("Read Every Colour Form");
 const QString kStaleHint =
     QStringLiteral("The palettes show an earlier colour table: press Update to render them again.");
@@ -38,6 +40,9 @@ struct MenuSeen {
     std::vector<bool> enabled;
     bool lookChecked = false;
     bool everyFormChecked = false;
+    int width = 0;
+    // The items' tooltips, by their labels.
+    std::map<QString, QString> notes;
 };
 
 class ColorMenuTest : public WindowTest {
@@ -70,12 +75,15 @@ protected:
     }
     static void Read(QMenu& menu, const QString& choose, MenuSeen& seen) {
         seen.opened = true;
+        seen.width = menu.sizeHint().width();
         QAction* chosen = nullptr;
         for (QAction* action : menu.actions()) {
             if (action->isSeparator())
                 continue;
             seen.items.push_back(action->text());
             seen.enabled.push_back(action->isEnabled());
+            if (action->toolTip() != QString(action->text()).remove('&'))
+                seen.notes[action->text().section('\t', 0, 0)] = action->toolTip();
             if (action->text() == kLookItem)
                 seen.lookChecked = action->isChecked();
             if (action->text() == kEveryFormItem)
@@ -211,6 +219,23 @@ TEST_F(ColorMenuTest, TheMenuKeyAndShiftF10OpenItForTheSelection) {
         }
     }
     EXPECT_EQ(Shown(), "MediumAquamarine");
+}
+
+TEST_F(ColorMenuTest, NoWiderThanTheWindowWithItsNotesInTooltips) {
+    // The longest name of the table, whose texts the menu shows beside their labels.
+    WriteColorFile(std::string(kColors) +
+                   "#declare AVeryLongColourNameIndeedForTheMenu = color red 0.5 green 0.25 blue "
+                   "0.125;\n");
+    RunStartupSequence(*window);
+    PressPalette(CellPixel(32));
+    ASSERT_EQ(ShownColorName(*window), "AVeryLongColourNameIndeedForTheMenu");
+    MenuSeen seen = OnColorSwatch();
+    ASSERT_TRUE(seen.opened);
+    EXPECT_LE(seen.width, window->width());
+    EXPECT_EQ(seen.notes["srgb"], "as the swatch shows it in a POV-Ray 3.7 scene");
+    // No note in the column of the texts.
+    for (const QString& item : seen.items)
+        EXPECT_FALSE(item.contains("swatch shows")) << item.toStdString();
 }
 
 TEST_F(ColorMenuTest, AnEmptyCellOffersNothingToCopy) {

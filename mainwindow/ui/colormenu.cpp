@@ -21,7 +21,7 @@ QString ItemText(const std::string& text) {
 
 // How many average characters of the text the menu shows beside a label: enough to tell the
 // forms apart, and a menu as narrow as the window beside it.
-constexpr int kPreviewCharacters = 24;
+constexpr int kPreviewCharacters = 20;
 
 // The label, and beside it a preview of the text: its first line, cut to a width that keeps
 // the menu narrow.

@@ -88,15 +88,14 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
 std::vector<ColorMenuSection> FrmColor::ColorMenuSections() {
     return {AddCopySection,
             SimilarColorsSection(likeness_, [this](int index) { selection_.SelectEntry(index); }),
-            SwitchSection(
-                {{QStringLiteral("Show Palettes as in a POV-Ray 3.7 Scene"), kPaletteLookSwitch,
-                  [this] { return state_.settings.Look == PaletteLook::Scene37; },
-                  [this](bool on) { ApplyPaletteLook(on); }},
-                 // The table changes: the start-up sequence reads it afresh.
-                 {QStringLiteral("Read Every Colour Form"), kAllColorFormsSwitch,
-                  [this] { return state_.settings.AllColorForms; },
-                  [this](bool) { KeepingSelection([this] { StartupSequence(); }); }}},
-                platform_),
+            SwitchSection({{QStringLiteral("Palettes as in a 3.7 Scene"), kPaletteLookSwitch,
+                            [this] { return state_.settings.Look == PaletteLook::Scene37; },
+                            [this](bool on) { ApplyPaletteLook(on); }},
+                           // The table changes: the start-up sequence reads it afresh.
+                           {QStringLiteral("Read Every Colour Form"), kAllColorFormsSwitch,
+                            [this] { return state_.settings.AllColorForms; },
+                            [this](bool) { KeepingSelection([this] { StartupSequence(); }); }}},
+                          platform_),
             [this](QMenu& menu, const ColorMenuContext&) { exchange_->AddActions(menu); }};
 }
 
