@@ -80,6 +80,13 @@ TEST_F(ScaleTest, LettersGrowWithTheScreensPixelsInBothWindows) {
     WriteColorFile(GeneratedColorFile(20));
     Start();
     FrmAddColor& dialog = OpenAddDialog();
+    // Pictures of both windows for a person to look at, where the run asks for them.
+    const QString shots = qEnvironmentVariable("ORVANEL_SHOTS");
+    if (!shots.isEmpty()) {
+        Ui(dialog).txtColorName->setText("Gray50");
+        window->grab().save(shots + "/main.png");
+        dialog.grab().save(shots + "/add.png");
+    }
     const QWidget* labels[] = {Ui(dialog).Label1, Ui(*window).lblColorName, Ui(*window).Label2};
     for (const QWidget* label : labels) {
         const QImage image = const_cast<QWidget*>(label)->grab().toImage();
