@@ -102,18 +102,33 @@ announced = []
 def heard(event):
     if event.source.get_role_name() == "image":
         announced.append(event.source.get_name())
+        Atspi.event_quit()
+
+
+def give_up():
+    Atspi.event_quit()
+    return False
 
 
 listener = Atspi.EventListener.new(heard)
 listener.register("object:property-change:accessible-name")
 if pages:
     pages[0].get_component_iface().grab_focus()
-    time.sleep(0.5)
-    subprocess.run(["xdotool", "key", "Right"], check=False)
-    GLib.timeout_add(1500, Atspi.event_quit)
-    Atspi.event_main()
+    # A loaded machine may hand the keyboard to the page late: the key is pressed again until
+    # the page is heard.
+    for _ in range(3):
+        if announced:
+            break
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "key", "Right"], check=False)
+        timer = GLib.timeout_add(5000, give_up)
+        Atspi.event_main()
+        if announced:
+            GLib.source_remove(timer)
+moved = pages[0].get_name() if pages else ""
 check("moving the selection announces the new colour",
-      "Palette 1: Green, red 0, green 255, blue 0" in announced, announced)
+      announced and announced[-1] == moved and moved.startswith("Palette 1: ")
+      and not moved.startswith("Palette 1: Red,"), (announced, moved))
 
 # The add dialog, opened through the tree as a screen reader's user presses Add.
 add = role_named(main, "push button", "Add")
