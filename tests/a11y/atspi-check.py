@@ -97,23 +97,31 @@ check("one palette page tells the selection",
 
 # Moving the selection from the keyboard renames the page, which a screen reader announces.
 announced = []
+listening = False
+
+
+def stop_listening():
+    global listening
+    if listening:
+        listening = False
+        Atspi.event_quit()
 
 
 def heard(event):
     if event.source.get_role_name() == "image":
         announced.append(event.source.get_name())
-        Atspi.event_quit()
+        stop_listening()
 
 
 def give_up():
-    Atspi.event_quit()
+    stop_listening()
     return False
 
 
 listener = Atspi.EventListener.new(heard)
 listener.register("object:property-change:accessible-name")
 if pages:
-    pages[0].get_component_iface().grab_focus()
+    Atspi.Component.grab_focus(pages[0])
     # A loaded machine may hand the keyboard to the page late: the key is pressed again until
     # the page is heard.
     for _ in range(3):
@@ -122,6 +130,7 @@ if pages:
         time.sleep(0.5)
         subprocess.run(["xdotool", "key", "Right"], check=False)
         timer = GLib.timeout_add(5000, give_up)
+        listening = True
         Atspi.event_main()
         if announced:
             GLib.source_remove(timer)
@@ -134,7 +143,7 @@ check("moving the selection announces the new colour",
 add = role_named(main, "push button", "Add")
 check("Add is in the tree", add is not None)
 if add is not None:
-    add.get_action_iface().do_action(0)
+    Atspi.Action.do_action(add, 0)
 dialog = wait_for(lambda: window_named(app, "Add to Colors.Inc"))
 check("the add dialog opens", dialog is not None)
 if dialog is not None:
