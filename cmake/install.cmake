@@ -17,6 +17,9 @@ endif()
 
 install(TARGETS orvanel RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 install(FILES ${ORVANEL_DATA_FILES} DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+# The help (F1) is the README's "Using Orvanel".
+install(FILES README.md DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+install(FILES README.md DESTINATION share/doc/orvanel)
 
 # The program finds these places from its own: its folder named bin, the scene in share/orvanel.
 install(TARGETS orvanel RUNTIME DESTINATION bin)

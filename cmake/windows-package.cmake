@@ -4,7 +4,9 @@
 # settings file so that the folder stays the program folder wherever it is unpacked.
 
 install(TARGETS orvanel RUNTIME DESTINATION . COMPONENT program)
-install(FILES ${ORVANEL_DATA_FILES} ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT program)
+# The help (F1) is the README's "Using Orvanel", read beside the program.
+install(FILES ${ORVANEL_DATA_FILES} ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+        DESTINATION . COMPONENT program)
 
 # Qt finds its plugins in the program's own folder.
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
