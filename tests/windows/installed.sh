@@ -175,6 +175,9 @@ xdotool windowfocus --sync "$main" 2> /dev/null; sleep 0.3
 press "${cmd_edit_inc[@]}"
 check_soon "an editor window names the colour file" yes \
     sh -c "xdotool search --onlyvisible --name 'my colors.inc|MYCOLO~1.INC' > /dev/null && echo yes"
+# Closed again, as a person does, so it covers nothing below.
+editor=$(xdotool search --onlyvisible --name 'my colors.inc|MYCOLO~1.INC' 2> /dev/null | head -1)
+[ -z "$editor" ] || { xdotool windowfocus --sync "$editor" 2> /dev/null; keys alt+F4; }
 
 echo "# Close writes LastPalette through the profile routine"
 xdotool windowfocus --sync "$main" 2> /dev/null; sleep 0.3
@@ -182,6 +185,26 @@ press "${cmd_close[@]}"
 wait_until 20 ended
 check "Close ends the program" yes "$(ended && echo yes)"
 check "LastPalette is written" "LastPalette=1" "$(ini_text | grep LastPalette)"
+
+echo "# Pick takes the colour of a pixel of another window, which sees no click"
+start_program
+selected=$(pixel_now 300 48)
+press "${cmd_add[@]}"
+wait_until 20 has_window '^Add to Colors.Inc$'
+dialog=$(window_of '^Add to Colors.Inc$')
+xdotool windowfocus --sync "$dialog" 2> /dev/null; sleep 0.3
+xdotool mousemove --window "$dialog" 121 13 click 1; sleep 0.5
+# Green, the second cell of the first palette, in the main window.
+xdotool mousemove --window "$main" 37 53 click 1; sleep 0.5
+dialog_pixel() {
+    import -window "$dialog" "$work/dialog.png"
+    convert "$work/dialog.png" -format "%[pixel:p{184,40}]" info: | sed 's/srgb(\(.*\))/\1/'
+}
+check_soon "the dialog's swatch shows the picked colour" "0,255,0" dialog_pixel
+check_soon "the main window took no click: its selection stays" "$selected" pixel_now 300 48
+xdotool windowfocus --sync "$main" 2> /dev/null; sleep 0.3
+press "${cmd_close[@]}"
+wait_until 20 ended
 
 [ "$failures" -eq 0 ] || { echo "$failures checks failed"; cat "$work/program.log"; exit 1; }
 echo "all checks passed"
