@@ -4,7 +4,16 @@
 
 namespace orvanel {
 
-std::string TableHintText(bool stalePalettes, int unreadColors) {
+std::string TableHintText(bool stalePalettes, int unreadColors, const std::string& recordPath,
+                          RecordProblem recordProblem) {
+    if (recordProblem != RecordProblem::None) {
+        // Update renames its record over anything but a folder.
+        const std::string mend = recordProblem == RecordProblem::Folder
+                                     ? "remove it, then press Update."
+                                     : "press Update to render the palettes again.";
+        return "The palettes' record " + recordPath + " cannot be read, " +
+               std::string(RecordProblemText(recordProblem)) + ": " + mend;
+    }
     if (stalePalettes)
         return kStalePalettesHint;
     if (unreadColors <= 0)

@@ -297,7 +297,7 @@ TEST_F(RenderTest, FewerProcessesThanPalettesEachTakeAShareAndEveryFrameIsCounte
     for (int p = 1; p <= 12; ++p)
         std::filesystem::remove(folder.File(BitmapName(p)));
     ASSERT_TRUE(PrepareRenderFolder(folder.Path()));
-    RenderJob job(folder.Path(), 12, colorInc);
+    RenderJob job(folder.Path(), 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, colorInc);
     std::vector<int> counts;
     job.OnStatusChange([&] { counts.push_back(job.Status().rendered); });
     ASSERT_TRUE(job.Start(*MakeRenderCommand(povExe, folder.Path()), 3));

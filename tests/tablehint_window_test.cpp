@@ -111,7 +111,7 @@ TEST_F(TableHintTest, PalettesOfAnotherTableSaySoAndTheirSwatchesStillWork) {
     // A bitmap without a record.
     EXPECT_TRUE(HintShown());
     EXPECT_EQ(HintText(), kStalePalettesHint);
-    ASSERT_TRUE(WritePaletteStamp(folder.Path(), PaletteDigest(*State(*window).table, "")));
+    RecordPalettesOf(folder.Path(), *State(*window).table);
     RunStartupSequence(*window);
     EXPECT_FALSE(HintShown());
     // Another colour file, the palettes left as they were.

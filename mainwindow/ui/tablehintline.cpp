@@ -1,8 +1,10 @@
 #include "tablehintline.h"
 
+#include "base/paths.h"
 #include "mainwindow/colorfileload.h"
 #include "mainwindow/tablehint.h"
 #include "render/palettestamp.h"
+#include "table/palettecount.h"
 #include "table/palettelook.h"
 
 namespace orvanel {
@@ -14,17 +16,23 @@ void TableHintLine::TableLoaded() {
     Show();
 }
 
-bool TableHintLine::PalettesAreStale() const {
+bool TableHintLine::PalettesAreStale(const PaletteRecord& record) const {
     if (!state_.CurrentPalette || *state_.CurrentPalette >= static_cast<int>(ui_.imgSamples.size()))
         return false;
     // Only a palette the user sees can show an earlier table.
-    const PaletteImage* shown = ui_.imgSamples[*state_.CurrentPalette];
+    const int palette = *state_.CurrentPalette;
+    const PaletteImage* shown = ui_.imgSamples[palette];
+    const ColorTable& table = *state_.table;
     return !shown->Picture().isNull() &&
-           !PalettesShowTable(programFolder_, *state_.table, LookName(state_.settings.Look));
+           !PaletteShowsTable(record, table, palette, ComputePaletteCount(table.ColorCount),
+                              LookName(state_.settings.Look));
 }
 
 void TableHintLine::Show() {
-    const std::string text = TableHintText(PalettesAreStale(), unreadColors_);
+    const PaletteRecordRead read = ReadPaletteRecord(programFolder_);
+    const std::string text =
+        TableHintText(PalettesAreStale(read.record), unreadColors_,
+                      InFolder(programFolder_, kPaletteStampName), read.problem);
     ui_.lblTableHint->setText(QString::fromStdString(text));
     ui_.lblTableHint->setVisible(!text.empty());
 }

@@ -5,11 +5,13 @@
 
 #include "frmcolorui.h"
 #include "mainwindow/sharedstate.h"
+#include "render/palettestamp.h"
 
 namespace orvanel {
 
-// The quiet line under the frames: the palettes shown were rendered from another table, or the
-// load left colours of the colour file unread. Hidden when neither holds.
+// The quiet line under the frames: the palettes' record cannot be read, the palettes shown were
+// rendered from another table, or the load left colours of the colour file unread. Hidden when
+// none holds.
 class TableHintLine {
 public:
     TableHintLine(const std::string& programFolder, const SharedState& state, FrmColorUi& ui)
@@ -24,7 +26,7 @@ public:
     void Show();
 
 private:
-    [[nodiscard]] bool PalettesAreStale() const;
+    [[nodiscard]] bool PalettesAreStale(const PaletteRecord& record) const;
 
     const std::string& programFolder_;
     const SharedState& state_;

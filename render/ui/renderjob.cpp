@@ -37,10 +37,10 @@ std::string ExitReason(int exitCode, QProcess::ExitStatus exitStatus) {
 
 } // namespace
 
-RenderJob::RenderJob(std::string programFolder, int paletteCount, std::string colorIncPath)
+RenderJob::RenderJob(std::string programFolder, int paletteCount, std::vector<int> frames,
+                     std::string colorIncPath)
     : programFolder_(std::move(programFolder)), paletteCount_(paletteCount),
-      colorIncPath_(std::move(colorIncPath)) {
-    status_.palettes = PaletteFramesFor(paletteCount).rendered;
+      frames_(std::move(frames)), colorIncPath_(std::move(colorIncPath)) {
     writtenCheck_.setSingleShot(true);
     writtenCheck_.setInterval(kWrittenCheckMs);
     connect(&writtenCheck_, &QTimer::timeout, this, &RenderJob::CheckWritten);
@@ -49,7 +49,11 @@ RenderJob::RenderJob(std::string programFolder, int paletteCount, std::string co
 RenderJob::~RenderJob() { Stop(); }
 
 bool RenderJob::Start(const RenderCommand& command, int processes) {
-    for (FrameShare share : ShareFrames(status_.palettes, processes)) {
+    const std::vector<FrameShare> shares = ShareFrames(frames_, processes);
+    status_.palettes = 0;
+    for (FrameShare share : shares)
+        status_.palettes += ShareLength(share);
+    for (FrameShare share : shares) {
         auto worker = std::make_unique<Worker>();
         worker->share = share;
         // One render thread each: a frame is mostly parsing, which one thread does anyway.
@@ -86,6 +90,10 @@ bool RenderJob::Running() const {
         return w->process->state() != QProcess::NotRunning;
     });
 }
+
+void RenderJob::OnInstalled(std::function<void(int)> listener) { installed_ = std::move(listener); }
+
+void RenderJob::OnVerdict(std::function<void()> listener) { verdictGiven_ = std::move(listener); }
 
 std::string RenderJob::StatusText() const { return RenderStatusText(status_); }
 
@@ -139,9 +147,12 @@ bool RenderJob::FrameComplete(const Worker& worker, int index) const {
 
 void RenderJob::InstallNext(Worker& worker) {
     const int frame = worker.share.first + worker.installed;
-    if (InstallRenderedBitmap(programFolder_, PaletteBitmapName(frame, paletteCount_)))
-        ++status_.rendered;
     ++worker.installed;
+    if (!InstallRenderedBitmap(programFolder_, PaletteBitmapName(frame, paletteCount_)))
+        return;
+    ++status_.rendered;
+    if (installed_)
+        installed_(frame);
 }
 
 void RenderJob::CheckWritten() {
@@ -157,8 +168,11 @@ void RenderJob::GiveVerdictWhenAllIn() {
         std::all_of(workers_.begin(), workers_.end(), [](const std::unique_ptr<Worker>& w) {
             return w->ended || w->installed == ShareLength(w->share);
         });
-    if (allIn)
-        status_.verdict = failed_ ? RenderVerdict::Failed : RenderVerdict::Finished;
+    if (!allIn)
+        return;
+    status_.verdict = failed_ ? RenderVerdict::Failed : RenderVerdict::Finished;
+    if (verdictGiven_)
+        verdictGiven_();
 }
 
 void RenderJob::Changed() {
