@@ -123,5 +123,22 @@ TEST_F(TableHintTest, PalettesOfAnotherTableSaySoAndTheirSwatchesStillWork) {
     EXPECT_EQ(Shown(), "Moss");
 }
 
+TEST_F(TableHintTest, ARecordThatCannotBeReadSaysWhy) {
+    UseColorFile("#declare Rose = color red 0.9 green 0.2 blue 0.4;\n");
+    WriteBitmap("Colors01.bmp", Qt::red);
+    const std::string record = folder.File(kPaletteStampName);
+    std::filesystem::create_directory(record);
+    Start();
+    EXPECT_TRUE(HintShown());
+    EXPECT_EQ(HintText(), "The palettes' record " + record +
+                              " cannot be read, it is a folder: remove it, then press Update.");
+    std::filesystem::remove(record);
+    folder.Write(kPaletteStampName, "not a record");
+    RunStartupSequence(*window);
+    EXPECT_EQ(HintText(), "The palettes' record " + record +
+                              " cannot be read, it holds no record of the palettes: press Update "
+                              "to render the palettes again.");
+}
+
 } // namespace
 } // namespace orvanel::testing
