@@ -12,30 +12,27 @@
 #include "render/includepath.h"
 #include "render/palettestamp.h"
 #include "render/rendercommand.h"
-#include "render/renderermessage.h"
 #include "render/renderframes.h"
 #include "render/renderheader.h"
 #include "render/renderini.h"
 #include "render/renderoutput.h"
-#include "render/renderstatus.h"
 #include "render/sampleinclude.h"
+#include "scene/colorforms.h"
+#include "scene/otherdeclarations.h"
 #include "support/tempfolder.h"
-#include "table/colorforms.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
-#include "table/otherdeclarations.h"
 #include "table/palettebitmap.h"
-#include "table/palettecount.h"
 
 namespace orvanel {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 ColorTable TableOf(int count) {
     ColorTable table;
     if (count >= kBuiltInCount) {
-        EXPECT_EQ(LoadColorTableFromText(table, testing::GeneratedColorFile(count - kBuiltInCount)),
+        EXPECT_EQ(LoadColorTableFromText(table, test::GeneratedColorFile(count - kBuiltInCount)),
                   LoadResult::Completed);
     }
     return table;
@@ -369,7 +366,7 @@ TEST(PaletteRecord, WrittenAndReadBackAndWhatCannotBeReadSaysWhy) {
     folder.Write(kPaletteStampName, "d378469e53516bfb\r\n");
     EXPECT_EQ(ReadPaletteRecord(folder.Path()).problem, RecordProblem::NotARecord);
     std::filesystem::remove(folder.File(kPaletteStampName));
-    ASSERT_TRUE(testing::MakeFifo(folder.File(kPaletteStampName)));
+    ASSERT_TRUE(test::MakeFifo(folder.File(kPaletteStampName)));
     EXPECT_EQ(ReadPaletteRecord(folder.Path()).problem, RecordProblem::NotRegularFile);
     // Update renames its record over a pipe, and over a link without following it.
     ASSERT_TRUE(WritePaletteRecord(folder.Path(), record));
@@ -405,7 +402,7 @@ TEST(PaletteRecord, OnlyPalettesThatChangedOrLackAWholeBitmapAreRendered) {
     folder.Write(PaletteBitmapName(3, 3), WholeBitmap().substr(0, 1000));
     EXPECT_EQ(PalettesToRender(folder.Path(), record, wanted), (std::vector<int>{1, 3}));
     std::filesystem::remove(folder.File(PaletteBitmapName(3, 3)));
-    ASSERT_TRUE(testing::MakeFifo(folder.File(PaletteBitmapName(3, 3))));
+    ASSERT_TRUE(test::MakeFifo(folder.File(PaletteBitmapName(3, 3))));
     EXPECT_EQ(PalettesToRender(folder.Path(), record, wanted), (std::vector<int>{1, 3}));
 }
 

@@ -1,11 +1,11 @@
 #include "tablehintline.h"
 
 #include "base/paths.h"
+#include "colour/palettelook.h"
 #include "mainwindow/colorfileload.h"
 #include "mainwindow/tablehint.h"
 #include "render/palettestamp.h"
-#include "table/palettecount.h"
-#include "table/palettelook.h"
+#include "table/palettebitmap.h"
 
 namespace orvanel {
 

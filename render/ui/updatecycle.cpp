@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "base/platformchoices.h"
 #include "base/readfile.h"
+#include "colour/palettelook.h"
 #include "render/changedpalettes.h"
 #include "render/colorfilelink.h"
 #include "render/includepath.h"
@@ -19,11 +20,10 @@
 #include "render/renderprocesses.h"
 #include "render/sampleinclude.h"
 #include "renderjob.h"
+#include "scene/otherdeclarations.h"
 #include "settings/seeding.h"
 #include "settings/settingskeys.h"
 #include "table/palettebitmap.h"
-#include "table/palettecount.h"
-#include "table/palettelook.h"
 
 namespace orvanel {
 

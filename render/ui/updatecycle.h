@@ -11,7 +11,7 @@
 #include "render/palettestamp.h"
 #include "settings/settings.h"
 #include "table/colortable.h"
-#include "table/otherdeclarations.h"
+#include "scene/otherdeclarations.h"
 
 namespace orvanel {
 

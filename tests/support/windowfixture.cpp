@@ -13,9 +13,8 @@
 #include "base/ui/twips.h"
 #include "render/palettestamp.h"
 #include "table/palettebitmap.h"
-#include "table/palettecount.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 
 WindowTest::WindowTest() {
     platform.busyShown = [] { return QApplication::overrideCursor() != nullptr; };
@@ -117,4 +116,4 @@ void RendererTest::SetUp() {
         GTEST_SKIP() << "POV-Ray is not installed";
 }
 
-} // namespace orvanel::testing
+} // namespace orvanel::test
