@@ -61,9 +61,17 @@ bool RenderJob::Start(const RenderCommand& command, int processes) {
         connect(w.process.get(), &QProcess::readyRead, this, [this, &w] { ReadOutput(w); });
         connect(w.process.get(), &QProcess::finished, this,
                 [this, &w](int code, QProcess::ExitStatus exit) { Finished(w, code, exit); });
+        connect(w.process.get(), &QProcess::errorOccurred, this,
+                [this, &w](QProcess::ProcessError e) {
+                    if (e == QProcess::FailedToStart)
+                        FailedToStart(w);
+                });
+        const bool first = workers_.empty();
         workers_.push_back(std::move(worker));
         w.process->start();
-        if (!w.process->waitForStarted()) {
+        // The first start says whether the renderer starts at all; the others are not waited
+        // for, so the box comes at once, and one that fails later fails the render.
+        if (first && !w.process->waitForStarted()) {
             Stop();
             return false;
         }
@@ -116,6 +124,18 @@ void RenderJob::Finished(Worker& worker, int exitCode, QProcess::ExitStatus exit
         failed_ = true;
         std::string reason = NamingColorFile(FailureReason(worker.output), colorIncPath_);
         status_.reason = reason.empty() ? ExitReason(exitCode, exitStatus) : reason;
+    }
+    GiveVerdictWhenAllIn();
+    Changed();
+}
+
+void RenderJob::FailedToStart(Worker& worker) {
+    if (worker.ended)
+        return;
+    worker.ended = true;
+    if (!failed_) {
+        failed_ = true;
+        status_.reason = "The renderer could not be started.";
     }
     GiveVerdictWhenAllIn();
     Changed();

@@ -29,7 +29,8 @@ public:
     ~RenderJob() override;
 
     // Starts that many processes, each on a share of the frames with one render thread; false,
-    // with none left running, when one cannot start.
+    // with none left running, when the first cannot start. One of the others that cannot start
+    // fails the render.
     [[nodiscard]] bool Start(const RenderCommand& command, int processes);
     void Stop();
     [[nodiscard]] bool Running() const;
@@ -55,6 +56,7 @@ private:
 
     void ReadOutput(Worker& worker);
     void Finished(Worker& worker, int exitCode, QProcess::ExitStatus exitStatus);
+    void FailedToStart(Worker& worker);
     // Moves the share's frames that are complete into the program folder, once each, in order;
     // a frame the renderer has reported but whose bitmap is still being written is looked at
     // again shortly.

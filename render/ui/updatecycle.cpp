@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <system_error>
 
 #include "base/filewrite.h"
@@ -54,6 +55,11 @@ UpdateCycle::~UpdateCycle() = default;
 void UpdateCycle::UpdateSamples() {
     // An earlier render still running (its box answered early) ends before anything is written.
     job_.reset();
+    // What the colour file declares besides its colours, read beside the start-up sequence's own
+    // read of the file.
+    const std::string colorInc = host_.settings().ColorIncPath;
+    std::future<OtherDeclarations> reading =
+        std::async(std::launch::async, [colorInc] { return OtherDeclarationsOf(colorInc); });
     host_.runStartupSequence();
     if (host_.colorFileUnreadable()) {
         CannotRead();
@@ -63,7 +69,10 @@ void UpdateCycle::UpdateSamples() {
         NothingToRender();
         return;
     }
-    const OtherDeclarations declarations = OtherDeclarationsOf(host_.settings().ColorIncPath);
+    // The settings may name another colour file now.
+    const OtherDeclarations declarations = host_.settings().ColorIncPath == colorInc
+                                               ? reading.get()
+                                               : OtherDeclarationsOf(host_.settings().ColorIncPath);
     if (!WriteSampleInclude(host_.table(), host_.programFolder, declarations)) {
         CannotWrite(kSampleIncludeName);
     } else if (StartRender(declarations)) {

@@ -9,9 +9,9 @@
 
 #include "base/platform.h"
 #include "render/palettestamp.h"
+#include "scene/otherdeclarations.h"
 #include "settings/settings.h"
 #include "table/colortable.h"
-#include "scene/otherdeclarations.h"
 
 namespace orvanel {
 

@@ -41,6 +41,7 @@ FrmColor& WindowTest::Start() {
     window = std::make_unique<FrmColor>(folder.Path(), platform);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    AwaitUnreadCount(*window);
     return *window;
 }
 
