@@ -153,7 +153,7 @@ bool WritePaletteRecord(const std::string& programFolder, const PaletteRecord& r
     std::string text;
     for (const auto& [bitmap, source] : record)
         text += RecordLine(bitmap, source);
-    return ReplaceGeneratedFile(InFolder(programFolder, kPaletteStampName), text);
+    return ReplaceGeneratedFile(InFolder(programFolder, kPaletteStampName), text, WriteSync::Never);
 }
 
 bool PaletteShowsTable(const PaletteRecord& record, const ColorTable& table, int palette,

@@ -56,7 +56,7 @@ std::string RenderHeaderText(const ColorTable& table, const std::optional<std::s
 }
 
 bool WriteRenderHeader(const std::string& programFolder, const std::string& text) {
-    return ReplaceGeneratedFile(InFolder(programFolder, kRenderHeaderName), text);
+    return ReplaceGeneratedFile(InFolder(programFolder, kRenderHeaderName), text, WriteSync::Never);
 }
 
 } // namespace orvanel
