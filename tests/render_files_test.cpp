@@ -9,6 +9,7 @@
 #include "base/platformchoices.h"
 #include "render/changedpalettes.h"
 #include "render/colorfilelink.h"
+#include "render/declarationcache.h"
 #include "render/includepath.h"
 #include "render/palettestamp.h"
 #include "render/rendercommand.h"
@@ -404,6 +405,24 @@ TEST(PaletteRecord, OnlyPalettesThatChangedOrLackAWholeBitmapAreRendered) {
     std::filesystem::remove(folder.File(PaletteBitmapName(3, 3)));
     ASSERT_TRUE(test::MakeFifo(folder.File(PaletteBitmapName(3, 3))));
     EXPECT_EQ(PalettesToRender(folder.Path(), record, wanted), (std::vector<int>{1, 3}));
+}
+
+TEST(DeclarationCache, KeptWhileTheFileStaysAsItWasAndReadAgainOnceItChanges) {
+    TempFolder folder;
+    const std::string path = folder.Write("colors.inc", "#macro Mix (A)\n#end\n");
+    DeclarationCache cache;
+    cache.Prepare(path);
+    const KnownDeclarations first = cache.Of(path);
+    EXPECT_EQ(first.declarations.names, OtherDeclarations::Names{"Mix"});
+    EXPECT_EQ(cache.Of(path).digest, first.digest);
+    // Another length: read again, whether asked ahead or not.
+    folder.Write("colors.inc", "#macro Mix (A)\n#end\n#declare Sand = White * 0.8;\n");
+    EXPECT_TRUE(cache.Of(path).declarations.names.contains("Sand"));
+    EXPECT_NE(cache.Of(path).digest, first.digest);
+    folder.Write("colors.inc", "#declare Dust = <1, 1, 1>;\n");
+    cache.Prepare(path);
+    EXPECT_EQ(cache.Of(path).declarations.names, OtherDeclarations::Names{"Dust"});
+    EXPECT_TRUE(cache.Of(folder.File("missing.inc")).declarations.names.empty());
 }
 
 // The colour file as the header names it, after the link step of the render cycle.

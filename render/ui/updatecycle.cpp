@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <future>
 #include <system_error>
 
 #include "base/filewrite.h"
@@ -39,13 +38,6 @@ constexpr std::size_t kLongestScene = 1 << 20;
 // File times may lag the clock by a tick of the system's own.
 constexpr auto kFileTimeSlack = std::chrono::milliseconds(50);
 
-std::string Lines(const OtherDeclarations::Names& names) {
-    std::string text;
-    for (const std::string& name : names)
-        text += name + '\n';
-    return text;
-}
-
 } // namespace
 
 UpdateCycle::UpdateCycle(UpdateHost host) : host_(std::move(host)) {}
@@ -55,11 +47,8 @@ UpdateCycle::~UpdateCycle() = default;
 void UpdateCycle::UpdateSamples() {
     // An earlier render still running (its box answered early) ends before anything is written.
     job_.reset();
-    // What the colour file declares besides its colours, read beside the start-up sequence's own
-    // read of the file.
-    const std::string colorInc = host_.settings().ColorIncPath;
-    std::future<OtherDeclarations> reading =
-        std::async(std::launch::async, [colorInc] { return OtherDeclarationsOf(colorInc); });
+    // Read ahead where the file has changed, beside the start-up sequence's own read of it.
+    declarations_.Prepare(host_.settings().ColorIncPath);
     host_.runStartupSequence();
     if (host_.colorFileUnreadable()) {
         CannotRead();
@@ -69,11 +58,8 @@ void UpdateCycle::UpdateSamples() {
         NothingToRender();
         return;
     }
-    // The settings may name another colour file now.
-    const OtherDeclarations declarations = host_.settings().ColorIncPath == colorInc
-                                               ? reading.get()
-                                               : OtherDeclarationsOf(host_.settings().ColorIncPath);
-    if (!WriteSampleInclude(host_.table(), host_.programFolder, declarations)) {
+    const KnownDeclarations& declarations = declarations_.Of(host_.settings().ColorIncPath);
+    if (!WriteSampleInclude(host_.table(), host_.programFolder, declarations.declarations)) {
         CannotWrite(kSampleIncludeName);
     } else if (StartRender(declarations)) {
         WaitForRender();
@@ -90,10 +76,12 @@ bool UpdateCycle::StartRender() {
         NothingToRender();
         return false;
     }
-    return StartRender(OtherDeclarationsOf(host_.settings().ColorIncPath));
+    return StartRender(declarations_.Of(host_.settings().ColorIncPath));
 }
 
-bool UpdateCycle::StartRender(const OtherDeclarations& declarations) {
+void UpdateCycle::ReadDeclarationsAhead() { declarations_.Prepare(host_.settings().ColorIncPath); }
+
+bool UpdateCycle::StartRender(const KnownDeclarations& declarations) {
     // One render at a time: a new one must not write beside the one before.
     job_.reset();
     unwatchedStart_.reset();
@@ -102,7 +90,8 @@ bool UpdateCycle::StartRender(const OtherDeclarations& declarations) {
     const bool linked = LinkColorFile(host_.programFolder, settings.ColorIncPath);
     const std::string lead = RenderHeaderLead(StockColorsOf(settings.PovExePath),
                                               ColorFileInclude(settings.ColorIncPath, linked));
-    bool started = WriteRenderFiles(PaletteFramesFor(palettes).finalFrame, lead, declarations);
+    bool started =
+        WriteRenderFiles(PaletteFramesFor(palettes).finalFrame, lead, declarations.declarations);
     if (started) {
         wanted_ = WantedSources(palettes, lead, declarations);
         record_ = ReadPaletteRecord(host_.programFolder).record;
@@ -134,7 +123,7 @@ bool UpdateCycle::WriteRenderFiles(int finalFrame, const std::string& headerLead
 
 std::vector<PaletteSource> UpdateCycle::WantedSources(int paletteCount,
                                                       const std::string& headerLead,
-                                                      const OtherDeclarations& declarations) {
+                                                      const KnownDeclarations& declarations) {
     const SettingsValues& settings = host_.settings();
     const std::string scene =
         ReadWholeFile(InFolder(host_.programFolder, kSampleSceneName), kLongestScene)
@@ -144,8 +133,7 @@ std::vector<PaletteSource> UpdateCycle::WantedSources(int paletteCount,
     // The entries' lines of the header and the sample include follow from the entries and from
     // what else the colour file declares.
     const std::string shared =
-        FieldsDigest({scene, headerLead, renderer, settings.ColorIncPath, Lines(declarations.names),
-                      Lines(declarations.notColors)});
+        FieldsDigest({scene, headerLead, renderer, settings.ColorIncPath, declarations.digest});
     std::vector<PaletteSource> sources;
     for (int palette = 1; palette <= paletteCount; ++palette)
         sources.push_back(

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/platform.h"
+#include "render/declarationcache.h"
 #include "render/palettestamp.h"
 #include "scene/otherdeclarations.h"
 #include "settings/settings.h"
@@ -43,18 +44,21 @@ public:
     UpdateCycle& operator=(const UpdateCycle&) = delete;
 
     void UpdateSamples();
+    // Reads ahead, on a thread of its own, what the colour file declares besides its colours,
+    // for the next Update: once a load completes, or a colour has been added.
+    void ReadDeclarationsAhead();
     // False when the renderer was not started; the reason has been shown.
     bool StartRender();
 
 private:
     // declarations: what the colour file declares besides its colours, read once per cycle.
-    bool StartRender(const OtherDeclarations& declarations);
+    bool StartRender(const KnownDeclarations& declarations);
     [[nodiscard]] bool WriteRenderFiles(int finalFrame, const std::string& headerLead,
                                         const OtherDeclarations& declarations);
     // What each palette would be rendered from now, palette 1 first.
     [[nodiscard]] std::vector<PaletteSource> WantedSources(int paletteCount,
                                                            const std::string& headerLead,
-                                                           const OtherDeclarations& declarations);
+                                                           const KnownDeclarations& declarations);
     [[nodiscard]] bool StartRenderer(int paletteCount, std::vector<int> palettes);
     // Before the render: the record no longer speaks for the bitmaps about to be replaced, nor
     // for bitmaps of another palette count.
@@ -78,6 +82,7 @@ private:
     PaletteRecord record_;
     std::vector<int> installed_;
     std::optional<std::filesystem::file_time_type> unwatchedStart_;
+    DeclarationCache declarations_;
 };
 
 } // namespace orvanel
