@@ -43,6 +43,8 @@ RenderJob::RenderJob(std::string programFolder, int paletteCount, std::vector<in
     writtenCheck_.setSingleShot(true);
     writtenCheck_.setInterval(kWrittenCheckMs);
     connect(&writtenCheck_, &QTimer::timeout, this, &RenderJob::CheckWritten);
+    startNext_.setInterval(0);
+    connect(&startNext_, &QTimer::timeout, this, &RenderJob::StartNext);
 }
 
 RenderJob::~RenderJob() { Stop(); }
@@ -66,28 +68,44 @@ bool RenderJob::Start(const RenderCommand& command, int processes) {
                     if (e == QProcess::FailedToStart)
                         FailedToStart(w);
                 });
-        const bool first = workers_.empty();
         workers_.push_back(std::move(worker));
-        w.process->start();
-        // The first start says whether the renderer starts at all; the others are not waited
-        // for, so the box comes at once, and one that fails later fails the render.
-        if (first && !w.process->waitForStarted()) {
-            Stop();
-            return false;
-        }
     }
+    if (workers_.empty())
+        return true;
+    // The first start says whether the renderer starts at all. The others start from the event
+    // loop, one at a time, so that the box comes at once; one that fails then fails the render.
+    QProcess& first = *workers_.front()->process;
+    first.start();
+    if (!first.waitForStarted()) {
+        Stop();
+        return false;
+    }
+    nextStart_ = 1;
+    if (workers_.size() > 1)
+        startNext_.start();
     return true;
+}
+
+void RenderJob::StartNext() {
+    if (nextStart_ < workers_.size())
+        workers_[nextStart_++]->process->start();
+    if (nextStart_ >= workers_.size())
+        startNext_.stop();
 }
 
 void RenderJob::Stop() {
     writtenCheck_.stop();
+    startNext_.stop();
+    // Every process is told first, so that they end side by side rather than one after another.
     for (const std::unique_ptr<Worker>& worker : workers_) {
         QProcess& process = *worker->process;
         process.disconnect(this);
-        if (process.state() != QProcess::NotRunning) {
+        if (process.state() != QProcess::NotRunning)
             process.kill();
-            process.waitForFinished(kStopWaitMs);
-        }
+    }
+    for (const std::unique_ptr<Worker>& worker : workers_) {
+        if (worker->process->state() != QProcess::NotRunning)
+            worker->process->waitForFinished(kStopWaitMs);
     }
     workers_.clear();
 }

@@ -28,9 +28,9 @@ public:
               std::string colorIncPath);
     ~RenderJob() override;
 
-    // Starts that many processes, each on a share of the frames with one render thread; false,
-    // with none left running, when the first cannot start. One of the others that cannot start
-    // fails the render.
+    // Starts that many processes, each on a share of the frames with one render thread: the first
+    // at once, false, with none left running, when it cannot start; the others from the event
+    // loop, where one that cannot start fails the render.
     [[nodiscard]] bool Start(const RenderCommand& command, int processes);
     void Stop();
     [[nodiscard]] bool Running() const;
@@ -54,6 +54,7 @@ private:
         bool ended = false;
     };
 
+    void StartNext();
     void ReadOutput(Worker& worker);
     void Finished(Worker& worker, int exitCode, QProcess::ExitStatus exitStatus);
     void FailedToStart(Worker& worker);
@@ -75,6 +76,9 @@ private:
     RenderStatus status_;
     bool failed_ = false;
     QTimer writtenCheck_;
+    // The processes still to start, from nextStart_ on.
+    QTimer startNext_;
+    std::size_t nextStart_ = 0;
     std::function<void()> listener_;
     std::function<void(int)> installed_;
     std::function<void()> verdictGiven_;
