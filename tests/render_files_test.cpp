@@ -367,11 +367,12 @@ TEST(PaletteRecord, WrittenAndReadBackAndWhatCannotBeReadSaysWhy) {
     folder.Write(kPaletteStampName, "d378469e53516bfb\r\n");
     EXPECT_EQ(ReadPaletteRecord(folder.Path()).problem, RecordProblem::NotARecord);
     std::filesystem::remove(folder.File(kPaletteStampName));
-    ASSERT_TRUE(test::MakeFifo(folder.File(kPaletteStampName)));
-    EXPECT_EQ(ReadPaletteRecord(folder.Path()).problem, RecordProblem::NotRegularFile);
-    // Update renames its record over a pipe, and over a link without following it.
-    ASSERT_TRUE(WritePaletteRecord(folder.Path(), record));
-    EXPECT_EQ(ReadPaletteRecord(folder.Path()).record, record);
+    // Where pipes can be made: Update renames its record over one.
+    if (test::MakeFifo(folder.File(kPaletteStampName))) {
+        EXPECT_EQ(ReadPaletteRecord(folder.Path()).problem, RecordProblem::NotRegularFile);
+        ASSERT_TRUE(WritePaletteRecord(folder.Path(), record));
+        EXPECT_EQ(ReadPaletteRecord(folder.Path()).record, record);
+    }
     std::filesystem::remove(folder.File(kPaletteStampName));
     std::filesystem::create_directory(folder.File(kPaletteStampName));
     EXPECT_EQ(ReadPaletteRecord(folder.Path()).problem, RecordProblem::Folder);
@@ -403,8 +404,8 @@ TEST(PaletteRecord, OnlyPalettesThatChangedOrLackAWholeBitmapAreRendered) {
     folder.Write(PaletteBitmapName(3, 3), WholeBitmap().substr(0, 1000));
     EXPECT_EQ(PalettesToRender(folder.Path(), record, wanted), (std::vector<int>{1, 3}));
     std::filesystem::remove(folder.File(PaletteBitmapName(3, 3)));
-    ASSERT_TRUE(test::MakeFifo(folder.File(PaletteBitmapName(3, 3))));
-    EXPECT_EQ(PalettesToRender(folder.Path(), record, wanted), (std::vector<int>{1, 3}));
+    if (test::MakeFifo(folder.File(PaletteBitmapName(3, 3))))
+        EXPECT_EQ(PalettesToRender(folder.Path(), record, wanted), (std::vector<int>{1, 3}));
 }
 
 TEST(DeclarationCache, KeptWhileTheFileStaysAsItWasAndReadAgainOnceItChanges) {
