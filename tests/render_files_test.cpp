@@ -404,8 +404,9 @@ TEST(PaletteRecord, OnlyPalettesThatChangedOrLackAWholeBitmapAreRendered) {
     folder.Write(PaletteBitmapName(3, 3), WholeBitmap().substr(0, 1000));
     EXPECT_EQ(PalettesToRender(folder.Path(), record, wanted), (std::vector<int>{1, 3}));
     std::filesystem::remove(folder.File(PaletteBitmapName(3, 3)));
-    if (test::MakeFifo(folder.File(PaletteBitmapName(3, 3))))
+    if (test::MakeFifo(folder.File(PaletteBitmapName(3, 3)))) {
         EXPECT_EQ(PalettesToRender(folder.Path(), record, wanted), (std::vector<int>{1, 3}));
+    }
 }
 
 TEST(DeclarationCache, KeptWhileTheFileStaysAsItWasAndReadAgainOnceItChanges) {
