@@ -62,8 +62,17 @@ std::optional<std::pair<std::string, PaletteSource>> ParseRecordLine(std::string
     return std::pair{std::string(line.substr(0, first)), std::move(source)};
 }
 
+// The record as earlier versions wrote it: one digest of the whole table. It speaks for no
+// palette, as no record does.
+bool IsWholeTableDigest(std::string_view text) {
+    return text.size() == 18 && text.substr(16) == "\r\n" &&
+           text.substr(0, 16).find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
 std::optional<PaletteRecord> ParseRecord(std::string_view text) {
     PaletteRecord record;
+    if (IsWholeTableDigest(text))
+        return record;
     while (!text.empty()) {
         const std::size_t end = text.find("\r\n");
         if (end == std::string_view::npos)

@@ -364,7 +364,11 @@ TEST(PaletteRecord, WrittenAndReadBackAndWhatCannotBeReadSaysWhy) {
     EXPECT_TRUE(PaletteShowsTable(read.record, table, 1, 2, ""));
     EXPECT_FALSE(PaletteShowsTable(read.record, table, 2, 2, ""));
 
+    // The whole table's digest that earlier versions wrote speaks for no palette.
     folder.Write(kPaletteStampName, "d378469e53516bfb\r\n");
+    EXPECT_EQ(ReadPaletteRecord(folder.Path()).problem, RecordProblem::None);
+    EXPECT_TRUE(ReadPaletteRecord(folder.Path()).record.empty());
+    folder.Write(kPaletteStampName, "Colors01.bmp d378469e53516bfb\r\n");
     EXPECT_EQ(ReadPaletteRecord(folder.Path()).problem, RecordProblem::NotARecord);
     std::filesystem::remove(folder.File(kPaletteStampName));
     // Where pipes can be made: Update renames its record over one.
