@@ -32,6 +32,8 @@ namespace orvanel::bench {
 namespace {
 
 constexpr const char* kPinned = "--pinned";
+// Long enough for every renderer of a render to end after its verdict.
+constexpr int kSettleMs = 1000;
 
 // Answers the wait box once the renderer has given its verdict, noting how long that took.
 class TimingPlatform final : public Platform {
@@ -161,6 +163,10 @@ void MeasureBox(int others, int runs, const std::string& povray) {
         platform.clock.start();
         orvanel::test::Ui(window).cmdUpdateSamples->click();
         boxes.push_back(platform.boxMs);
+        // As a user presses Update again: after the renderers have ended.
+        QEventLoop settle;
+        QTimer::singleShot(kSettleMs, &settle, &QEventLoop::quit);
+        settle.exec();
     }
     std::printf("12 palettes and %d other declarations: press to the box asked for %.1f ms\n",
                 others, Median(boxes));
