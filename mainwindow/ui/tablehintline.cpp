@@ -4,9 +4,9 @@
 #include <chrono>
 
 #include "base/paths.h"
+#include "base/ui/plaintooltip.h"
 #include "colour/palettelook.h"
 #include "mainwindow/colorfileload.h"
-#include "mainwindow/tablehint.h"
 #include "table/palettebitmap.h"
 
 namespace orvanel {
@@ -55,25 +55,32 @@ void TableHintLine::TakeCount() {
     Show();
 }
 
-bool TableHintLine::PalettesAreStale(const PaletteRecord& record) const {
+PaletteState TableHintLine::Palettes(const PaletteRecord& record) const {
     if (!state_.CurrentPalette || *state_.CurrentPalette >= static_cast<int>(ui_.imgSamples.size()))
-        return false;
+        return PaletteState::Current;
     // Only a palette the user sees can show an earlier table.
     const int palette = *state_.CurrentPalette;
     const PaletteImage* shown = ui_.imgSamples[palette];
     const ColorTable& table = *state_.table;
-    return !shown->Picture().isNull() &&
-           !PaletteShowsTable(record, table, palette, ComputePaletteCount(table.ColorCount),
-                              LookName(state_.settings.Look));
+    const int count = ComputePaletteCount(table.ColorCount);
+    const PaletteLook look = state_.settings.Look;
+    if (shown->Picture().isNull() ||
+        PaletteShowsTable(record, table, palette, count, LookName(look)))
+        return PaletteState::Current;
+    const PaletteLook other =
+        look == PaletteLook::Scene37 ? PaletteLook::Plain : PaletteLook::Scene37;
+    return PaletteShowsTable(record, table, palette, count, LookName(other))
+               ? PaletteState::OtherLook
+               : PaletteState::OtherTable;
 }
 
 void TableHintLine::Show() {
     const PaletteRecordRead read = ReadPaletteRecord(programFolder_);
-    const std::string text =
-        TableHintText(PalettesAreStale(read.record), unreadColors_,
-                      InFolder(programFolder_, kPaletteStampName), read.problem);
-    ui_.lblTableHint->setText(QString::fromStdString(text));
-    ui_.lblTableHint->setVisible(!text.empty());
+    const TableHint hint = MakeTableHint(Palettes(read.record), state_.settings.Look, unreadColors_,
+                                         InFolder(programFolder_, kPaletteStampName), read.problem);
+    ui_.lblTableHint->setText(QString::fromStdString(hint.text));
+    SetPlainToolTip(*ui_.lblTableHint, QString::fromStdString(hint.detail));
+    ui_.lblTableHint->setVisible(!hint.text.empty());
 }
 
 } // namespace orvanel

@@ -8,13 +8,14 @@
 
 #include "frmcolorui.h"
 #include "mainwindow/sharedstate.h"
+#include "mainwindow/tablehint.h"
 #include "render/palettestamp.h"
 
 namespace orvanel {
 
 // The quiet line under the frames: the palettes' record cannot be read, the palettes shown were
-// rendered from another table, or the load left colours of the colour file unread. Hidden when
-// none holds.
+// rendered from another table or in the other look, or the load left colours of the colour file
+// unread. Hidden when none holds.
 class TableHintLine {
 public:
     TableHintLine(const std::string& programFolder, const SharedState& state, FrmColorUi& ui);
@@ -30,7 +31,7 @@ public:
     [[nodiscard]] bool Counting() const { return counting_.valid(); }
 
 private:
-    [[nodiscard]] bool PalettesAreStale(const PaletteRecord& record) const;
+    [[nodiscard]] PaletteState Palettes(const PaletteRecord& record) const;
     void TakeCount();
 
     const std::string& programFolder_;
