@@ -3,6 +3,7 @@
 #include <future>
 
 #include "settings/settings.h"
+#include "scene/colorforms.h"
 #include "table/colorloader.h"
 
 namespace orvanel {
@@ -12,9 +13,10 @@ namespace orvanel {
 [[nodiscard]] LoadResult LoadColorFile(ColorTable& table, const SettingsValues& settings,
                                        LoadFailure* failure);
 
-// The colours of the colour file in forms the load left unread, 0 when every form is read,
+// The colours of the colour file the load left unread or read otherwise than the renderer does,
+// none when every form is read,
 // counted on a thread of its own: begun as the load completes, reading the file a second time
 // costs the start-up nothing while the window is built from the table.
-[[nodiscard]] std::future<int> CountUnreadColorForms(const SettingsValues& settings);
+[[nodiscard]] std::future<UnreadColors> CountUnreadColorForms(const SettingsValues& settings);
 
 } // namespace orvanel

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "scene/colorforms.h"
+
 namespace orvanel {
 
 inline constexpr const char* kStalePalettesHint =
@@ -9,6 +11,6 @@ inline constexpr const char* kStalePalettesHint =
 
 // What the quiet line under the frames says: that the palettes shown were rendered from another
 // table, which Update mends, before the colours the load left unread; empty when neither holds.
-[[nodiscard]] std::string TableHintText(bool stalePalettes, int unreadColors);
+[[nodiscard]] std::string TableHintText(bool stalePalettes, const UnreadColors& unread);
 
 } // namespace orvanel

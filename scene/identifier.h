@@ -10,7 +10,13 @@ namespace orvanel {
 [[nodiscard]] bool IsSceneIdentifier(std::string_view text);
 // True for one of those words.
 [[nodiscard]] bool IsReservedWord(std::string_view text);
+// True for a character an identifier may begin with: an ASCII letter or underscore.
+[[nodiscard]] constexpr bool IsIdentifierStart(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
 // True for a character an identifier may hold: an ASCII letter, digit or underscore.
-[[nodiscard]] bool IsIdentifierCharacter(char c);
+[[nodiscard]] constexpr bool IsIdentifierCharacter(char c) {
+    return IsIdentifierStart(c) || (c >= '0' && c <= '9');
+}
 
 } // namespace orvanel

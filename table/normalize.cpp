@@ -1,5 +1,6 @@
 #include "normalize.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -18,10 +19,30 @@ std::string NormalizedComponent(const std::string& component) {
     return PercentText(static_cast<float>(*value));
 }
 
+std::string NormalizedExactComponent(const std::string& component) {
+    std::string percent = NormalizedComponent(component);
+    std::optional<double> value = ParseNumber(component);
+    if (!value || std::fabs(*value) > std::numeric_limits<float>::max())
+        return percent;
+    const auto exact = static_cast<float>(*value);
+    if (static_cast<float>(ParseNumber(percent).value_or(0)) == exact)
+        return percent;
+    char digits[64];
+    auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, exact, std::chars_format::fixed);
+    if (error != std::errc{})
+        return percent;
+    std::string text(digits, end);
+    if (text.find('.') == std::string::npos)
+        text += ".0";
+    return text;
+}
+
 void NormalizeComponents(ColorTable& table) {
     for (int i = 1; i <= table.ColorCount; ++i) {
         for (auto* column : {&table.ColorRed, &table.ColorGreen, &table.ColorBlue})
-            (*column)[i] = NormalizedComponent((*column)[i]);
+            (*column)[i] = table.KeepsDigits[i] ? NormalizedExactComponent((*column)[i])
+                                                : NormalizedComponent((*column)[i]);
     }
 }
 

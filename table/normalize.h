@@ -10,6 +10,10 @@ namespace orvanel {
 // that cannot be written stays as it was.
 [[nodiscard]] std::string NormalizedComponent(const std::string& component);
 
+// The same for a component that keeps its digits: the percent text where that reads back as the
+// same single-precision value, else every digit the value needs.
+[[nodiscard]] std::string NormalizedExactComponent(const std::string& component);
+
 // Turns the components of entries 1..ColorCount into percent texts.
 void NormalizeComponents(ColorTable& table);
 

@@ -10,7 +10,7 @@ namespace orvanel {
 void TableHintLine::CountUnread() { counting_ = CountUnreadColorForms(state_.settings); }
 
 void TableHintLine::TableLoaded() {
-    unreadColors_ = counting_.valid() ? counting_.get() : 0;
+    unreadColors_ = counting_.valid() ? counting_.get() : UnreadColors{};
     Show();
 }
 

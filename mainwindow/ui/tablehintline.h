@@ -5,6 +5,7 @@
 
 #include "frmcolorui.h"
 #include "mainwindow/sharedstate.h"
+#include "scene/colorforms.h"
 
 namespace orvanel {
 
@@ -29,8 +30,8 @@ private:
     const std::string& programFolder_;
     const SharedState& state_;
     FrmColorUi& ui_;
-    std::future<int> counting_;
-    int unreadColors_ = 0;
+    std::future<UnreadColors> counting_;
+    UnreadColors unreadColors_;
 };
 
 } // namespace orvanel
