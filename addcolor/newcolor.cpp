@@ -37,12 +37,18 @@ NameProblem CheckNewName(const ColorTable& table, const std::string& name,
         return IsReservedWord(trimmed) ? NameProblem::SceneWord : NameProblem::NotIdentifier;
     if (trimmed.size() > kLongestSceneIdentifier)
         return NameProblem::TooLong;
-    if (IsSampleIncludeName(trimmed) || declarations.names.contains(trimmed))
+    if (IsSampleIncludeName(trimmed) || declarations.notColors.contains(trimmed))
         return NameProblem::AlreadyDefined;
+    bool tableHoldsTrimmed = false;
     for (int i = 1; i <= table.ColorCount; ++i) {
         if (table.ColorName[i] == name)
             return NameProblem::AlreadyDefined;
+        tableHoldsTrimmed = tableHoldsTrimmed || table.ColorName[i] == trimmed;
     }
+    // A colour of the file that the table does not hold (one in another form) would be declared
+    // again; one the table holds is compared by the name as typed, as the table's are.
+    if (declarations.names.contains(trimmed) && !tableHoldsTrimmed)
+        return NameProblem::AlreadyDefined;
     return NameProblem::None;
 }
 

@@ -317,8 +317,11 @@ private:
     // "color" and its items: one keyword's value or one expression first, then single
     // components, as the renderer takes them; a second "rgb" or one after a component is refused.
     Value ColorItems() {
-        while (input_.Peek().kind == TokenKind::Word && IsColorWord(input_.Peek().text))
+        while (input_.Peek().kind == TokenKind::Word && IsColorWord(input_.Peek().text)) {
             input_.Next();
+            if (input_.MacroFollows())
+                return std::nullopt;
+        }
         SceneValue color{5, {}};
         const SceneToken& first = input_.Peek();
         if (first.kind == TokenKind::Word && ColorKeywordOf(first.text)) {

@@ -17,6 +17,9 @@ public:
     [[nodiscard]] virtual const SceneToken& Peek() = 0;
     virtual SceneToken Next() = 0;
     [[nodiscard]] virtual const SceneSymbol* Find(std::string_view name) const = 0;
+    // True when the next token calls a macro, before it is entered: the renderer refuses one
+    // right after "color".
+    [[nodiscard]] virtual bool MacroFollows() { return false; }
 
     // How deep expressions nest now, macro calls and their arguments included: deeper nesting
     // than any colour needs reads as an expression that cannot be evaluated, so a file of

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "builtinnames.h"
 #include "scenereader.h"
 #include "table/colorloader.h"
 #include "table/colortable.h"
@@ -27,13 +28,6 @@ struct FormsReading {
     // Why the reading was abandoned: the file unreadable, more than 1700 colours.
     std::optional<LoadFailure> failure;
 };
-
-// The built-in entries as names.
-[[nodiscard]] const SceneNames& BuiltInSceneNames();
-// The names the sample scene holds before the colour file: the built-in entries, and the
-// renderer's stock colour file where one of the library folders holds it, as the render header
-// includes it first.
-[[nodiscard]] SceneNames NamesBeforeColorFile(const std::vector<std::string>& library);
 
 // The colours the colour file leaves the scene, as the renderer reads the file: every form a
 // colour takes, conditionals evaluated, the last declaration of a name winning, #undef removing

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "builtinnames.h"
+
 namespace orvanel {
 
 namespace {
@@ -11,11 +13,11 @@ OtherDeclarations Read(std::unique_ptr<SceneTokens> tokens, const IncludeFolders
                        const std::string& path) {
     if (tokens->Failed())
         return {};
-    SceneReader reader(std::move(tokens), SceneNames{}, folders, path);
+    SceneReader reader(std::move(tokens), NamesBeforeColorFile(folders.library), folders, path);
     reader.Read();
     OtherDeclarations declarations;
     reader.Globals().ForEach([&declarations](const std::string& name, const SceneSymbol& symbol) {
-        if (name.size() > kLongestSceneIdentifier)
+        if (symbol.builtIn || name.size() > kLongestSceneIdentifier)
             return;
         declarations.names.insert(name);
         if (!symbol.IsColor())

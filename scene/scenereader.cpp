@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "identifier.h"
+
 namespace orvanel {
 
 namespace fs = std::filesystem;
@@ -40,7 +42,7 @@ bool Opens(const SceneToken& token) {
 // the renderer takes and the reader passes over without counting it.
 bool BeginsOtherValue(const SceneToken& token) {
     return token.kind == TokenKind::String || token.IsSymbol("{") ||
-           (token.kind == TokenKind::Word && !BeginsColor(token.text));
+           (token.kind == TokenKind::Word && IsReservedWord(token.text) && !BeginsColor(token.text));
 }
 
 } // namespace
@@ -108,6 +110,12 @@ void SceneReader::Settle() {
     }
 }
 
+bool SceneReader::MacroFollows() {
+    const SceneToken& token = RawPeek();
+    const SceneSymbol* symbol = token.kind == TokenKind::Word ? Find(token.text) : nullptr;
+    return symbol && symbol->kind == SceneSymbol::Kind::Macro;
+}
+
 const SceneToken& SceneReader::Peek() {
     Settle();
     return Top().tokens->Peek();
@@ -147,7 +155,7 @@ void SceneReader::Directive() {
     } else if (word == "else" || word == "elseif") {
         // The branch read so far was the one taken: the rest is passed over. In a #switch an
         // #else is one more clause, read on into.
-        if (!Top().conditionals.empty() && Top().conditionals.back().isSwitch)
+        if (Top().conditionals.empty() || Top().conditionals.back().isSwitch)
             return;
         while (SkipBranch(false) != Stop::End && !AtFileEnd()) {
         }
@@ -413,9 +421,7 @@ void SceneReader::Declaration(bool local) {
         return;
     }
     RawNext();
-    const SceneToken& first = RawPeek();
-    const bool other =
-        BeginsOtherValue(first) && !(first.kind == TokenKind::Word && Find(first.text));
+    const bool other = BeginsOtherValue(RawPeek());
     std::optional<SceneValue> value = ReadValue(*this);
     if (value && RawPeek().IsSymbol(";")) {
         RawNext();

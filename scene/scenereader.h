@@ -41,6 +41,7 @@ public:
     [[nodiscard]] const SceneToken& Peek() override;
     SceneToken Next() override;
     [[nodiscard]] const SceneSymbol* Find(std::string_view name) const override;
+    [[nodiscard]] bool MacroFollows() override;
 
     // The names the scene holds once the file is read.
     [[nodiscard]] const SceneNames& Globals() const { return scopes_.front(); }

@@ -35,7 +35,8 @@ struct SceneSymbol {
     Kind kind = Kind::Other;
     SceneValue value;
     std::shared_ptr<const SceneMacro> macro;
-    // One of the built-in entries, which the scene has before the colour file is read.
+    // Held before the colour file is read: a built-in entry, or a colour of the stock colour file
+    // the render header includes first.
     bool builtIn = false;
 
     [[nodiscard]] bool IsColor() const { return kind == Kind::Value && value.IsColor(); }
