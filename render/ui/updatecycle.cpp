@@ -40,7 +40,8 @@ void UpdateCycle::UpdateSamples() {
         return;
     }
     if (!WriteSampleInclude(host_.table(), host_.programFolder,
-                            OtherDeclarationsOf(host_.settings().ColorIncPath))) {
+                            OtherDeclarationsOf(host_.settings().ColorIncPath,
+                                                RendererLibraryFolders(host_.settings().PovExePath)))) {
         CannotWrite(kSampleIncludeName);
     } else if (StartRender()) {
         WaitForRender();
@@ -76,7 +77,8 @@ bool UpdateCycle::WriteRenderFiles(int finalFrame) {
     const bool linked = LinkColorFile(host_.programFolder, settings.ColorIncPath);
     const std::string header = RenderHeaderText(host_.table(), StockColorsOf(settings.PovExePath),
                                                 ColorFileInclude(settings.ColorIncPath, linked),
-                                                OtherDeclarationsOf(settings.ColorIncPath));
+                                                OtherDeclarationsOf(settings.ColorIncPath,
+                                                                    RendererLibraryFolders(settings.PovExePath)));
     if (!WriteRenderHeader(host_.programFolder, header)) {
         CannotWrite(kRenderHeaderName);
         return false;
