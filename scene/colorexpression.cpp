@@ -372,7 +372,7 @@ private:
     }
 
     Value Conditional() {
-        Value condition = Or();
+        Value condition = Binary(kLowest);
         if (!condition || !IsSymbol("?"))
             return condition;
         input_.Next();
@@ -386,78 +386,76 @@ private:
         return condition->at[0] != 0 ? yes : no;
     }
 
-    Value Or() {
-        Value left = And();
-        while (left && IsSymbol("|")) {
-            input_.Next();
-            Value right = And();
-            if (!right || !left->IsFloat() || !right->IsFloat())
-                return std::nullopt;
-            left = Float(left->at[0] != 0 || right->at[0] != 0);
-        }
-        return left;
-    }
-
-    Value And() {
-        Value left = Comparison();
-        while (left && IsSymbol("&")) {
-            input_.Next();
-            Value right = Comparison();
-            if (!right || !left->IsFloat() || !right->IsFloat())
-                return std::nullopt;
-            left = Float(left->at[0] != 0 && right->at[0] != 0);
-        }
-        return left;
-    }
-
-    // Within a vector's brackets a ">" closes it, as the renderer reads it.
-    bool IsComparison() {
-        const SceneToken& token = input_.Peek();
+    // How tightly an operator binds: "|", then "&", the comparisons, "+" and "-", "*" and "/";
+    // 0 for a token that is none. Within a vector's brackets a ">" closes it, as the renderer
+    // reads it.
+    static constexpr int kLowest = 1;
+    int PrecedenceOf(const SceneToken& token) const {
         if (token.kind != TokenKind::Symbol)
-            return false;
-        if (token.text == ">" && inVector_)
-            return false;
-        return token.text == "<" || token.text == ">" || token.text == "<=" ||
-               token.text == ">=" || token.text == "=" || token.text == "!=";
-    }
-
-    Value Comparison() {
-        Value left = Sum();
-        while (left && IsComparison()) {
-            const std::string op = input_.Next().text;
-            Value right = Sum();
-            if (!right || !left->IsFloat() || !right->IsFloat())
-                return std::nullopt;
-            const double a = left->at[0], b = right->at[0];
-            const bool holds = op == "<"    ? a < b
-                               : op == ">"  ? a > b
-                               : op == "<=" ? a <= b
-                               : op == ">=" ? a >= b
-                               : op == "="  ? a == b
-                                            : a != b;
-            left = Float(holds);
+            return 0;
+        switch (token.text.front()) {
+        case '|':
+            return 1;
+        case '&':
+            return 2;
+        case '>':
+            return inVector_ && token.text.size() == 1 ? 0 : 3;
+        case '<':
+        case '=':
+            return 3;
+        case '!':
+            return token.text.size() == 2 ? 3 : 0;
+        case '+':
+        case '-':
+            return 4;
+        case '*':
+        case '/':
+            return 5;
+        default:
+            return 0;
         }
-        return left;
     }
 
-    Value Sum() {
-        Value left = Product();
-        while (left && (IsSymbol("+") || IsSymbol("-"))) {
-            const char op = input_.Next().text.front();
-            Value right = Product();
-            left = right ? Combined(*left, *right, op) : std::nullopt;
-        }
-        return left;
-    }
-
-    Value Product() {
+    // Operators by their precedence, each binding to the left.
+    Value Binary(int lowest) {
         Value left = Unary();
-        while (left && (IsSymbol("*") || IsSymbol("/"))) {
-            const char op = input_.Next().text.front();
-            Value right = Unary();
-            left = right ? Combined(*left, *right, op) : std::nullopt;
+        for (;;) {
+            if (!left)
+                return left;
+            const SceneToken& token = input_.Peek();
+            const int precedence = PrecedenceOf(token);
+            if (precedence < lowest || precedence == 0)
+                return left;
+            const char op = token.text.front();
+            const char second = token.text.size() > 1 ? token.text[1] : '\0';
+            input_.Next();
+            Value right = Binary(precedence + 1);
+            if (!right)
+                return right;
+            left = Applied(*left, op, second, *right);
         }
-        return left;
+    }
+
+    static Value Applied(const SceneValue& left, char op, char second, const SceneValue& right) {
+        if (op == '+' || op == '-' || op == '*' || op == '/')
+            return Combined(left, right, op);
+        if (!left.IsFloat() || !right.IsFloat())
+            return std::nullopt;
+        const double a = left.at[0], b = right.at[0];
+        switch (op) {
+        case '|':
+            return Float(a != 0 || b != 0);
+        case '&':
+            return Float(a != 0 && b != 0);
+        case '<':
+            return Float(second == '=' ? a <= b : a < b);
+        case '>':
+            return Float(second == '=' ? a >= b : a > b);
+        case '=':
+            return Float(a == b);
+        default:
+            return Float(a != b);
+        }
     }
 
     Value Unary() {
@@ -517,7 +515,7 @@ private:
     }
 
     Value Named() {
-        const std::string word = input_.Peek().text;
+        const std::string_view word = input_.Peek().text;
         if (const SceneSymbol* symbol = input_.Find(word)) {
             if (symbol->kind != SceneSymbol::Kind::Value)
                 return std::nullopt;
@@ -526,9 +524,9 @@ private:
             return value;
         }
         if (IsFunction(word)) {
-            input_.Next();
+            const std::string function = input_.Next().text;
             std::optional<Arguments> arguments = FunctionArguments();
-            return arguments ? Called(word, *arguments) : std::nullopt;
+            return arguments ? Called(function, *arguments) : std::nullopt;
         }
         Value value = Constant(word);
         if (value)

@@ -29,9 +29,19 @@ bool IsBuiltInAgain(std::string_view name, const SceneValue& value) {
 }
 
 struct Reading {
+    // All but the entries.
     FormsReading forms;
-    // Every colour of the file's own, the built-ins declared again included.
+    // Every colour of the file's own, the built-ins declared again included and so marked.
     std::vector<FormEntry> all;
+    std::vector<bool> builtInAgain;
+
+    [[nodiscard]] FormsReading Forms() && {
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (!builtInAgain[i])
+                forms.entries.push_back(std::move(all[i]));
+        }
+        return std::move(forms);
+    }
 };
 
 Reading ReadAll(std::unique_ptr<TokenSource> tokens, const IncludeFolders& folders,
@@ -45,16 +55,16 @@ Reading ReadAll(std::unique_ptr<TokenSource> tokens, const IncludeFolders& folde
     SceneReader reader(std::move(tokens), std::move(globals), folders, path);
     reader.Read();
     reading.forms.skipped = reader.Skipped();
-    for (const std::string& name : reader.OwnNames()) {
+    std::size_t taken = 0;
+    for (std::string_view name : reader.OwnNames()) {
         const SceneSymbol* symbol = reader.Globals().Find(name);
         if (!symbol || !symbol->IsColor())
             continue;
-        FormEntry entry{name, symbol->value.at};
-        if (!IsBuiltInAgain(name, symbol->value))
-            reading.forms.entries.push_back(entry);
-        reading.all.push_back(std::move(entry));
+        reading.all.push_back({std::string(name), symbol->value.at});
+        reading.builtInAgain.push_back(IsBuiltInAgain(name, symbol->value));
+        taken += !reading.builtInAgain.back();
     }
-    if (reading.forms.entries.size() > static_cast<std::size_t>(kMaxDeclarations))
+    if (taken > static_cast<std::size_t>(kMaxDeclarations))
         reading.forms.failure = LoadFailure{LoadProblem::TooManyDeclarations};
     return reading;
 }
@@ -78,7 +88,8 @@ Reading ReadAllOfFile(const std::string& path, const std::vector<std::string>& l
 // A component as the table's text: every digit its single-precision value needs.
 std::string ComponentWord(double value) {
     char digits[32];
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits, static_cast<float>(value));
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, static_cast<float>(value),
+                                      std::chars_format::fixed);
     return error == std::errc{} ? std::string(digits, end) : std::string("0");
 }
 
@@ -89,17 +100,19 @@ void StoreFormEntry(ColorTable& table, int index, const FormEntry& entry) {
     table.KeepsDigits[index] = true;
 }
 
-LoadResult Loaded(ColorTable& table, const FormsReading& reading, LoadFailure* failure) {
-    if (reading.failure) {
+LoadResult Loaded(ColorTable& table, const Reading& reading, LoadFailure* failure) {
+    if (reading.forms.failure) {
         if (failure)
-            *failure = *reading.failure;
+            *failure = *reading.forms.failure;
         return LoadResult::Abandoned;
     }
     auto fresh = std::make_unique<ColorTable>();
     StoreBuiltInEntries(*fresh);
     int next = kBuiltInCount + 1;
-    for (const FormEntry& entry : reading.entries)
-        StoreFormEntry(*fresh, next++, entry);
+    for (std::size_t i = 0; i < reading.all.size(); ++i) {
+        if (!reading.builtInAgain[i])
+            StoreFormEntry(*fresh, next++, reading.all[i]);
+    }
     fresh->ColorCount = static_cast<std::int16_t>(next - 1);
     table = std::move(*fresh);
     return LoadResult::Completed;
@@ -111,7 +124,8 @@ UnreadColors Compared(const Reading& reading, ColorTable& lines, LoadResult line
         return {};
     UnreadColors unread;
     if (linesLoaded == LoadResult::Abandoned) {
-        unread.missed = static_cast<int>(reading.forms.entries.size());
+        for (bool again : reading.builtInAgain)
+            unread.missed += !again;
         return unread;
     }
     NormalizeComponents(lines);
@@ -133,30 +147,30 @@ UnreadColors Compared(const Reading& reading, ColorTable& lines, LoadResult line
             }
         }
     }
-    for (const FormEntry& entry : reading.forms.entries)
-        unread.missed += !lined.contains(entry.name);
+    for (std::size_t i = 0; i < reading.all.size(); ++i)
+        unread.missed += !reading.builtInAgain[i] && !lined.contains(reading.all[i].name);
     return unread;
 }
 
 } // namespace
 
 FormsReading ReadColorForms(std::string_view text, const IncludeFolders& folders) {
-    return ReadAll(std::make_unique<SceneTokens>(text), folders, {}, false).forms;
+    return ReadAll(std::make_unique<SceneTokens>(text), folders, {}, false).Forms();
 }
 
 FormsReading ReadColorFormsOfFile(const std::string& path,
                                   const std::vector<std::string>& library) {
-    return ReadAllOfFile(path, library).forms;
+    return ReadAllOfFile(path, library).Forms();
 }
 
 LoadResult LoadAllColorFormsFromText(ColorTable& table, std::string_view text,
                                      LoadFailure* failure) {
-    return Loaded(table, ReadAllOfText(text).forms, failure);
+    return Loaded(table, ReadAllOfText(text), failure);
 }
 
 LoadResult LoadAllColorForms(ColorTable& table, const std::string& path, LoadFailure* failure,
                              const std::vector<std::string>& library) {
-    return Loaded(table, ReadAllOfFile(path, library).forms, failure);
+    return Loaded(table, ReadAllOfFile(path, library), failure);
 }
 
 UnreadColors UnreadColorsIn(std::string_view text) {

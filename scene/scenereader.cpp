@@ -31,6 +31,12 @@ private:
     SceneToken end_;
 };
 
+std::uint64_t MacroMark(std::string_view name) {
+    const auto first = static_cast<unsigned char>(name.front());
+    const auto last = static_cast<unsigned char>(name.back());
+    return std::uint64_t{1} << ((name.size() * 7 + first * 3 + last) & 63);
+}
+
 bool Opens(const SceneToken& token) {
     constexpr std::string_view kOpening[] = {"if",  "ifdef",  "ifndef", "while",
                                              "for", "switch", "macro"};
@@ -42,7 +48,7 @@ bool Opens(const SceneToken& token) {
 // the renderer takes and the reader passes over without counting it.
 bool BeginsOtherValue(const SceneToken& token) {
     return token.kind == TokenKind::String || token.IsSymbol("{") ||
-           (token.kind == TokenKind::Word && IsReservedWord(token.text) && !BeginsColor(token.text));
+           (token.kind == TokenKind::Word && !BeginsColor(token.text) && IsReservedWord(token.text));
 }
 
 } // namespace
@@ -50,6 +56,10 @@ bool BeginsOtherValue(const SceneToken& token) {
 SceneReader::SceneReader(std::unique_ptr<TokenSource> file, SceneNames globals,
                          IncludeFolders folders, std::string ownPath)
     : folders_(std::move(folders)) {
+    globals.ForEach([this](const std::string& name, const SceneSymbol& symbol) {
+        if (symbol.kind == SceneSymbol::Kind::Macro)
+            macroMarks_ |= MacroMark(name);
+    });
     scopes_.push_back(std::move(globals));
     // The colour file is included by the scene, so its #local names are its own.
     scopes_.emplace_back();
@@ -100,6 +110,8 @@ void SceneReader::Settle() {
                 return;
             Directive();
         } else if (token.kind == TokenKind::Word) {
+            if ((macroMarks_ & MacroMark(token.text)) == 0)
+                return;
             const SceneSymbol* symbol = Find(token.text);
             if (!symbol || symbol->kind != SceneSymbol::Kind::Macro)
                 return;
@@ -112,13 +124,11 @@ void SceneReader::Settle() {
 
 bool SceneReader::MacroFollows() {
     const SceneToken& token = RawPeek();
-    const SceneSymbol* symbol = token.kind == TokenKind::Word ? Find(token.text) : nullptr;
+    const SceneSymbol* symbol =
+        token.kind == TokenKind::Word && (macroMarks_ & MacroMark(token.text)) != 0
+            ? Find(token.text)
+            : nullptr;
     return symbol && symbol->kind == SceneSymbol::Kind::Macro;
-}
-
-const SceneToken& SceneReader::Peek() {
-    Settle();
-    return Top().tokens->Peek();
 }
 
 SceneToken SceneReader::Next() {
@@ -131,8 +141,8 @@ void SceneReader::Read() {
         Next();
 }
 
-std::vector<std::string> SceneReader::OwnNames() const {
-    std::vector<std::string> names;
+std::vector<std::string_view> SceneReader::OwnNames() const {
+    std::vector<std::string_view> names;
     for (const OwnName& own : ownNames_) {
         if (own.alive)
             names.push_back(own.name);
@@ -377,18 +387,14 @@ void SceneReader::Declare(const std::string& name, bool local, SceneSymbol symbo
         scopes_.back().Set(name, std::move(symbol));
         return;
     }
-    scopes_.front().Set(name, std::move(symbol));
-    if (!own)
-        return;
-    auto [at, added] = ownIndex_.try_emplace(name, ownNames_.size());
-    if (added) {
-        ownNames_.push_back({name, true});
-    } else if (!ownNames_[at->second].alive) {
-        // Declared again after an #undef: it stands where it is declared now.
-        ownNames_[at->second].alive = false;
-        at->second = ownNames_.size();
+    // A name keeps its place among the colour file's own while it stays declared.
+    const SceneSymbol* before = scopes_.front().Find(name);
+    symbol.ownOrder = before ? before->ownOrder : -1;
+    if (own && symbol.ownOrder < 0) {
+        symbol.ownOrder = static_cast<int>(ownNames_.size());
         ownNames_.push_back({name, true});
     }
+    scopes_.front().Set(name, std::move(symbol));
 }
 
 void SceneReader::Taint(const std::string& name, bool local) {
@@ -440,11 +446,14 @@ void SceneReader::Undefine() {
     if (name.kind != TokenKind::Word)
         return;
     for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
-        if (scope->Erase(name.text))
-            break;
+        const SceneSymbol* symbol = scope->Find(name.text);
+        if (!symbol)
+            continue;
+        if (scope == std::prev(scopes_.rend()) && symbol->ownOrder >= 0)
+            ownNames_[symbol->ownOrder].alive = false;
+        scope->Erase(name.text);
+        break;
     }
-    if (auto at = ownIndex_.find(name.text); at != ownIndex_.end() && !Find(name.text))
-        ownNames_[at->second].alive = false;
 }
 
 void SceneReader::DefineMacro() {
@@ -481,6 +490,7 @@ void SceneReader::DefineMacro() {
     if (readable) {
         symbol.kind = SceneSymbol::Kind::Macro;
         symbol.macro = std::move(macro);
+        macroMarks_ |= MacroMark(name.text);
     }
     scopes_.front().Set(name.text, std::move(symbol));
 }

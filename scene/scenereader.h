@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -8,7 +9,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "colorexpression.h"
@@ -38,7 +38,14 @@ public:
     // Reads to the file's end.
     void Read();
 
-    [[nodiscard]] const SceneToken& Peek() override;
+    [[nodiscard]] const SceneToken& Peek() override {
+        // Numbers and symbols, most of what an expression peeks at, need nothing done first.
+        const SceneToken& next = Top().tokens->Peek();
+        if (next.kind == TokenKind::Number || next.kind == TokenKind::Symbol)
+            return next;
+        Settle();
+        return Top().tokens->Peek();
+    }
     SceneToken Next() override;
     [[nodiscard]] const SceneSymbol* Find(std::string_view name) const override;
     [[nodiscard]] bool MacroFollows() override;
@@ -47,7 +54,7 @@ public:
     [[nodiscard]] const SceneNames& Globals() const { return scopes_.front(); }
     // The names the colour file itself declares for the scene, each once, in the order of its
     // first declaration since it was last undefined; a name since undefined is left out.
-    [[nodiscard]] std::vector<std::string> OwnNames() const;
+    [[nodiscard]] std::vector<std::string_view> OwnNames() const;
     // Declarations the renderer would refuse or the reader could not evaluate, in the colour
     // file itself.
     [[nodiscard]] int Skipped() const { return skipped_; }
@@ -121,8 +128,10 @@ private:
         bool alive = true;
     };
     std::vector<OwnName> ownNames_;
-    std::unordered_map<std::string, std::size_t> ownIndex_;
     int skipped_ = 0;
+    // A bit for each macro name's mark (MacroMark): most words are no macro's, and this tells so
+    // without looking them up.
+    std::uint64_t macroMarks_ = 0;
 };
 
 } // namespace orvanel

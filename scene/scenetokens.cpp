@@ -120,9 +120,10 @@ bool SceneTokens::More(std::size_t needed) {
 
 SceneToken SceneTokens::Next() {
     SceneToken token = std::move(current_);
-    current_ = SceneToken{};
     if (token.kind != TokenKind::End)
         ReadInto(current_);
+    else
+        current_.kind = TokenKind::End;
     return token;
 }
 
@@ -254,7 +255,7 @@ void SceneTokens::ReadInto(SceneToken& token) {
             ReadWord(token);
         } else {
             token.kind = TokenKind::Symbol;
-            token.text.assign("#");
+            token.text.assign(1, '#');
         }
     } else {
         token.kind = TokenKind::Symbol;

@@ -38,6 +38,8 @@ struct SceneSymbol {
     // Held before the colour file is read: a built-in entry, or a colour of the stock colour file
     // the render header includes first.
     bool builtIn = false;
+    // Where the colour file's own names list it, while it stays declared; -1 for none.
+    int ownOrder = -1;
 
     [[nodiscard]] bool IsColor() const { return kind == Kind::Value && value.IsColor(); }
 };

@@ -20,18 +20,15 @@ std::string NormalizedComponent(const std::string& component) {
 }
 
 std::string NormalizedExactComponent(const std::string& component) {
-    std::string percent = NormalizedComponent(component);
     std::optional<double> value = ParseNumber(component);
-    if (!value || std::fabs(*value) > std::numeric_limits<float>::max())
-        return percent;
-    const auto exact = static_cast<float>(*value);
-    if (static_cast<float>(ParseNumber(percent).value_or(0)) == exact)
-        return percent;
+    if (!value || *value == 0 || std::fabs(*value) > std::numeric_limits<float>::max())
+        return NormalizedComponent(component);
+    // The shortest digits that give the single-precision value back.
     char digits[64];
-    auto [end, error] =
-        std::to_chars(digits, digits + sizeof digits, exact, std::chars_format::fixed);
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, static_cast<float>(*value),
+                                      std::chars_format::fixed);
     if (error != std::errc{})
-        return percent;
+        return NormalizedComponent(component);
     std::string text(digits, end);
     if (text.find('.') == std::string::npos)
         text += ".0";

@@ -182,10 +182,10 @@ Reading ReaderHolds(const std::string& path, const std::string& text) {
                        {fs::path(path).parent_path().string(), {kIncludeFolder}}, path);
     reader.Read();
     Reading reading;
-    for (const std::string& name : reader.OwnNames()) {
+    for (std::string_view name : reader.OwnNames()) {
         const SceneSymbol* symbol = reader.Globals().Find(name);
         if (symbol && symbol->IsColor())
-            reading.colours[name] = symbol->value.at;
+            reading.colours[std::string(name)] = symbol->value.at;
     }
     // Every name the text declares anywhere, in a comment or a string too.
     const std::regex declared(R"(#\s*(?:declare|local)\s+(?:deprecated\s+(?:once\s+)?"[^"]*"\s+)?([A-Za-z_]\w*))");
