@@ -1,7 +1,9 @@
 #include "scenetokens.h"
 
 #include <array>
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -83,6 +85,8 @@ double NumberOf(std::string_view text) {
 
 } // namespace
 
+unsigned char SceneTokens::ClassAt(std::size_t at) const { return ClassOf(window_[at]); }
+
 SceneTokens::SceneTokens(std::string_view text) : window_(text) { ReadInto(current_); }
 
 std::unique_ptr<SceneTokens> SceneTokens::OfFile(const std::string& path) {
@@ -100,15 +104,24 @@ bool SceneTokens::More(std::size_t needed) {
     while (needed >= window_.size()) {
         if (!file_)
             return false;
-        held_.erase(0, tokenStart_);
+        const std::size_t kept = heldSize_ - tokenStart_;
+        if (kept > 0 && tokenStart_ > 0)
+            std::memmove(held_.get(), held_.get() + tokenStart_, kept);
         at_ -= tokenStart_;
         needed -= tokenStart_;
         tokenStart_ = 0;
-        const std::size_t kept = held_.size();
-        held_.resize(kept + kPiece);
-        const long long n = file_->Read(held_.data() + kept, kPiece);
-        held_.resize(kept + static_cast<std::size_t>(n > 0 ? n : 0));
-        window_ = held_;
+        if (heldRoom_ - kept < kPiece) {
+            // A token longer than the room: the room grows with it, never with the file.
+            const std::size_t room = std::max(2 * heldRoom_, kept + kPiece);
+            std::unique_ptr<char[]> larger(new char[room]);
+            if (kept > 0)
+                std::memcpy(larger.get(), held_.get(), kept);
+            held_ = std::move(larger);
+            heldRoom_ = room;
+        }
+        const long long n = file_->Read(held_.get() + kept, kPiece);
+        heldSize_ = kept + static_cast<std::size_t>(n > 0 ? n : 0);
+        window_ = std::string_view(held_.get(), heldSize_);
         if (n <= 0) {
             failed_ = failed_ || n < 0;
             file_.reset();
@@ -166,10 +179,8 @@ void SceneTokens::SkipSpaceAndComments() {
         } else if (kind == kLineEnd) {
             SkipLineEnd();
         } else if (At() == '/' && Has(1) && At(1) == '/') {
-            while (Has() && ClassOf(At()) != kLineEnd) {
-                ++at_;
-                tokenStart_ = at_;
-            }
+            SkipWhile([](unsigned char c) { return c != kLineEnd; });
+            tokenStart_ = at_;
         } else if (At() == '/' && Has(1) && At(1) == '*') {
             SkipBlockComment();
         } else {
@@ -179,18 +190,16 @@ void SceneTokens::SkipSpaceAndComments() {
 }
 
 void SceneTokens::ReadWord(SceneToken& token) {
-    while (Has() && (ClassOf(At()) & kWordPart) != 0)
-        ++at_;
+    SkipWhile([](unsigned char c) { return (c & kWordPart) != 0; });
     token.text.assign(window_.substr(tokenStart_, at_ - tokenStart_));
 }
 
 void SceneTokens::ReadNumber(SceneToken& token) {
-    while (Has() && IsDigit(At()))
-        ++at_;
+    const auto digit = [](unsigned char c) { return c == kDigit; };
+    SkipWhile(digit);
     if (Has() && At() == '.') {
         ++at_;
-        while (Has() && IsDigit(At()))
-            ++at_;
+        SkipWhile(digit);
     }
     if (Has() && (At() == 'e' || At() == 'E')) {
         std::size_t ahead = 1;

@@ -67,6 +67,17 @@ private:
     }
     bool More(std::size_t needed);
     char At(std::size_t ahead = 0) const { return window_[at_ + ahead]; }
+    // Passes over the bytes whose class holds, a piece at a time.
+    template <typename Holds> void SkipWhile(Holds holds) {
+        for (;;) {
+            const std::size_t size = window_.size();
+            while (at_ < size && holds(ClassAt(at_)))
+                ++at_;
+            if (at_ < size || !Has())
+                return;
+        }
+    }
+    [[nodiscard]] unsigned char ClassAt(std::size_t at) const;
     void SkipSpaceAndComments();
     void SkipLineEnd();
     void SkipBlockComment();
@@ -80,7 +91,10 @@ private:
     std::size_t tokenStart_ = 0;
     int line_ = 1;
     std::optional<SystemFile> file_;
-    std::string held_;
+    // The bytes read and not yet passed: the token being read and what follows it.
+    std::unique_ptr<char[]> held_;
+    std::size_t heldSize_ = 0;
+    std::size_t heldRoom_ = 0;
     bool failed_ = false;
     SceneToken current_;
 };
