@@ -21,7 +21,7 @@
 #include "support/tempfolder.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -369,4 +369,4 @@ TEST(ColorFormsJudgedByTheRenderer, EveryColourAndOnlyColoursWithTheirFiveCompon
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -117,11 +117,11 @@ TEST(ColorForms, WhatTheRendererRefusesIsSkippedAndCounted) {
 }
 
 TEST(ColorForms, AbandonedOnlyWhereTheTableCannotTakeTheFile) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     ColorTable table;
     ASSERT_EQ(LoadAllColorFormsFromText(table, "#declare Keep = rgb 1;"), LoadResult::Completed);
     LoadFailure failure;
-    EXPECT_EQ(LoadAllColorFormsFromText(table, testing::GeneratedColorFile(1701), &failure),
+    EXPECT_EQ(LoadAllColorFormsFromText(table, test::GeneratedColorFile(1701), &failure),
               LoadResult::Abandoned);
     EXPECT_EQ(failure.problem, LoadProblem::TooManyDeclarations);
     for (const std::string& path : {folder.File("missing.inc"), folder.Path(), std::string()}) {
@@ -130,11 +130,11 @@ TEST(ColorForms, AbandonedOnlyWhereTheTableCannotTakeTheFile) {
         EXPECT_EQ(UnreadColorsOfFile(path), UnreadColors{});
     }
     EXPECT_EQ(table.ColorCount, 29);
-    EXPECT_EQ(LoadedAllForms(testing::GeneratedColorFile(1700))->ColorCount, 1728);
+    EXPECT_EQ(LoadedAllForms(test::GeneratedColorFile(1700))->ColorCount, 1728);
 }
 
 TEST(ColorForms, TheLoadersOwnLinesReadAsTheLineGrammarReadsThem) {
-    const std::string lines = testing::GeneratedColorFile(200) +
+    const std::string lines = test::GeneratedColorFile(200) +
                               "#declare Sky = color red 0.501961 green 0.25098 blue 1.0;\r\n";
     ColorTable byLines;
     ASSERT_EQ(LoadColorTableFromText(byLines, lines), LoadResult::Completed);
@@ -189,7 +189,7 @@ TEST(ColorForms, BadInputIsSkippedNeverACrash) {
 // Included files are followed from the colour file's folder, each once: their names serve, only
 // the colour file's own declarations are entries.
 TEST(ColorForms, IncludedFilesLendTheirNames) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     folder.Write("lent.inc", "#declare Lent = rgb <0.2, 0.4, 0.6>;\n#include \"colours.inc\"\n");
     const std::string path = folder.Write(
         "colours.inc", "#include \"lent.inc\"\n#include \"lent.inc\"\n#declare Own = Lent * 2;\n");

@@ -24,12 +24,12 @@
 namespace orvanel {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 ColorTable TableOf(int count) {
     ColorTable table;
     if (count >= kBuiltInCount) {
-        EXPECT_EQ(LoadColorTableFromText(table, testing::GeneratedColorFile(count - kBuiltInCount)),
+        EXPECT_EQ(LoadColorTableFromText(table, test::GeneratedColorFile(count - kBuiltInCount)),
                   LoadResult::Completed);
     }
     return table;

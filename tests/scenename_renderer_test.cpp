@@ -11,7 +11,7 @@
 #include "support/tempfolder.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 TEST(SceneIdentifier, TheRendererRefusesWhatIsRefusedAndTakesWhatIsTaken) {
@@ -47,4 +47,4 @@ TEST(SceneIdentifier, TheRendererRefusesWhatIsRefusedAndTakesWhatIsTaken) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -12,7 +12,7 @@
 #include "scene/scenetokens.h"
 #include "support/tempfolder.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 double LibraryValue(const std::string& text) {
@@ -113,4 +113,4 @@ TEST(SceneTokensText, KindsAsTheRendererReadsThem) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -9,7 +9,7 @@
 #include "support/windowfixture.h"
 #include "table/normalize.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 constexpr const char* kStock = "/usr/share/povray-3.7/include/colors.inc";
@@ -124,4 +124,4 @@ TEST_F(TableHintTest, PalettesOfAnotherTableSaySoAndTheirSwatchesStillWork) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test
