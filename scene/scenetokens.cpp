@@ -179,7 +179,7 @@ void SceneTokens::SkipSpaceAndComments() {
         } else if (kind == kLineEnd) {
             SkipLineEnd();
         } else if (At() == '/' && Has(1) && At(1) == '/') {
-            SkipWhile([](unsigned char c) { return c != kLineEnd; });
+            SkipWhile([](unsigned char c) { return c != kLineEnd; }, false);
             tokenStart_ = at_;
         } else if (At() == '/' && Has(1) && At(1) == '*') {
             SkipBlockComment();
@@ -189,8 +189,17 @@ void SceneTokens::SkipSpaceAndComments() {
     }
 }
 
+void SceneTokens::MarkOverlong(SceneToken& token) {
+    overlong_ = false;
+    token.kind = TokenKind::Symbol;
+    token.text.assign(1, '\0');
+    token.number = 0;
+}
+
 void SceneTokens::ReadWord(SceneToken& token) {
     SkipWhile([](unsigned char c) { return (c & kWordPart) != 0; });
+    if (overlong_)
+        return MarkOverlong(token);
     token.text.assign(window_.substr(tokenStart_, at_ - tokenStart_));
 }
 
@@ -207,10 +216,11 @@ void SceneTokens::ReadNumber(SceneToken& token) {
             ++ahead;
         if (Has(ahead) && IsDigit(At(ahead))) {
             at_ += ahead;
-            while (Has() && IsDigit(At()))
-                ++at_;
+            SkipWhile(digit);
         }
     }
+    if (overlong_)
+        return MarkOverlong(token);
     token.text.assign(window_.substr(tokenStart_, at_ - tokenStart_));
     token.number = NumberOf(token.text);
 }
@@ -220,6 +230,10 @@ void SceneTokens::ReadNumber(SceneToken& token) {
 void SceneTokens::ReadString(SceneToken& token) {
     ++at_;
     while (Has() && At() != '"') {
+        if (at_ - tokenStart_ > kLongestHeld) {
+            overlong_ = true;
+            tokenStart_ = at_;
+        }
         if (At() == '\\' && Has(1) && ClassOf(At(1)) != kLineEnd) {
             at_ += 2;
         } else if (ClassOf(At()) == kLineEnd) {
@@ -228,7 +242,13 @@ void SceneTokens::ReadString(SceneToken& token) {
             ++at_;
         }
     }
-    token.text.assign(window_.substr(tokenStart_ + 1, at_ - tokenStart_ - 1));
+    if (overlong_) {
+        // Too long for a file's name: a string of no meaning.
+        overlong_ = false;
+        token.text.clear();
+    } else {
+        token.text.assign(window_.substr(tokenStart_ + 1, at_ - tokenStart_ - 1));
+    }
     if (Has())
         ++at_;
 }

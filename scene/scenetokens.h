@@ -67,16 +67,29 @@ private:
     }
     bool More(std::size_t needed);
     char At(std::size_t ahead = 0) const { return window_[at_ + ahead]; }
-    // Passes over the bytes whose class holds, a piece at a time.
-    template <typename Holds> void SkipWhile(Holds holds) {
+    // Passes over the bytes whose class holds, a piece at a time. A token is held whole up to
+    // kLongestHeld bytes, and past that let go of as it is read, so no token costs memory in
+    // proportion to its length; a comment is never held.
+    template <typename Holds> void SkipWhile(Holds holds, bool hold = true) {
         for (;;) {
             const std::size_t size = window_.size();
             while (at_ < size && holds(ClassAt(at_)))
                 ++at_;
-            if (at_ < size || !Has())
+            if (at_ < size)
+                return;
+            if (!hold || at_ - tokenStart_ > kLongestHeld) {
+                overlong_ = hold;
+                tokenStart_ = at_;
+            }
+            if (!Has())
                 return;
         }
     }
+    // Longer than any name or number the renderer reads.
+    static constexpr std::size_t kLongestHeld = 4096;
+    // The token being read is longer than kLongestHeld: it reads as a symbol of no meaning.
+    bool overlong_ = false;
+    void MarkOverlong(SceneToken& token);
     [[nodiscard]] unsigned char ClassAt(std::size_t at) const;
     void SkipSpaceAndComments();
     void SkipLineEnd();
