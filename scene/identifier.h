@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace orvanel {
+
+// The longest identifier the renderer reads; a longer one stops it with "String too long".
+inline constexpr std::size_t kLongestSceneIdentifier = 255;
 
 // True when the text can be declared in a scene: an ASCII letter or underscore, then ASCII
 // letters, digits or underscores, and not one of the words the renderer refuses as a name

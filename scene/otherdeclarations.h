@@ -6,12 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "identifier.h"
 #include "scenereader.h"
 
 namespace orvanel {
-
-// The longest identifier the renderer reads; a longer one stops it with "String too long".
-inline constexpr std::size_t kLongestSceneIdentifier = 255;
 
 // The names the scene holds once the colour file is read, as the renderer reads it (the files
 // it includes too), besides the built-in entries it holds before.

@@ -412,7 +412,7 @@ void SceneReader::Declaration(bool local) {
         if (RawPeek().kind == TokenKind::String)
             RawNext();
     }
-    if (RawPeek().kind != TokenKind::Word) {
+    if (RawPeek().kind != TokenKind::Word || RawPeek().text.size() > kLongestSceneIdentifier) {
         skipped_ += own;
         SkipStatement(frames);
         return;
