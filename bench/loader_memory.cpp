@@ -50,9 +50,8 @@ int main(int argc, char** argv) {
     auto table = std::make_unique<orvanel::ColorTable>();
     const long start = PeakKilobytes();
     const bool forms = argc > 3 && std::string(argv[3]) == "forms";
-    const orvanel::LoadResult result = forms
-                                           ? orvanel::LoadAllColorForms(*table, file.string())
-                                           : orvanel::LoadColorTable(*table, file.string());
+    const orvanel::LoadResult result = forms ? orvanel::LoadAllColorForms(*table, file.string())
+                                             : orvanel::LoadColorTable(*table, file.string());
     const long end = PeakKilobytes();
     std::filesystem::remove(file);
     const double grown = static_cast<double>(end - start) * 1024.0;

@@ -66,8 +66,7 @@ BENCHMARK(StockFileByLines)->Unit(benchmark::kMicrosecond);
 void StockFileInEveryForm(benchmark::State& state) {
     auto table = std::make_unique<ColorTable>();
     for (auto _ : state) {
-        if (LoadAllColorForms(*table, kStockFile, nullptr, {kStockFolder}) !=
-            LoadResult::Completed)
+        if (LoadAllColorForms(*table, kStockFile, nullptr, {kStockFolder}) != LoadResult::Completed)
             state.SkipWithError("povray-includes is not installed");
         NormalizeComponents(*table);
     }

@@ -17,10 +17,10 @@ std::future<UnreadColors> CountUnreadColorForms(const SettingsValues& settings) 
         none.set_value({});
         return none.get_future();
     }
-    return std::async(std::launch::async, [path = settings.ColorIncPath,
-                                           povExe = settings.PovExePath] {
-        return UnreadColorsOfFile(path, RendererLibraryFolders(povExe));
-    });
+    return std::async(std::launch::async,
+                      [path = settings.ColorIncPath, povExe = settings.PovExePath] {
+                          return UnreadColorsOfFile(path, RendererLibraryFolders(povExe));
+                      });
 }
 
 } // namespace orvanel

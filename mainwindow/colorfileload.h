@@ -2,8 +2,8 @@
 
 #include <future>
 
-#include "settings/settings.h"
 #include "scene/colorforms.h"
+#include "settings/settings.h"
 #include "table/colorloader.h"
 
 namespace orvanel {

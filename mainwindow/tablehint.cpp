@@ -20,9 +20,9 @@ std::string TableHintText(bool stalePalettes, const UnreadColors& unread) {
         said = Counted(unread.missed, " colour in another form was not read",
                        " colours in other forms were not read");
     if (unread.different > 0)
-        said += (said.empty() ? "" : " and ") +
-                Counted(unread.different, " colour was read differently",
-                        " colours were read differently");
+        said += (said.empty() ? "" : " and ") + Counted(unread.different,
+                                                        " colour was read differently",
+                                                        " colours were read differently");
     if (said.empty())
         return {};
     return said + ": set AllColorForms=1 in " + kIniFileName + " to read them.";

@@ -82,9 +82,8 @@ bool IsColorWord(std::string_view word) { return word == "color" || word == "col
 // Which component ".x", ".red" and the like read.
 std::optional<int> MemberIndex(std::string_view word) {
     constexpr std::pair<std::string_view, int> kMembers[] = {
-        {"x", 0},      {"u", 0},    {"red", 0}, {"y", 1},      {"v", 1},
-        {"green", 1},  {"z", 2},    {"blue", 2}, {"t", 3},     {"filter", 3},
-        {"transmit", 4}};
+        {"x", 0}, {"u", 0},    {"red", 0}, {"y", 1},      {"v", 1},       {"green", 1},
+        {"z", 2}, {"blue", 2}, {"t", 3},   {"filter", 3}, {"transmit", 4}};
     for (auto [name, index] : kMembers) {
         if (name == word)
             return index;
@@ -274,11 +273,10 @@ Value Called(std::string_view name, const Arguments& a) {
 
 bool IsFunction(std::string_view word) {
     constexpr std::string_view kFunctions[] = {
-        "abs",   "acos",  "acosh", "asin",    "asinh",   "atan",      "atan2",   "atanh",
-        "ceil",  "cos",   "cosh",  "degrees", "div",     "exp",       "floor",   "int",
-        "ln",    "log",   "max",   "min",     "mod",     "pow",       "radians", "select",
-        "sin",   "sinh",  "sqrt",  "tan",     "tanh",    "vlength",   "vdot",    "vnormalize",
-        "vcross"};
+        "abs", "acos", "acosh",   "asin", "asinh",      "atan",   "atan2", "atanh", "ceil",
+        "cos", "cosh", "degrees", "div",  "exp",        "floor",  "int",   "ln",    "log",
+        "max", "min",  "mod",     "pow",  "radians",    "select", "sin",   "sinh",  "sqrt",
+        "tan", "tanh", "vlength", "vdot", "vnormalize", "vcross"};
     return std::find(std::begin(kFunctions), std::end(kFunctions), word) != std::end(kFunctions);
 }
 
@@ -302,6 +300,9 @@ public:
     }
 
     Value Expression() {
+        // Most expressions of a colour file begin with a plain number: read on from it.
+        if (input_.Peek().kind == TokenKind::Number)
+            return ConditionalFrom(Binary(kLowest, MemberOf(Primary())));
         if (!Deeper())
             return std::nullopt;
         Value value = Conditional();
@@ -371,8 +372,10 @@ private:
         }
     }
 
-    Value Conditional() {
-        Value condition = Binary(kLowest);
+    Value Conditional() { return ConditionalFrom(Binary(kLowest, Unary())); }
+
+    // The rest of a conditional whose first operand is read.
+    Value ConditionalFrom(Value condition) {
         if (!condition || !IsSymbol("?"))
             return condition;
         input_.Next();
@@ -417,8 +420,10 @@ private:
     }
 
     // Operators by their precedence, each binding to the left.
-    Value Binary(int lowest) {
-        Value left = Unary();
+    Value Binary(int lowest) { return Binary(lowest, Unary()); }
+
+    // The operators that follow the operand read.
+    Value Binary(int lowest, Value left) {
         for (;;) {
             if (!left)
                 return left;
@@ -478,8 +483,9 @@ private:
     }
 
     // A primary and the components it is read for: "V.x", "Col.red".
-    Value Member() {
-        Value value = Primary();
+    Value Member() { return MemberOf(Primary()); }
+
+    Value MemberOf(Value value) {
         while (value && IsSymbol(".")) {
             input_.Next();
             const SceneToken& word = input_.Peek();

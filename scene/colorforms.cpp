@@ -13,8 +13,6 @@
 
 namespace orvanel {
 
-
-
 namespace {
 
 bool IsBuiltInAgain(std::string_view name, const SceneValue& value) {
@@ -179,8 +177,7 @@ UnreadColors UnreadColorsIn(std::string_view text) {
     return Compared(ReadAllOfText(text), *lines, loaded);
 }
 
-UnreadColors UnreadColorsOfFile(const std::string& path,
-                                const std::vector<std::string>& library) {
+UnreadColors UnreadColorsOfFile(const std::string& path, const std::vector<std::string>& library) {
     auto lines = std::make_unique<ColorTable>();
     LoadFailure failure;
     const LoadResult loaded = LoadColorTable(*lines, path, &failure);

@@ -34,7 +34,8 @@ struct FormsReading {
 // it, macros called, included files followed (names they declare are used, but only the file's
 // own declarations are entries). A bare vector of three is no colour. A colour equal in name and
 // value to a built-in entry is not taken again.
-[[nodiscard]] FormsReading ReadColorForms(std::string_view text, const IncludeFolders& folders = {});
+[[nodiscard]] FormsReading ReadColorForms(std::string_view text,
+                                          const IncludeFolders& folders = {});
 [[nodiscard]] FormsReading ReadColorFormsOfFile(const std::string& path,
                                                 const std::vector<std::string>& library = {});
 

@@ -48,7 +48,8 @@ bool Opens(const SceneToken& token) {
 // the renderer takes and the reader passes over without counting it.
 bool BeginsOtherValue(const SceneToken& token) {
     return token.kind == TokenKind::String || token.IsSymbol("{") ||
-           (token.kind == TokenKind::Word && !BeginsColor(token.text) && IsReservedWord(token.text));
+           (token.kind == TokenKind::Word && !BeginsColor(token.text) &&
+            IsReservedWord(token.text));
 }
 
 } // namespace
@@ -516,8 +517,7 @@ void SceneReader::CallMacro(std::shared_ptr<const SceneMacro> macro) {
         if (readable)
             RawNext();
     }
-    if (!readable || arguments.size() != macro->parameters.size() ||
-        frames_.size() >= kMostFrames)
+    if (!readable || arguments.size() != macro->parameters.size() || frames_.size() >= kMostFrames)
         return;
     SceneNames parameters;
     for (std::size_t i = 0; i < arguments.size(); ++i)

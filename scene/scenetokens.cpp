@@ -1,10 +1,10 @@
 #include "scenetokens.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 

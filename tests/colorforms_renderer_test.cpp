@@ -7,11 +7,11 @@
 #include <QProcess>
 
 #include <cmath>
-#include <iostream>
 #include <filesystem>
+#include <iostream>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <vector>
@@ -188,7 +188,8 @@ Reading ReaderHolds(const std::string& path, const std::string& text) {
             reading.colours[std::string(name)] = symbol->value.at;
     }
     // Every name the text declares anywhere, in a comment or a string too.
-    const std::regex declared(R"(#\s*(?:declare|local)\s+(?:deprecated\s+(?:once\s+)?"[^"]*"\s+)?([A-Za-z_]\w*))");
+    const std::regex declared(
+        R"(#\s*(?:declare|local)\s+(?:deprecated\s+(?:once\s+)?"[^"]*"\s+)?([A-Za-z_]\w*))");
     for (std::sregex_iterator at(text.begin(), text.end(), declared), end; at != end; ++at) {
         const std::string name = (*at)[1];
         if (reading.colours.contains(name))
@@ -243,8 +244,7 @@ std::unique_ptr<QProcess> Render(const std::string& povray, const TempFolder& fo
     auto render = std::make_unique<QProcess>();
     render->setWorkingDirectory(FromLocal(folder.Path()));
     render->setProcessChannelMode(QProcess::MergedChannels);
-    render->start(FromLocal(povray),
-                  {"-D", "-F", "+W1", "+H1", "+WT1", FromLocal("+I" + scene)});
+    render->start(FromLocal(povray), {"-D", "-F", "+W1", "+H1", "+WT1", FromLocal("+I" + scene)});
     return render;
 }
 
@@ -263,7 +263,8 @@ std::string Complaint(QProcess& render) {
     std::istringstream lines(render.readAll().toStdString());
     std::string said, line;
     while (std::getline(lines, line)) {
-        if (line.find("Error") != std::string::npos || line.find("found instead") != std::string::npos)
+        if (line.find("Error") != std::string::npos ||
+            line.find("found instead") != std::string::npos)
             said += line + "\n";
     }
     return said;
@@ -275,7 +276,8 @@ bool Succeeded(QProcess& render) {
 }
 
 // The renderer's values, each as the single-precision number it keeps.
-std::map<std::string, std::array<float, 5>> Written(const std::string& text, std::string& undefined) {
+std::map<std::string, std::array<float, 5>> Written(const std::string& text,
+                                                    std::string& undefined) {
     std::map<std::string, std::array<float, 5>> written;
     std::istringstream lines(text);
     std::string line;
@@ -309,8 +311,13 @@ TEST(ColorFormsJudgedByTheRenderer, EveryColourAndOnlyColoursWithTheirFiveCompon
     }
     for (const auto& entry : fs::directory_iterator(kIncludeFolder)) {
         if (entry.path().extension() == ".inc")
-            cases.push_back({entry.path().filename().string(), entry.path().string(),
-                             std::make_unique<TempFolder>(), {}, {}, {}, {}});
+            cases.push_back({entry.path().filename().string(),
+                             entry.path().string(),
+                             std::make_unique<TempFolder>(),
+                             {},
+                             {},
+                             {},
+                             {}});
     }
     for (Case& c : cases) {
         c.reading = ReaderHolds(c.path, ReadBytes(c.path));
@@ -332,7 +339,8 @@ TEST(ColorFormsJudgedByTheRenderer, EveryColourAndOnlyColoursWithTheirFiveCompon
         const bool parsed = Succeeded(*c.bare);
         const bool coloursRead = Succeeded(*c.colours);
         if (!parsed) {
-            EXPECT_NE(c.path.find(kIncludeFolder), std::string::npos) << c.what << Complaint(*c.bare);
+            EXPECT_NE(c.path.find(kIncludeFolder), std::string::npos)
+                << c.what << Complaint(*c.bare);
             std::cout << c.what << " is not parsed alone: " << Complaint(*c.bare);
             continue;
         }

@@ -102,8 +102,8 @@ TEST(ColorForms, WhatTheRendererRefusesIsSkippedAndCounted) {
         {"a macro's wrong arguments", "#macro M(X) X #end\n#declare A = M(1, 2);"},
     };
     for (const Case& c : cases) {
-        const std::string text = std::string("#declare Before = rgb 0.1;\n") + c.text +
-                                 "\n#declare After = rgb 0.2;\n";
+        const std::string text =
+            std::string("#declare Before = rgb 0.1;\n") + c.text + "\n#declare After = rgb 0.2;\n";
         const FormsReading reading = ReadColorForms(text);
         EXPECT_FALSE(reading.failure) << c.what;
         EXPECT_EQ(reading.skipped, 1) << c.what;
@@ -218,10 +218,12 @@ TEST(ColorForms, UnreadColoursAreTheSceneColoursTheLinesMiss) {
          "#declare Grayscale = 0.25;\n"
          "#declare G = color red Grayscale green Grayscale blue Grayscale;",
          {0, 1}},
-        {"changed later", "#declare C = color red 1 green 0 blue 0;\n#declare C = C * 0.5;",
+        {"changed later",
+         "#declare C = color red 1 green 0 blue 0;\n#declare C = C * 0.5;",
          {0, 1}},
         {"commented out", "// #declare C = color red 1 green 0 blue 0;", {0, 0}},
-        {"the built-ins again", "#declare Red = color red 1 green 0 blue 0;\n#declare White = rgb 1;",
+        {"the built-ins again",
+         "#declare Red = color red 1 green 0 blue 0;\n#declare White = rgb 1;",
          {0, 0}},
     };
     for (const Case& c : cases)

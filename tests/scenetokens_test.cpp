@@ -76,7 +76,8 @@ TEST(SceneTokensFile, PiecesReadAsTheWholeText) {
         text += "#declare Name" + std::to_string(i) + " = rgb <0." + std::to_string(i % 997) +
                 ", 1e-" + std::to_string(i % 7) + ", .5>; // a comment\r\n";
         if (i % 50 == 0)
-            text += "/* a block /* nested */ over\nlines */ \"a string \\\" over\rlines\" <= >= != #  end\n";
+            text += "/* a block /* nested */ over\nlines */ \"a string \\\" over\rlines\" <= >= != "
+                    "#  end\n";
         ++i;
     }
     TempFolder folder;
@@ -99,10 +100,10 @@ TEST(SceneTokensText, KindsAsTheRendererReadsThem) {
     SceneTokens tokens("#  declare A=\"x\ny\";<=>!= # 5 .5. _b2");
     const std::vector<SceneToken> all = AllTokens(tokens);
     const std::vector<std::pair<TokenKind, std::string>> expected = {
-        {TokenKind::Directive, "declare"}, {TokenKind::Word, "A"},     {TokenKind::Symbol, "="},
-        {TokenKind::String, "x\ny"},       {TokenKind::Symbol, ";"},   {TokenKind::Symbol, "<="},
-        {TokenKind::Symbol, ">"},          {TokenKind::Symbol, "!="},  {TokenKind::Symbol, "#"},
-        {TokenKind::Number, "5"},          {TokenKind::Number, ".5"},  {TokenKind::Symbol, "."},
+        {TokenKind::Directive, "declare"}, {TokenKind::Word, "A"},    {TokenKind::Symbol, "="},
+        {TokenKind::String, "x\ny"},       {TokenKind::Symbol, ";"},  {TokenKind::Symbol, "<="},
+        {TokenKind::Symbol, ">"},          {TokenKind::Symbol, "!="}, {TokenKind::Symbol, "#"},
+        {TokenKind::Number, "5"},          {TokenKind::Number, ".5"}, {TokenKind::Symbol, "."},
         {TokenKind::Word, "_b2"}};
     ASSERT_EQ(all.size(), expected.size());
     for (std::size_t t = 0; t < all.size(); ++t) {

@@ -209,7 +209,10 @@ TEST(OtherDeclarations, ReadAsTheRendererReadsDirectives) {
          {"Arr", "F", "S", "T", "V"},
          {"Arr", "F", "S", "T", "V"}},
         {"the table's own lines", "#declare Red = color red 1 green 0 blue 0;\n", {"Red"}, {}},
-        {"a string over two lines", "#declare S = \"one\n#declare Fake = rgb 1;\";\n", {"S"}, {"S"}},
+        {"a string over two lines",
+         "#declare S = \"one\n#declare Fake = rgb 1;\";\n",
+         {"S"},
+         {"S"}},
         {"comments and strings",
          "// #macro Lined ()\n/* #declare Out /* nested */ #macro Still () */\n"
          "#declare Q = \"#macro InString \\\" #declare Too\";\n",

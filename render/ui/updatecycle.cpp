@@ -39,9 +39,10 @@ void UpdateCycle::UpdateSamples() {
         CannotRead();
         return;
     }
-    if (!WriteSampleInclude(host_.table(), host_.programFolder,
-                            OtherDeclarationsOf(host_.settings().ColorIncPath,
-                                                RendererLibraryFolders(host_.settings().PovExePath)))) {
+    if (!WriteSampleInclude(
+            host_.table(), host_.programFolder,
+            OtherDeclarationsOf(host_.settings().ColorIncPath,
+                                RendererLibraryFolders(host_.settings().PovExePath)))) {
         CannotWrite(kSampleIncludeName);
     } else if (StartRender()) {
         WaitForRender();
@@ -75,10 +76,10 @@ bool UpdateCycle::WriteRenderFiles(int finalFrame) {
     }
     const SettingsValues& settings = host_.settings();
     const bool linked = LinkColorFile(host_.programFolder, settings.ColorIncPath);
-    const std::string header = RenderHeaderText(host_.table(), StockColorsOf(settings.PovExePath),
-                                                ColorFileInclude(settings.ColorIncPath, linked),
-                                                OtherDeclarationsOf(settings.ColorIncPath,
-                                                                    RendererLibraryFolders(settings.PovExePath)));
+    const std::string header = RenderHeaderText(
+        host_.table(), StockColorsOf(settings.PovExePath),
+        ColorFileInclude(settings.ColorIncPath, linked),
+        OtherDeclarationsOf(settings.ColorIncPath, RendererLibraryFolders(settings.PovExePath)));
     if (!WriteRenderHeader(host_.programFolder, header)) {
         CannotWrite(kRenderHeaderName);
         return false;
