@@ -271,8 +271,8 @@ std::string Complaint(QProcess& render) {
 }
 
 bool Succeeded(QProcess& render) {
-    return render.waitForFinished(120000) && render.exitStatus() == QProcess::NormalExit &&
-           render.exitCode() == 0;
+    return (render.state() == QProcess::NotRunning || render.waitForFinished(120000)) &&
+           render.exitStatus() == QProcess::NormalExit && render.exitCode() == 0;
 }
 
 // The renderer's values, each as the single-precision number it keeps.
@@ -319,14 +319,25 @@ TEST(ColorFormsJudgedByTheRenderer, EveryColourAndOnlyColoursWithTheirFiveCompon
                              {},
                              {}});
     }
-    for (Case& c : cases) {
-        c.reading = ReaderHolds(c.path, ReadBytes(c.path));
-        c.folder->Write("bare.pov", SceneStart(c.path));
-        c.folder->Write("colours.pov", ColourProbe(c.path, c.reading));
-        c.folder->Write("others.pov", OtherProbe(c.path, c.reading));
-        c.bare = Render(povray, *c.folder, "bare.pov");
-        c.colours = Render(povray, *c.folder, "colours.pov");
-        c.others = Render(povray, *c.folder, "others.pov");
+    // A few files at a time, so that the machine is not flooded with renderers.
+    constexpr std::size_t kFilesAtOnce = 4;
+    for (std::size_t first = 0; first < cases.size(); first += kFilesAtOnce) {
+        const std::size_t end = std::min(cases.size(), first + kFilesAtOnce);
+        for (std::size_t i = first; i < end; ++i) {
+            Case& c = cases[i];
+            c.reading = ReaderHolds(c.path, ReadBytes(c.path));
+            c.folder->Write("bare.pov", SceneStart(c.path));
+            c.folder->Write("colours.pov", ColourProbe(c.path, c.reading));
+            c.folder->Write("others.pov", OtherProbe(c.path, c.reading));
+            c.bare = Render(povray, *c.folder, "bare.pov");
+            c.colours = Render(povray, *c.folder, "colours.pov");
+            c.others = Render(povray, *c.folder, "others.pov");
+        }
+        for (std::size_t i = first; i < end; ++i) {
+            for (QProcess* render :
+                 {cases[i].bare.get(), cases[i].colours.get(), cases[i].others.get()})
+                render->waitForFinished(120000);
+        }
     }
     for (const Fixture& fixture : kFixtures) {
         auto at = std::find_if(cases.begin(), cases.end(),
