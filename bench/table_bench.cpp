@@ -1,6 +1,7 @@
 // Loading and normalising a colour file of 1700 declaration lines, the most the table takes.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "benchfiles.h"
@@ -82,18 +83,11 @@ BENCHMARK(StockFileUnreadCount)->Unit(benchmark::kMicrosecond);
 // The reader over n declarations of floats, vectors and colours by turns: linear in n.
 void EveryFormOfManyDeclarations(benchmark::State& state) {
     std::string text;
+    const char* const forms[] = {"0.5", "<0.1, 0.2, 0.3> * 2", "rgb <0.1, 0.2, 0.3>"};
+    char line[80];
     for (long i = 0; i < state.range(0); ++i) {
-        const std::string name = "N" + std::to_string(i);
-        switch (i % 3) {
-        case 0:
-            text += "#declare " + name + " = 0.5;\n";
-            break;
-        case 1:
-            text += "#declare " + name + " = <0.1, 0.2, 0.3> * 2;\n";
-            break;
-        default:
-            text += "#declare " + name + " = rgb <0.1, 0.2, 0.3>;\n";
-        }
+        std::snprintf(line, sizeof line, "#declare N%ld = %s;\n", i, forms[i % 3]);
+        text += line;
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(ReadColorForms(text).skipped);

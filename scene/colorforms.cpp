@@ -10,6 +10,7 @@
 #include "table/builtins.h"
 #include "table/normalize.h"
 #include "table/numbertext.h"
+#include "table/percenttext.h"
 
 namespace orvanel {
 
@@ -84,12 +85,7 @@ Reading ReadAllOfFile(const std::string& path, const std::vector<std::string>& l
 }
 
 // A component as the table's text: every digit its single-precision value needs.
-std::string ComponentWord(double value) {
-    char digits[32];
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits, static_cast<float>(value),
-                                      std::chars_format::fixed);
-    return error == std::errc{} ? std::string(digits, end) : std::string("0");
-}
+std::string ComponentWord(double value) { return ExactPercentText(static_cast<float>(value)); }
 
 // Where a colour the reader took goes into the table.
 void StoreFormEntry(ColorTable& table, int index, const FormEntry& entry) {
@@ -139,7 +135,7 @@ UnreadColors Compared(const Reading& reading, ColorTable& lines, LoadResult line
         const std::string* words[] = {&lines.ColorRed[i], &lines.ColorGreen[i],
                                       &lines.ColorBlue[i]};
         for (int c = 0; c < 3; ++c) {
-            if (*words[c] != NormalizedComponent(ComponentWord(at->second->components[c]))) {
+            if (*words[c] != PercentText(static_cast<float>(at->second->components[c]))) {
                 ++unread.different;
                 break;
             }

@@ -23,8 +23,9 @@ struct ColorTable {
     Column ColorGreen;
     Column ColorBlue;
     // Our own: the components are the renderer's own single-precision values (a colour read in
-    // any form), and their percent texts keep every digit those need, so that what is shown and
-    // copied renders as the renderer renders the colour file's own colour.
+    // any form), stored as percent texts that keep every digit those need (ExactPercentText), so
+    // that what is shown and copied renders as the renderer renders the colour file's own colour;
+    // normalising leaves them as they are.
     std::bitset<kCapacity + 1> KeepsDigits;
     std::int16_t ColorCount = 0;
 };

@@ -10,11 +10,8 @@ namespace orvanel {
 // that cannot be written stays as it was.
 [[nodiscard]] std::string NormalizedComponent(const std::string& component);
 
-// The same for a component that keeps its digits: the shortest digits that give its
-// single-precision value back, at least one of them after the point.
-[[nodiscard]] std::string NormalizedExactComponent(const std::string& component);
-
-// Turns the components of entries 1..ColorCount into percent texts.
+// Turns the components of entries 1..ColorCount into percent texts; those that keep their digits
+// are their exact percent texts already.
 void NormalizeComponents(ColorTable& table);
 
 } // namespace orvanel
