@@ -10,11 +10,21 @@ std::string Counted(int count, const char* one, const char* many) {
     return std::to_string(count) + (count == 1 ? one : many);
 }
 
+TableHint OtherLookHint(PaletteLook look) {
+    if (look == PaletteLook::Scene37)
+        return {"The palettes show the plain look: press Update to render them as in a 3.7 "
+                "scene.",
+                {}};
+    return {"The palettes show the look of a 3.7 scene: press Update to render them plain.", {}};
+}
+
 } // namespace
 
-std::string TableHintText(bool stalePalettes, const UnreadColors& unread) {
-    if (stalePalettes)
-        return kStalePalettesHint;
+TableHint MakeTableHint(PaletteState palettes, PaletteLook look, const UnreadColors& unread) {
+    if (palettes == PaletteState::OtherTable)
+        return {kStalePalettesHint, {}};
+    if (palettes == PaletteState::OtherLook)
+        return OtherLookHint(look);
     std::string said;
     if (unread.missed > 0)
         said = Counted(unread.missed, " colour in another form was not read",
@@ -25,7 +35,8 @@ std::string TableHintText(bool stalePalettes, const UnreadColors& unread) {
                                                         " colours were read differently");
     if (said.empty())
         return {};
-    return said + ": set AllColorForms=1 in " + kIniFileName + " to read them.";
+    return {said + ": right-click and choose Read Every Colour Form.",
+            std::string("Or set AllColorForms=1 in ") + kIniFileName + "."};
 }
 
 } // namespace orvanel

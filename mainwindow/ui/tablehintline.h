@@ -5,6 +5,7 @@
 
 #include "frmcolorui.h"
 #include "mainwindow/sharedstate.h"
+#include "mainwindow/tablehint.h"
 #include "scene/colorforms.h"
 
 namespace orvanel {
@@ -25,7 +26,7 @@ public:
     void Show();
 
 private:
-    [[nodiscard]] bool PalettesAreStale() const;
+    [[nodiscard]] PaletteState Palettes() const;
 
     const std::string& programFolder_;
     const SharedState& state_;
