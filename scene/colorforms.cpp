@@ -50,7 +50,6 @@ Reading ReadAll(std::unique_ptr<TokenSource> tokens, const IncludeFolders& folde
         reading.forms.failure = LoadFailure{LoadProblem::Unreadable};
         return reading;
     }
-    globals.Reserve(kCapacity);
     SceneReader reader(std::move(tokens), std::move(globals), folders, path);
     reader.Read();
     reading.forms.skipped = reader.Skipped();

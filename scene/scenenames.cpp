@@ -44,15 +44,6 @@ bool SceneNames::Erase(std::string_view name) {
     return true;
 }
 
-void SceneNames::Reserve(std::size_t count) {
-    entries_.reserve(count);
-    std::size_t slots = 16;
-    while (slots < count * 2)
-        slots *= 2;
-    if (slots > slots_.size())
-        Index(slots);
-}
-
 void SceneNames::ForEach(
     const std::function<void(const std::string&, const SceneSymbol&)>& take) const {
     for (const Entry& entry : entries_) {

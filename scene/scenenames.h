@@ -23,7 +23,6 @@ public:
     void Set(std::string_view name, SceneSymbol symbol);
     // False when the name was not there.
     bool Erase(std::string_view name);
-    void Reserve(std::size_t count);
     // Every name present, in the order first set.
     void ForEach(const std::function<void(const std::string&, const SceneSymbol&)>& take) const;
 

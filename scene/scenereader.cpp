@@ -56,7 +56,7 @@ bool BeginsOtherValue(const SceneToken& token) {
 
 SceneReader::SceneReader(std::unique_ptr<TokenSource> file, SceneNames globals,
                          IncludeFolders folders, std::string ownPath)
-    : folders_(std::move(folders)) {
+    : folders_(std::move(folders)), ownPath_(std::move(ownPath)) {
     globals.ForEach([this](const std::string& name, const SceneSymbol& symbol) {
         if (symbol.kind == SceneSymbol::Kind::Macro)
             macroMarks_ |= MacroMark(name);
@@ -65,10 +65,6 @@ SceneReader::SceneReader(std::unique_ptr<TokenSource> file, SceneNames globals,
     // The colour file is included by the scene, so its #local names are its own.
     scopes_.emplace_back();
     frames_.push_back(Frame{std::move(file), false, true, {}});
-    if (!ownPath.empty()) {
-        std::error_code error;
-        includedFiles_.insert(fs::weakly_canonical(ownPath, error).string());
-    }
 }
 
 const SceneSymbol* SceneReader::Find(std::string_view name) const {
@@ -537,6 +533,13 @@ void SceneReader::Include() {
         files += !frame.isMacro;
     if (files > kMostIncludes || frames_.size() >= kMostFrames)
         return;
+    // The colour file itself is not read again; its full path is looked up only now, as most
+    // colour files include nothing.
+    if (!ownPath_.empty()) {
+        std::error_code error;
+        includedFiles_.insert(fs::weakly_canonical(ownPath_, error).string());
+        ownPath_.clear();
+    }
     std::vector<fs::path> candidates;
     const fs::path written(name.text);
     if (written.is_absolute()) {

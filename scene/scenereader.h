@@ -123,6 +123,7 @@ private:
     std::vector<SceneNames> scopes_;
     IncludeFolders folders_;
     std::set<std::string> includedFiles_;
+    std::string ownPath_;
     struct OwnName {
         std::string name;
         bool alive = true;
