@@ -102,7 +102,6 @@ std::string PaletteEntriesDigest(const ColorTable& table, int palette, int palet
         bytes.Add(table.ColorRed[i]);
         bytes.Add(table.ColorGreen[i]);
         bytes.Add(table.ColorBlue[i]);
-        bytes.Add(table.PigmentFromValues[i] ? "1" : "0");
     }
     return bytes.HexDigest();
 }
