@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "base/filewrite.h"
+#include "base/failuremessage.h"
 #include "base/oneheap.h"
 #include "base/ui/desktopplatform.h"
 #include "base/ui/localtext.h"
