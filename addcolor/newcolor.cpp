@@ -1,8 +1,8 @@
 #include "newcolor.h"
 
+#include "base/trim.h"
 #include "render/sampleinclude.h"
 #include "table/conversions.h"
-#include "table/declarationline.h"
 #include "table/identifier.h"
 #include "table/numbertext.h"
 #include "table/percenttext.h"
