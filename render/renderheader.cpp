@@ -38,9 +38,13 @@ std::string RenderHeaderText(const ColorTable& table, const std::optional<std::s
         const std::string declaration = "#declare " + name + " = " + SceneColorText(table, i) + ";";
         // A name the file leaves without a colour (a bare vector) is no pigment as it stands.
         if (table.PigmentFromValues[i])
-            text += declaration + "\r\n";
+            text.append(declaration).append("\r\n");
         else
-            text += "#ifndef (" + name + ") " + declaration + " #end\r\n";
+            text.append("#ifndef (")
+                .append(name)
+                .append(") ")
+                .append(declaration)
+                .append(" #end\r\n");
     }
     return text;
 }

@@ -171,7 +171,7 @@ TEST(AddColorDialog, WorksWithoutTheMainWindow) {
     const PaletteLook look = PaletteLook::Plain;
     FrmAddColor dialog(
         {shown, table, colorInc, look, platform, main, [&refills] { ++refills; }, {}});
-    dialog.Open();
+    dialog.ShowForSelection();
     EXPECT_EQ(Ui(dialog).txtR->text(), "128");
     EXPECT_EQ(dialog.frameGeometry().left(), main.frameGeometry().left() - ToPixels(400));
     Ui(dialog).txtColorName->setText("Sky");

@@ -117,7 +117,7 @@ TEST(NearestLine, NoLineForATableOfOneOrNone) {
         const PaletteLook look = PaletteLook::Plain;
         FrmAddColor dialog(
             {shown, table, colorInc, look, platform, main, {}, [&selected](int) { ++selected; }});
-        dialog.Open();
+        dialog.ShowForSelection();
         NearestLine& line = *WindowSeam::Ui(dialog).lblNearest;
         EXPECT_TRUE(line.text().isEmpty()) << count;
         EXPECT_FALSE(line.Entry()) << count;
