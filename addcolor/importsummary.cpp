@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "commit.h"
-#include "table/otherdeclarations.h"
+#include "scene/otherdeclarations.h"
 
 namespace orvanel {
 

@@ -2,8 +2,8 @@
 
 #include "base/trim.h"
 #include "render/sampleinclude.h"
+#include "scene/identifier.h"
 #include "table/conversions.h"
-#include "table/identifier.h"
 #include "table/numbertext.h"
 #include "table/percenttext.h"
 
