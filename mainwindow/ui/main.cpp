@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "base/filewrite.h"
+#include "base/failuremessage.h"
 #include "base/oneheap.h"
 #include "base/platformchoices.h"
 #include "base/ui/desktopplatform.h"
