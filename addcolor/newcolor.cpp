@@ -18,8 +18,9 @@ std::optional<long long> BoxIndexValue(std::string_view box) {
     return static_cast<long long>(RoundHalfEven(*number));
 }
 
+// A composed colour is opaque: an entry with filter or transmit is never the same.
 bool HasIndexValues(const ColorTable& table, int i, IndexTriple values) {
-    return PercentToIndex(table.ColorRed[i]) == values.red &&
+    return !IsSeeThrough(table, i) && PercentToIndex(table.ColorRed[i]) == values.red &&
            PercentToIndex(table.ColorGreen[i]) == values.green &&
            PercentToIndex(table.ColorBlue[i]) == values.blue;
 }

@@ -11,10 +11,13 @@ namespace orvanel {
 namespace {
 
 constexpr const char* kAsTheSwatchShows = "as the swatch shows it in a POV-Ray 3.7 scene";
+// Beside the forms that have no room for a colour's filter and transmit.
+constexpr const char* kDropsSeeThrough = "without filter and transmit";
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\r')); }
 
-void AddCopyForms(std::vector<CopyItem>& forms, const ColorTable& table, const std::string& name) {
+void AddCopyForms(std::vector<CopyItem>& forms, const ColorTable& table, int entry) {
+    const std::string& name = table.ColorName[entry];
     struct Kind {
         const char* label;
         CopyForm form;
@@ -28,6 +31,8 @@ void AddCopyForms(std::vector<CopyItem>& forms, const ColorTable& table, const s
     for (const Kind& kind : kKinds) {
         std::string text = MakeCopyText(table, name, kind.form, kind.declare).text;
         std::string aside = FirstLine(text);
+        if (kind.form == CopyForm::Index && IsSeeThrough(table, entry))
+            aside = kDropsSeeThrough + (": " + aside);
         forms.push_back({kind.label, std::move(text), std::move(aside)});
     }
 }
@@ -45,7 +50,10 @@ CopyItem HexForm(const ColorTable& table, int entry) {
         std::snprintf(digits, sizeof digits, "%02X", ShownChannel(*component, PaletteLook::Plain));
         text.append(digits, 2);
     }
-    return {text, text, moved ? "clamped to 0..255" : ""};
+    std::string aside = IsSeeThrough(table, entry) ? kDropsSeeThrough : "";
+    if (moved)
+        aside += aside.empty() ? "clamped to 0..255" : ", clamped to 0..255";
+    return {text, text, aside};
 }
 
 } // namespace
@@ -53,11 +61,18 @@ CopyItem HexForm(const ColorTable& table, int entry) {
 std::vector<CopyItem> CopyItems(const ColorTable& table, int entry, PaletteLook look) {
     std::vector<CopyItem> forms;
     const std::string& name = table.ColorName[entry];
-    AddCopyForms(forms, table, name);
-    const std::string vector = "<" + table.ColorRed[entry] + ", " + table.ColorGreen[entry] + ", " +
-                               table.ColorBlue[entry] + ">";
-    const std::string rgb = "rgb " + vector;
-    const std::string srgb = "srgb " + vector;
+    AddCopyForms(forms, table, entry);
+    std::string vector = "<" + table.ColorRed[entry] + ", " + table.ColorGreen[entry] + ", " +
+                         table.ColorBlue[entry];
+    // A colour with filter or transmit keeps both.
+    const std::string kind = IsSeeThrough(table, entry) ? "ft " : " ";
+    if (IsSeeThrough(table, entry)) {
+        auto [filter, transmit] = SeeThroughComponents(table, entry);
+        vector += ", " + filter + ", " + transmit;
+    }
+    vector += ">";
+    const std::string rgb = "rgb" + kind + vector;
+    const std::string srgb = "srgb" + kind + vector;
     // In the plain look the swatch shows the numbers as srgb reads them; in the 3.7 look it
     // shows what a 3.7 scene makes of rgb.
     bool scene37 = look == PaletteLook::Scene37;

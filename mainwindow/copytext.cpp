@@ -45,6 +45,11 @@ Components MakeComponents(const ColorTable& table, std::optional<int> i, bool in
 
 } // namespace
 
+std::array<std::string, 2> SeeThroughComponents(const ColorTable& table, int index) {
+    auto shown = [](const std::string& stored) { return stored.empty() ? "0.0" : stored; };
+    return {shown(table.ColorFilter[index]), shown(table.ColorTransmit[index])};
+}
+
 CopyText MakeCopyText(const ColorTable& table, const std::string& name, CopyForm form,
                       bool declare) {
     CopyText result;
@@ -54,11 +59,19 @@ CopyText MakeCopyText(const ColorTable& table, const std::string& name, CopyForm
         return result;
     }
     bool indexForm = form == CopyForm::Index;
-    Components p = MakeComponents(table, FindColor(table, name), indexForm, result.failedSteps);
+    std::optional<int> i = FindColor(table, name);
+    Components p = MakeComponents(table, i, indexForm, result.failedSteps);
     if (indexForm) {
+        // Index values have no room for filter and transmit; the colour menu says so.
         std::string vector = "<" + p[0] + ", " + p[1] + ", " + p[2] + ">/255";
         result.text =
             declare ? "#declare " + name + " = color " + vector + ";" + kCrLf + pigment : vector;
+    } else if (i && IsSeeThrough(table, *i)) {
+        auto [f, t] = SeeThroughComponents(table, *i);
+        result.text = declare ? "#declare " + name + " = color red " + p[0] + " green " + p[1] +
+                                    " blue " + p[2] + " filter " + f + " transmit " + t + ";" +
+                                    kCrLf + pigment
+                              : p[0] + ", " + p[1] + ", " + p[2] + ", " + f + ", " + t;
     } else {
         result.text = declare ? DeclarationLine({name, p[0], p[1], p[2]}) + pigment
                               : p[0] + ", " + p[1] + ", " + p[2];
@@ -74,7 +87,11 @@ std::string ComponentText(const ColorTable& table, int index, bool indexForm) {
         const std::string& stored = (*columns[c])[index];
         text += kLabels[c] + (indexForm ? IndexText(stored).value_or("") : stored) + "  ";
     }
-    return text;
+    if (!IsSeeThrough(table, index))
+        return text;
+    // Filter and transmit are fractions in either form, as scenes write them.
+    auto [f, t] = SeeThroughComponents(table, index);
+    return text + "f: " + f + "  t: " + t + "  ";
 }
 
 } // namespace orvanel

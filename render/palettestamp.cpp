@@ -51,6 +51,11 @@ std::string PaletteDigest(const ColorTable& table, std::string_view look) {
         bytes.AddField(table.ColorRed[i]);
         bytes.AddField(table.ColorGreen[i]);
         bytes.AddField(table.ColorBlue[i]);
+        // Only where there are any, so that the digest of an opaque table stays as it was.
+        if (IsSeeThrough(table, i)) {
+            bytes.AddField(table.ColorFilter[i]);
+            bytes.AddField(table.ColorTransmit[i]);
+        }
     }
     return bytes.HexDigest();
 }

@@ -1,9 +1,12 @@
 #include "renderheader.h"
 
+#include <charconv>
+
 #include "base/filewrite.h"
 #include "base/paths.h"
 #include "sampleinclude.h"
 #include "scenecolor.h"
+#include "table/seethrough.h"
 
 namespace orvanel {
 
@@ -16,6 +19,23 @@ std::string IncludeLine(const std::optional<std::string>& path) {
 std::string UndefineLine(std::string_view name) {
     const std::string id(name);
     return "#ifdef (" + id + ") #undef " + id + " #end\r\n";
+}
+
+// Fixed notation with a point whatever the locale.
+std::string ShadeText(double shade) {
+    char digits[32];
+    auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, shade, std::chars_format::fixed, 6);
+    return std::string(digits, error == std::errc{} ? end : digits);
+}
+
+std::string CheckerLine(const ColorTable& table) {
+    for (int i = 1; i <= table.ColorCount; ++i) {
+        if (IsSeeThrough(table, i))
+            return "#declare " + std::string(kCheckerName) + " = <" + ShadeText(kCheckerLight) +
+                   ", " + ShadeText(kCheckerDark) + ">;\r\n";
+    }
+    return {};
 }
 
 } // namespace
@@ -42,7 +62,7 @@ std::string RenderHeaderText(const ColorTable& table, const std::optional<std::s
         else
             text += "#ifndef (" + name + ") " + declaration + " #end\r\n";
     }
-    return text;
+    return text + CheckerLine(table);
 }
 
 bool WriteRenderHeader(const std::string& programFolder, const std::string& text) {

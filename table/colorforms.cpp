@@ -33,6 +33,10 @@ const SceneNames& BuiltInNames() {
             color.at[2] = ParseNumber(table->ColorBlue[i]).value_or(0);
             built.Set(table->ColorName[i], color);
         }
+        // The stock colours declare Clear as "rgbf 1", and every render reads them.
+        SceneValue clear = *built.Find("Clear");
+        clear.at[3] = 1;
+        built.Set("Clear", clear);
         return built;
     }();
     return names;
@@ -86,6 +90,11 @@ public:
     [[nodiscard]] bool HoldsColor(std::string_view name) const {
         const SceneValue* last = names_.Find(name);
         return last && last->kind == SceneValue::Kind::Color;
+    }
+    // The colour the name holds at the end of the text; none where it holds no colour.
+    [[nodiscard]] const SceneValue* LastColor(std::string_view name) const {
+        const SceneValue* last = names_.Find(name);
+        return last && last->kind == SceneValue::Kind::Color ? last : nullptr;
     }
 
 private:
@@ -156,6 +165,8 @@ private:
             entry.rgb[c] = value->at[c];
             entry.written[c] = value->written[c];
         }
+        entry.filter = value->at[3];
+        entry.transmit = value->at[4];
         entry.begin = directive.begin;
         entry.end = semicolon.end;
         ++taken_;
@@ -189,6 +200,21 @@ std::string ComponentWord(double value, std::string_view written) {
     return error == std::errc{} ? std::string(digits, end) : std::string("0");
 }
 
+// Filter and transmit go in only where they let light through.
+std::string SeeThroughWord(double value) { return value == 0 ? std::string() : ComponentWord(value, {}); }
+
+// A built-in entry takes the filter and transmit of its name, where the name ends with the
+// entry's own red, green and blue.
+template <typename Reader> void TakeBuiltInSeeThrough(ColorTable& table, const Reader& reader) {
+    for (int i = 1; i <= kBuiltInCount; ++i) {
+        const SceneValue* last = reader.LastColor(table.ColorName[i]);
+        if (!last || !IsBuiltInAgain(table.ColorName[i], *last))
+            continue;
+        table.ColorFilter[i] = SeeThroughWord(last->at[3]);
+        table.ColorTransmit[i] = SeeThroughWord(last->at[4]);
+    }
+}
+
 } // namespace
 
 FormsReading ReadColorForms(std::string_view text) {
@@ -213,6 +239,8 @@ LoadResult LoadAllColorFormsFromText(ColorTable& table, std::string_view text,
                    ComponentWord(entry.rgb[0], entry.written[0]),
                    ComponentWord(entry.rgb[1], entry.written[1]),
                    ComponentWord(entry.rgb[2], entry.written[2]));
+        fresh->ColorFilter[next - 1] = SeeThroughWord(entry.filter);
+        fresh->ColorTransmit[next - 1] = SeeThroughWord(entry.transmit);
     });
     reader.Read();
     if (reader.Failure()) {
@@ -222,6 +250,7 @@ LoadResult LoadAllColorFormsFromText(ColorTable& table, std::string_view text,
     }
     for (int i = kBuiltInCount + 1; i < next; ++i)
         fresh->PigmentFromValues[i] = !reader.HoldsColor(fresh->ColorName[i]);
+    TakeBuiltInSeeThrough(*fresh, reader);
     fresh->ColorCount = static_cast<std::int16_t>(next - 1);
     table = std::move(*fresh);
     return LoadResult::Completed;

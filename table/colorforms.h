@@ -12,11 +12,13 @@
 
 namespace orvanel {
 
-// A colour the reader of every form took: its name, its red, green and blue (filter and
-// transmit are not kept), and where its declaration stands in the text.
+// A colour the reader of every form took: its name, its red, green and blue, its filter and
+// transmit, and where its declaration stands in the text.
 struct FormEntry {
     std::string name;
     std::array<double, 3> rgb{};
+    double filter = 0;
+    double transmit = 0;
     // Each component as the text writes it, where it is a plain number; empty where computed.
     // They point into the text read.
     std::array<std::string_view, 3> written{};
@@ -43,6 +45,8 @@ struct FormsReading {
 [[nodiscard]] FormsReading ReadColorForms(std::string_view text);
 
 // The table from the reader of every form: the built-in entries, then one entry per colour taken.
+// A built-in entry has the filter and transmit its name holds at the end, where its red, green
+// and blue are the built-in ones: Clear lets all light through, as the stock colours declare it.
 // Abandoned, leaving the table untouched, as the line loader is: the file unreadable, a colour
 // without ";", more than 1700 colours.
 [[nodiscard]] LoadResult LoadAllColorForms(ColorTable& table, const std::string& path,

@@ -22,20 +22,31 @@ struct ColorTable {
     Column ColorRed;
     Column ColorGreen;
     Column ColorBlue;
+    // Our own: filter and transmit as percent texts, as the reader of every colour form finds
+    // them; empty where the colour lets nothing through, as every entry of the line loader.
+    Column ColorFilter;
+    Column ColorTransmit;
     // Our own: the colour file leaves the name no colour the renderer can use as a pigment (it
     // declares a bare vector), so the renderer is given the entry's own values.
     std::bitset<kCapacity + 1> PigmentFromValues;
     std::int16_t ColorCount = 0;
 };
 
-// Writes an entry's name and three components.
+// Writes an entry's name and three components; the entry lets nothing through.
 inline void StoreEntry(ColorTable& table, int index, std::string name, std::string red,
                        std::string green, std::string blue) {
     table.ColorName[index] = std::move(name);
     table.ColorRed[index] = std::move(red);
     table.ColorGreen[index] = std::move(green);
     table.ColorBlue[index] = std::move(blue);
+    table.ColorFilter[index].clear();
+    table.ColorTransmit[index].clear();
     table.PigmentFromValues[index] = false;
+}
+
+// True when the entry has a filter or transmit: a scene shows what lies behind it.
+[[nodiscard]] inline bool IsSeeThrough(const ColorTable& table, int index) {
+    return !table.ColorFilter[index].empty() || !table.ColorTransmit[index].empty();
 }
 
 } // namespace orvanel

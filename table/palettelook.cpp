@@ -27,6 +27,12 @@ int ShownChannel(std::string_view component, PaletteLook look) {
     return index ? static_cast<int>(std::clamp<IndexValue>(*index, 0, 255)) : 0;
 }
 
+int ShownLinearChannel(double value, PaletteLook look) {
+    if (look == PaletteLook::Scene37)
+        return Scene37Channel(value);
+    return static_cast<int>(std::clamp<double>(RoundHalfUp(255 * value), 0, 255));
+}
+
 int ShownIndexChannel(int index, PaletteLook look) {
     int clamped = std::clamp(index, 0, 255);
     return look == PaletteLook::Scene37 ? Scene37Channel(clamped / 255.0) : clamped;

@@ -260,10 +260,12 @@ TEST(RenderHeader, ANameLeftWithoutAColourIsDeclaredFromItsValues) {
     NormalizeComponents(table);
     std::vector<std::string> lines =
         CrLfLines(RenderHeaderText(table, std::nullopt, "c.inc", OtherDeclarationsIn(text)));
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2],
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3],
               "#ifndef (Sky) #declare Sky = rgb <0.200000, 0.400000, 0.600000>; #end");
-    EXPECT_EQ(lines.back(), "#declare Named = rgb <0.196078, 0.800000, 0.600000>;");
+    EXPECT_EQ(lines[lines.size() - 2], "#declare Named = rgb <0.196078, 0.800000, 0.600000>;");
+    // Clear lets the light through.
+    EXPECT_EQ(lines.back(), "#declare Orvanel_Checker = <0.800000, 0.400000>;");
     EXPECT_EQ(std::count_if(
                   lines.begin(), lines.end(),
                   [](const std::string& line) { return line.find("Bare") != std::string::npos; }),

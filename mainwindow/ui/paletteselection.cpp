@@ -1,6 +1,8 @@
 #include "paletteselection.h"
 
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 
 #include <algorithm>
 
@@ -12,6 +14,7 @@
 #include "table/conversions.h"
 #include "table/findcolor.h"
 #include "table/palettelook.h"
+#include "table/seethrough.h"
 
 namespace orvanel {
 
@@ -20,6 +23,22 @@ namespace {
 constexpr int kImageLeft = 100;
 constexpr int kImageTop = 640;
 constexpr int kBoxStep = 300;
+
+QColor ToQColor(SwatchRgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+// The swatch as the palette cell shows it: a colour with filter or transmit over the checker,
+// its top-left square light, an opaque one plain.
+QBrush SwatchBrush(const ColorTable& table, int index, PaletteLook look) {
+    const CheckerSwatch shown = ShownOverChecker(table, index, look);
+    if (!IsSeeThrough(table, index))
+        return QBrush(ToQColor(shown.overLight));
+    QPixmap squares(2 * kCheckerSquare, 2 * kCheckerSquare);
+    squares.fill(ToQColor(shown.overLight));
+    QPainter painter(&squares);
+    painter.fillRect(kCheckerSquare, 0, kCheckerSquare, kCheckerSquare, ToQColor(shown.overDark));
+    painter.fillRect(0, kCheckerSquare, kCheckerSquare, kCheckerSquare, ToQColor(shown.overDark));
+    return QBrush(squares);
+}
 
 } // namespace
 
@@ -63,12 +82,8 @@ void PaletteSelection::ShowSwatch(const std::string& name) {
     std::optional<int> i = FindColor(*state_.table, name);
     if (!i)
         return;
-    const ColorTable& table = *state_.table;
-    const PaletteLook look = state_.settings.Look;
     QPalette colours = ui_.picColor->palette();
-    colours.setColor(QPalette::Window, QColor(ShownChannel(table.ColorRed[*i], look),
-                                              ShownChannel(table.ColorGreen[*i], look),
-                                              ShownChannel(table.ColorBlue[*i], look)));
+    colours.setBrush(QPalette::Window, SwatchBrush(*state_.table, *i, state_.settings.Look));
     ui_.picColor->setPalette(colours);
 }
 
