@@ -6,7 +6,7 @@
 #include "base/paths.h"
 #include "sampleinclude.h"
 #include "scenecolor.h"
-#include "table/seethrough.h"
+#include "colour/seethrough.h"
 
 namespace orvanel {
 

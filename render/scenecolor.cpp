@@ -2,11 +2,11 @@
 
 #include <charconv>
 
+#include "colour/palettelook.h"
 #include "renderheader.h"
 #include "sampleinclude.h"
-#include "table/identifier.h"
+#include "scene/identifier.h"
 #include "table/numbertext.h"
-#include "table/palettelook.h"
 
 namespace orvanel {
 

@@ -13,9 +13,9 @@
 #include "render/ui/renderjob.h"
 #include "support/windowfixture.h"
 #include "table/palettebitmap.h"
-#include "table/seethrough.h"
+#include "colour/seethrough.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 constexpr const char* kWait = "Wait for render to finish and click OK.";
@@ -327,4 +327,4 @@ TEST_F(RenderTest, ClosingTheWindowEndsItsRender) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "numbertext.h"
+#include "table/numbertext.h"
 
 namespace orvanel {
 

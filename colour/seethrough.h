@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colortable.h"
+#include "table/colortable.h"
 #include "palettelook.h"
 #include "swatchcolor.h"
 
