@@ -43,18 +43,11 @@ global_settings { assumed_gamma 1.0 }
     #ifdef (Orvanel_Checker)
       #local SeeThrough = (Shade.filter != 0 | Shade.transmit != 0);
     #end
-    #if (SeeThrough)
-      // One surface of the colour in front of the checker, whose top-left square is light.
-      polygon {
-        5, <Left, Top - CellSize, 0>, <Left + CellSize, Top - CellSize, 0>,
-        <Left + CellSize, Top, 0>, <Left, Top, 0>, <Left, Top - CellSize, 0>
-        texture {
-          pigment { rgbft <Shade.red, Shade.green, Shade.blue, Shade.filter, Shade.transmit> }
-          finish { ambient 0 diffuse 0 emission 1 }
-        }
-      }
-      box {
-        <Left, Top - CellSize, 1>, <Left + CellSize, Top, 2>
+    box {
+      <Left, Top - CellSize, 0>, <Left + CellSize, Top, 1>
+      #if (SeeThrough)
+        // The colour as a layer over the checker, whose top-left square is light: the renderer
+        // lets the checker through as it would an object behind.
         texture {
           pigment {
             checker rgb Orvanel_Checker.v, rgb Orvanel_Checker.u
@@ -63,16 +56,17 @@ global_settings { assumed_gamma 1.0 }
           }
           finish { ambient 0 diffuse 0 emission 1 }
         }
-      }
-    #else
-      box {
-        <Left, Top - CellSize, 0>, <Left + CellSize, Top, 1>
+        texture {
+          pigment { rgbft <Shade.red, Shade.green, Shade.blue, Shade.filter, Shade.transmit> }
+          finish { ambient 0 diffuse 0 emission 1 }
+        }
+      #else
         texture {
           pigment { rgb <Shade.red, Shade.green, Shade.blue> }
           finish { ambient 0 diffuse 0 emission 1 }
         }
-      }
-    #end
+      #end
+    }
     #undef Swatch
     #local N = N + 1;
   #end
