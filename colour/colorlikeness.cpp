@@ -64,8 +64,7 @@ std::vector<Likeness> ColorLikeness::NearestOthers(const ColorTable& table, int 
     if (entry < 1 || entry > table.ColorCount)
         return {};
     Refresh(table);
-    std::vector<Likeness> distances =
-        Distances(table, labs_[entry], IsSeeThrough(table, entry));
+    std::vector<Likeness> distances = Distances(table, labs_[entry], IsSeeThrough(table, entry));
     std::stable_sort(distances.begin(), distances.end(),
                      [](const Likeness& a, const Likeness& b) { return a.deltaE < b.deltaE; });
     std::unordered_set<std::string_view> names{table.ColorName[entry]};

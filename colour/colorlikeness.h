@@ -27,8 +27,9 @@ public:
     // equals; no value for a table of fewer than two entries.
     [[nodiscard]] std::optional<Likeness> Nearest(const ColorTable& table, SwatchRgb colour);
     // Up to count named entries nearest to the entry, nearest first, the first in table order
-    // among equals, each opaque as the entry is or with filter or transmit as it has. Each name comes once, and the entry's own name not at all: a name selects
-    // its first entry, so a second one would lead to the same place.
+    // among equals, each opaque as the entry is or with filter or transmit as it has. Each name
+    // comes once, and the entry's own name not at all: a name selects its first entry, so a second
+    // one would lead to the same place.
     [[nodiscard]] std::vector<Likeness> NearestOthers(const ColorTable& table, int entry,
                                                       std::size_t count);
 

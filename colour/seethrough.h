@@ -1,8 +1,8 @@
 #pragma once
 
-#include "table/colortable.h"
 #include "palettelook.h"
 #include "swatchcolor.h"
+#include "table/colortable.h"
 
 namespace orvanel {
 

@@ -4,9 +4,9 @@
 
 #include "base/filewrite.h"
 #include "base/paths.h"
+#include "colour/seethrough.h"
 #include "sampleinclude.h"
 #include "scenecolor.h"
-#include "colour/seethrough.h"
 
 namespace orvanel {
 

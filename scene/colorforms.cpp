@@ -201,7 +201,9 @@ std::string ComponentWord(double value, std::string_view written) {
 }
 
 // Filter and transmit go in only where they let light through.
-std::string SeeThroughWord(double value) { return value == 0 ? std::string() : ComponentWord(value, {}); }
+std::string SeeThroughWord(double value) {
+    return value == 0 ? std::string() : ComponentWord(value, {});
+}
 
 // A built-in entry takes the filter and transmit of its name, where the name ends with the
 // entry's own red, green and blue.

@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "colour/seethrough.h"
 #include "mainwindow/tablehint.h"
 #include "render/rendercommand.h"
 #include "render/renderfolder.h"
 #include "render/ui/renderjob.h"
 #include "support/windowfixture.h"
 #include "table/palettebitmap.h"
-#include "colour/seethrough.h"
 
 namespace orvanel::test {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "base/ui/localtext.h"
@@ -111,8 +111,8 @@ protected:
     void Render(const QStringList& arguments) {
         QProcess renderer;
         renderer.setWorkingDirectory(FromLocal(folder.Path()));
-        renderer.start(FromLocal(povExe), QStringList{"-D", "+L" + QString(kStockFolder)} +
-                                              arguments);
+        renderer.start(FromLocal(povExe),
+                       QStringList{"-D", "+L" + QString(kStockFolder)} + arguments);
         ASSERT_TRUE(renderer.waitForFinished(120000));
         ASSERT_EQ(renderer.exitCode(), 0) << renderer.readAllStandardError().toStdString();
     }
