@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "colour/seethrough.h"
 #include "copytext.h"
 #include "table/conversions.h"
 
@@ -88,6 +89,16 @@ std::string Scene37Line(const ColorTable& table, int entry) {
     auto channel = [](const std::string& component) {
         return std::to_string(ShownChannel(component, PaletteLook::Scene37));
     };
+    if (IsSeeThrough(table, entry)) {
+        // What shows depends on what lies behind: the checker's two squares.
+        const CheckerSwatch shown = ShownOverChecker(table, entry, PaletteLook::Scene37);
+        auto pixel = [](SwatchRgb rgb) {
+            return std::to_string(rgb.red) + ", " + std::to_string(rgb.green) + ", " +
+                   std::to_string(rgb.blue);
+        };
+        return "in a POV-Ray 3.7 scene, over the checker: " + pixel(shown.overLight) + " and " +
+               pixel(shown.overDark);
+    }
     return "in a POV-Ray 3.7 scene: " + channel(table.ColorRed[entry]) + ", " +
            channel(table.ColorGreen[entry]) + ", " + channel(table.ColorBlue[entry]);
 }

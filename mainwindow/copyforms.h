@@ -29,7 +29,9 @@ inline constexpr std::size_t kCopyButtonForms = 6;
 // shows in a POV-Ray 3.7 scene.
 [[nodiscard]] std::vector<CopyItem> CopyItems(const ColorTable& table, int entry, PaletteLook look);
 
-// "in a POV-Ray 3.7 scene: R, G, B": the pixel such a scene renders for the entry's rgb value.
+// "in a POV-Ray 3.7 scene: R, G, B": the pixel such a scene renders for the entry's rgb value;
+// for a colour with filter or transmit "in a POV-Ray 3.7 scene, over the checker: R, G, B and
+// R, G, B", over its light and its dark square.
 [[nodiscard]] std::string Scene37Line(const ColorTable& table, int entry);
 
 } // namespace orvanel

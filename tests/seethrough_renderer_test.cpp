@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -220,6 +221,19 @@ TEST_P(SeeThroughTest, EachCellAndSwatchIsWhatAScenePaintsOfTheCopiedColourOverT
         }
         ++seeThrough;
         EXPECT_NE(light, dark) << where;
+        if (look == PaletteLook::Scene37) {
+            // The tooltip's pixels over the two squares.
+            const std::string line = Scene37Line(table, i);
+            std::string digits = line.substr(line.find(':') + 1);
+            std::replace_if(
+                digits.begin(), digits.end(), [](char c) { return !std::isdigit(c); }, ' ');
+            std::istringstream numbers(digits);
+            int said[6] = {};
+            for (int& number : said)
+                numbers >> number;
+            EXPECT_LE(Distance(QColor(said[0], said[1], said[2]), light), 1) << where;
+            EXPECT_LE(Distance(QColor(said[3], said[4], said[5]), dark), 1) << where;
+        }
         if (FindColor(table, table.ColorName[i]) != i)
             continue;
         const QImage swatch = PaintedSwatch(table.ColorName[i]);

@@ -63,12 +63,18 @@ TEST(SeeThrough, TheReaderOfEveryFormKeepsFilterAndTransmitAsTheRendererEvaluate
         const char* transmit;
     };
     const Case cases[] = {
-        {"Filtered", "0.6", ""},        {"Transmitted", "", "0.5"},
-        {"Both", "0.2", "0.3"},         {"Words", "0.25", "0.125"},
-        {"Summed", "0.6", "0.5"},       {"Halved", "0.3", ""},
-        {"SeeThroughWhite", "1.0", ""}, {"NoneLetThrough", "", ""},
-        {"Encoded", "0.3", "0.2"},      {"Tweaked", "", "0.75"},
-        {"Opaque", "", ""},             {"Clear", "1.0", ""},
+        {"Filtered", "0.6", ""},
+        {"Transmitted", "", "0.5"},
+        {"Both", "0.2", "0.3"},
+        {"Words", "0.25", "0.125"},
+        {"Summed", "0.6", "0.5"},
+        {"Halved", "0.3", ""},
+        {"SeeThroughWhite", "1.0", ""},
+        {"NoneLetThrough", "", ""},
+        {"Encoded", "0.3", "0.2"},
+        {"Tweaked", "", "0.75"},
+        {"Opaque", "", ""},
+        {"Clear", "1.0", ""},
         {"White", "", ""},
     };
     for (const Case& c : cases) {
@@ -117,6 +123,8 @@ TEST(SeeThrough, PercentTextsAndTheMenusFormsCarryBothAndIndexValuesSayTheyLeave
               "r: 1.0  g: 0.5  b: 0.0  f: 0.2  t: 0.3  ");
     EXPECT_EQ(ComponentText(t, Entry(t, "Both"), true), "r: 255  g: 128  b: 0  f: 0.2  t: 0.3  ");
 
+    EXPECT_EQ(Scene37Line(t, Entry(t, "Clear")),
+              "in a POV-Ray 3.7 scene, over the checker: 231, 231, 231 and 170, 170, 170");
     const std::vector<CopyItem> items = CopyItems(t, Entry(t, "Transmitted"), PaletteLook::Plain);
     ASSERT_EQ(items.size(), 10u);
     EXPECT_EQ(items[6].text, "rgbft <0.7, 0.8, 0.9, 0.0, 0.5>");
