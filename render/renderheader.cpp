@@ -1,7 +1,5 @@
 #include "renderheader.h"
 
-#include <charconv>
-
 #include "base/filewrite.h"
 #include "base/paths.h"
 #include "colour/seethrough.h"
@@ -21,19 +19,11 @@ std::string UndefineLine(std::string_view name) {
     return "#ifdef (" + id + ") #undef " + id + " #end\r\n";
 }
 
-// Fixed notation with a point whatever the locale.
-std::string ShadeText(double shade) {
-    char digits[32];
-    auto [end, error] =
-        std::to_chars(digits, digits + sizeof digits, shade, std::chars_format::fixed, 6);
-    return std::string(digits, error == std::errc{} ? end : digits);
-}
-
 std::string CheckerLine(const ColorTable& table) {
     for (int i = 1; i <= table.ColorCount; ++i) {
         if (IsSeeThrough(table, i))
-            return "#declare " + std::string(kCheckerName) + " = <" + ShadeText(kCheckerLight) +
-                   ", " + ShadeText(kCheckerDark) + ">;\r\n";
+            return "#declare " + std::string(kCheckerName) + " = <" +
+                   SceneNumberText(kCheckerLight) + ", " + SceneNumberText(kCheckerDark) + ">;\r\n";
     }
     return {};
 }

@@ -12,26 +12,25 @@ namespace orvanel {
 
 namespace {
 
-// Fixed notation with a point whatever the locale.
-std::string FixedText(double value) {
+std::string ComponentText(const std::string& percent) {
+    // The index value the plain swatch shows.
+    const int index = ShownChannel(percent, PaletteLook::Plain);
+    return SceneNumberText(static_cast<double>(index) / 255.0);
+}
+
+// Filter and transmit as the window blends them: the numbers themselves.
+std::string SeeThroughText(const std::string& percent) {
+    return SceneNumberText(ParseNumber(percent).value_or(0));
+}
+
+} // namespace
+
+std::string SceneNumberText(double value) {
     char digits[64];
     auto [end, error] =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6);
     return error == std::errc{} ? std::string(digits, end) : std::string("0");
 }
-
-std::string ComponentText(const std::string& percent) {
-    // The index value the plain swatch shows.
-    const int index = ShownChannel(percent, PaletteLook::Plain);
-    return FixedText(static_cast<double>(index) / 255.0);
-}
-
-// Filter and transmit as the window blends them: the numbers themselves.
-std::string SeeThroughText(const std::string& percent) {
-    return FixedText(ParseNumber(percent).value_or(0));
-}
-
-} // namespace
 
 std::string SceneColorText(const ColorTable& table, int i) {
     const std::string rgb = ComponentText(table.ColorRed[i]) + ", " +

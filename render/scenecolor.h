@@ -8,6 +8,9 @@
 
 namespace orvanel {
 
+// A number as the scene reads it: fixed notation, six decimals and a point whatever the locale;
+// "0" for one too large to write so.
+[[nodiscard]] std::string SceneNumberText(double value);
 // Table entry i as a colour of the scene language, "rgb <r, g, b>", from its own components:
 // each the nearest of the 256 index values, clamped to 0..255, and 0 where it is no number; an
 // entry with filter or transmit as "rgbft <r, g, b, f, t>", those two as they are. No text of the
