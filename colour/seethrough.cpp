@@ -11,8 +11,8 @@ namespace {
 double ValueOf(const std::string& component) { return ParseNumber(component).value_or(0); }
 
 SwatchRgb OverSquare(const ColorTable& table, int index, double behind, PaletteLook look) {
-    const double filter = ValueOf(table.ColorFilter[index]);
-    const double transmit = ValueOf(table.ColorTransmit[index]);
+    const double filter = table.ColorFilter[index];
+    const double transmit = table.ColorTransmit[index];
     std::array<std::uint8_t, 3> shown{};
     const std::string* components[] = {&table.ColorRed[index], &table.ColorGreen[index],
                                        &table.ColorBlue[index]};

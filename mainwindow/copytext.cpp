@@ -6,6 +6,7 @@
 #include "table/conversions.h"
 #include "table/declarationline.h"
 #include "table/findcolor.h"
+#include "table/percenttext.h"
 
 namespace orvanel {
 
@@ -46,8 +47,7 @@ Components MakeComponents(const ColorTable& table, std::optional<int> i, bool in
 } // namespace
 
 std::array<std::string, 2> SeeThroughComponents(const ColorTable& table, int index) {
-    auto shown = [](const std::string& stored) { return stored.empty() ? "0.0" : stored; };
-    return {shown(table.ColorFilter[index]), shown(table.ColorTransmit[index])};
+    return {PercentText(table.ColorFilter[index]), PercentText(table.ColorTransmit[index])};
 }
 
 CopyText MakeCopyText(const ColorTable& table, const std::string& name, CopyForm form,

@@ -22,7 +22,7 @@ struct CopyText {
 [[nodiscard]] CopyText MakeCopyText(const ColorTable& table, const std::string& name, CopyForm form,
                                     bool declare);
 
-// The percent texts of an entry's filter and transmit, "0.0" for one it has none of.
+// The percent texts of an entry's filter and transmit.
 [[nodiscard]] std::array<std::string, 2> SeeThroughComponents(const ColorTable& table, int index);
 
 // "r: " + R + "  g: " + G + "  b: " + B + "  ", in index or percent form; for a colour with

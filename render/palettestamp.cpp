@@ -9,6 +9,7 @@
 #include "base/filewrite.h"
 #include "base/paths.h"
 #include "base/readfile.h"
+#include "table/percenttext.h"
 
 namespace orvanel {
 
@@ -53,8 +54,8 @@ std::string PaletteDigest(const ColorTable& table, std::string_view look) {
         bytes.AddField(table.ColorBlue[i]);
         // Only where there are any, so that the digest of an opaque table stays as it was.
         if (IsSeeThrough(table, i)) {
-            bytes.AddField(table.ColorFilter[i]);
-            bytes.AddField(table.ColorTransmit[i]);
+            bytes.AddField(PercentText(table.ColorFilter[i]));
+            bytes.AddField(PercentText(table.ColorTransmit[i]));
         }
     }
     return bytes.HexDigest();

@@ -6,7 +6,6 @@
 #include "renderheader.h"
 #include "sampleinclude.h"
 #include "scene/identifier.h"
-#include "table/numbertext.h"
 
 namespace orvanel {
 
@@ -19,9 +18,7 @@ std::string ComponentText(const std::string& percent) {
 }
 
 // Filter and transmit as the window blends them: the numbers themselves.
-std::string SeeThroughText(const std::string& percent) {
-    return SceneNumberText(ParseNumber(percent).value_or(0));
-}
+std::string SeeThroughText(float value) { return SceneNumberText(value); }
 
 } // namespace
 

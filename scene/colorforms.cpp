@@ -200,9 +200,10 @@ std::string ComponentWord(double value, std::string_view written) {
     return error == std::errc{} ? std::string(digits, end) : std::string("0");
 }
 
-// Filter and transmit go in only where they let light through.
-std::string SeeThroughWord(double value) {
-    return value == 0 ? std::string() : ComponentWord(value, {});
+// Filter and transmit in single precision, as the table keeps them; one beyond it counts as none.
+float SeeThroughValue(double value) {
+    const auto single = static_cast<float>(value);
+    return std::isfinite(single) && single != 0 ? single : 0.0f;
 }
 
 // A built-in entry takes the filter and transmit of its name, where the name ends with the
@@ -212,8 +213,8 @@ template <typename Reader> void TakeBuiltInSeeThrough(ColorTable& table, const R
         const SceneValue* last = reader.LastColor(table.ColorName[i]);
         if (!last || !IsBuiltInAgain(table.ColorName[i], *last))
             continue;
-        table.ColorFilter[i] = SeeThroughWord(last->at[3]);
-        table.ColorTransmit[i] = SeeThroughWord(last->at[4]);
+        table.ColorFilter[i] = SeeThroughValue(last->at[3]);
+        table.ColorTransmit[i] = SeeThroughValue(last->at[4]);
     }
 }
 
@@ -241,8 +242,8 @@ LoadResult LoadAllColorFormsFromText(ColorTable& table, std::string_view text,
                    ComponentWord(entry.rgb[0], entry.written[0]),
                    ComponentWord(entry.rgb[1], entry.written[1]),
                    ComponentWord(entry.rgb[2], entry.written[2]));
-        fresh->ColorFilter[next - 1] = SeeThroughWord(entry.filter);
-        fresh->ColorTransmit[next - 1] = SeeThroughWord(entry.transmit);
+        fresh->ColorFilter[next - 1] = SeeThroughValue(entry.filter);
+        fresh->ColorTransmit[next - 1] = SeeThroughValue(entry.transmit);
     });
     reader.Read();
     if (reader.Failure()) {

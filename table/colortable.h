@@ -22,10 +22,12 @@ struct ColorTable {
     Column ColorRed;
     Column ColorGreen;
     Column ColorBlue;
-    // Our own: filter and transmit as percent texts, as the reader of every colour form finds
-    // them; empty where the colour lets nothing through, as every entry of the line loader.
-    Column ColorFilter;
-    Column ColorTransmit;
+    // Our own: filter and transmit as the reader of every colour form finds them, in single
+    // precision as the renderer keeps them; 0 where the colour lets nothing through, as for every
+    // entry of the line loader.
+    using SeeThroughColumn = std::array<float, kCapacity + 1>;
+    SeeThroughColumn ColorFilter{};
+    SeeThroughColumn ColorTransmit{};
     // Our own: the colour file leaves the name no colour the renderer can use as a pigment (it
     // declares a bare vector), so the renderer is given the entry's own values.
     std::bitset<kCapacity + 1> PigmentFromValues;
@@ -39,14 +41,14 @@ inline void StoreEntry(ColorTable& table, int index, std::string name, std::stri
     table.ColorRed[index] = std::move(red);
     table.ColorGreen[index] = std::move(green);
     table.ColorBlue[index] = std::move(blue);
-    table.ColorFilter[index].clear();
-    table.ColorTransmit[index].clear();
+    table.ColorFilter[index] = 0;
+    table.ColorTransmit[index] = 0;
     table.PigmentFromValues[index] = false;
 }
 
 // True when the entry has a filter or transmit: a scene shows what lies behind it.
 [[nodiscard]] inline bool IsSeeThrough(const ColorTable& table, int index) {
-    return !table.ColorFilter[index].empty() || !table.ColorTransmit[index].empty();
+    return table.ColorFilter[index] != 0 || table.ColorTransmit[index] != 0;
 }
 
 } // namespace orvanel

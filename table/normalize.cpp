@@ -22,15 +22,6 @@ void NormalizeComponents(ColorTable& table) {
     for (int i = 1; i <= table.ColorCount; ++i) {
         for (auto* column : {&table.ColorRed, &table.ColorGreen, &table.ColorBlue})
             (*column)[i] = NormalizedComponent((*column)[i]);
-        // Filter and transmit stay empty where they come to none.
-        for (auto* column : {&table.ColorFilter, &table.ColorTransmit}) {
-            std::string& component = (*column)[i];
-            if (component.empty())
-                continue;
-            component = NormalizedComponent(component);
-            if (ParseNumber(component).value_or(0) == 0)
-                component.clear();
-        }
     }
 }
 

@@ -59,30 +59,22 @@ TEST(SeeThrough, TheReaderOfEveryFormKeepsFilterAndTransmitAsTheRendererEvaluate
     const std::unique_ptr<ColorTable> table = AllForms(kGlass);
     struct Case {
         const char* name;
-        const char* filter;
-        const char* transmit;
+        float filter;
+        float transmit;
     };
     const Case cases[] = {
-        {"Filtered", "0.6", ""},
-        {"Transmitted", "", "0.5"},
-        {"Both", "0.2", "0.3"},
-        {"Words", "0.25", "0.125"},
-        {"Summed", "0.6", "0.5"},
-        {"Halved", "0.3", ""},
-        {"SeeThroughWhite", "1.0", ""},
-        {"NoneLetThrough", "", ""},
-        {"Encoded", "0.3", "0.2"},
-        {"Tweaked", "", "0.75"},
-        {"Opaque", "", ""},
-        {"Clear", "1.0", ""},
-        {"White", "", ""},
+        {"Filtered", 0.6f, 0},     {"Transmitted", 0, 0.5f}, {"Both", 0.2f, 0.3f},
+        {"Words", 0.25f, 0.125f},  {"Summed", 0.6f, 0.5f},   {"Halved", 0.3f, 0},
+        {"SeeThroughWhite", 1, 0}, {"NoneLetThrough", 0, 0}, {"Encoded", 0.3f, 0.2f},
+        {"Tweaked", 0, 0.75f},     {"Opaque", 0, 0},         {"Clear", 1, 0},
+        {"White", 0, 0},
     };
     for (const Case& c : cases) {
         const int i = Entry(*table, c.name);
         ASSERT_GT(i, 0) << c.name;
         EXPECT_EQ(table->ColorFilter[i], c.filter) << c.name;
         EXPECT_EQ(table->ColorTransmit[i], c.transmit) << c.name;
-        EXPECT_EQ(IsSeeThrough(*table, i), *c.filter != 0 || *c.transmit != 0) << c.name;
+        EXPECT_EQ(IsSeeThrough(*table, i), c.filter != 0 || c.transmit != 0) << c.name;
     }
     // Red, green and blue as before.
     const int summed = Entry(*table, "Summed");
@@ -92,8 +84,8 @@ TEST(SeeThrough, TheReaderOfEveryFormKeepsFilterAndTransmitAsTheRendererEvaluate
 
 TEST(SeeThrough, ClearTakesWhatTheColourFileMakesOfItsName) {
     // Declared again as the stock file does, and as an opaque white.
-    EXPECT_EQ(AllForms("#declare Clear = rgbf 1;\n")->ColorFilter[7], "1.0");
-    EXPECT_EQ(AllForms("#declare Clear = rgbt <1, 1, 1, 0.5>;\n")->ColorTransmit[7], "0.5");
+    EXPECT_EQ(AllForms("#declare Clear = rgbf 1;\n")->ColorFilter[7], 1.0f);
+    EXPECT_EQ(AllForms("#declare Clear = rgbt <1, 1, 1, 0.5>;\n")->ColorTransmit[7], 0.5f);
     const std::unique_ptr<ColorTable> opaque = AllForms("#declare Clear = rgb 1;\n");
     EXPECT_FALSE(IsSeeThrough(*opaque, 7));
     EXPECT_EQ(opaque->ColorCount, kBuiltInCount);
