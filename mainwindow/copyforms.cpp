@@ -12,13 +12,12 @@ namespace orvanel {
 namespace {
 
 constexpr const char* kAsTheSwatchShows = "as the swatch shows it in a POV-Ray 3.7 scene";
-// Beside the forms that have no room for a colour's filter and transmit.
+// The note of the forms that have no room for a colour's filter and transmit.
 constexpr const char* kDropsSeeThrough = "without filter and transmit";
-
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\r')); }
 
 void AddCopyForms(std::vector<CopyItem>& forms, const ColorTable& table, int entry) {
     const std::string& name = table.ColorName[entry];
+    const bool seeThrough = IsSeeThrough(table, entry);
     struct Kind {
         const char* label;
         CopyForm form;
@@ -30,11 +29,8 @@ void AddCopyForms(std::vector<CopyItem>& forms, const ColorTable& table, int ent
         {"Percent", CopyForm::Percent, false}, {"Percent, Declared", CopyForm::Percent, true},
     };
     for (const Kind& kind : kKinds) {
-        std::string text = MakeCopyText(table, name, kind.form, kind.declare).text;
-        std::string aside = FirstLine(text);
-        if (kind.form == CopyForm::Index && IsSeeThrough(table, entry))
-            aside = kDropsSeeThrough + (": " + aside);
-        forms.push_back({kind.label, std::move(text), std::move(aside)});
+        forms.push_back({kind.label, MakeCopyText(table, name, kind.form, kind.declare).text,
+                         kind.form == CopyForm::Index && seeThrough ? kDropsSeeThrough : ""});
     }
 }
 
@@ -51,10 +47,10 @@ CopyItem HexForm(const ColorTable& table, int entry) {
         std::snprintf(digits, sizeof digits, "%02X", ShownChannel(*component, PaletteLook::Plain));
         text.append(digits, 2);
     }
-    std::string aside = IsSeeThrough(table, entry) ? kDropsSeeThrough : "";
+    std::string note = IsSeeThrough(table, entry) ? kDropsSeeThrough : "";
     if (moved)
-        aside += aside.empty() ? "clamped to 0..255" : ", clamped to 0..255";
-    return {text, text, aside};
+        note += note.empty() ? "clamped to 0..255" : ", clamped to 0..255";
+    return {"Hex", text, note};
 }
 
 } // namespace
@@ -66,21 +62,20 @@ std::vector<CopyItem> CopyItems(const ColorTable& table, int entry, PaletteLook 
     std::string vector = "<" + table.ColorRed[entry] + ", " + table.ColorGreen[entry] + ", " +
                          table.ColorBlue[entry];
     // A colour with filter or transmit keeps both.
-    const std::string kind = IsSeeThrough(table, entry) ? "ft " : " ";
+    const std::string kind = IsSeeThrough(table, entry) ? "ft" : "";
     if (IsSeeThrough(table, entry)) {
         auto [filter, transmit] = SeeThroughComponents(table, entry);
         vector += ", " + filter + ", " + transmit;
     }
     vector += ">";
-    const std::string rgb = "rgb" + kind + vector;
-    const std::string srgb = "srgb" + kind + vector;
+    const std::string rgb = "rgb" + kind + " " + vector;
+    const std::string srgb = "srgb" + kind + " " + vector;
     // In the plain look the swatch shows the numbers as srgb reads them; in the 3.7 look it
     // shows what a 3.7 scene makes of rgb.
     bool scene37 = look == PaletteLook::Scene37;
-    forms.push_back({rgb, rgb, scene37 ? kAsTheSwatchShows : ""});
-    forms.push_back({srgb, srgb, scene37 ? "" : kAsTheSwatchShows});
-    const std::string declaration = "#declare " + name + " = " + srgb + ";";
-    forms.push_back({declaration, declaration, {}});
+    forms.push_back({"rgb" + kind, rgb, scene37 ? kAsTheSwatchShows : ""});
+    forms.push_back({"srgb" + kind, srgb, scene37 ? "" : kAsTheSwatchShows});
+    forms.push_back({"srgb" + kind + ", Declared", "#declare " + name + " = " + srgb + ";", {}});
     forms.push_back(HexForm(table, entry));
     return forms;
 }

@@ -123,10 +123,12 @@ TEST(SeeThrough, PercentTextsAndTheMenusFormsCarryBothAndIndexValuesSayTheyLeave
     EXPECT_EQ(items[7].text, "srgbft <0.7, 0.8, 0.9, 0.0, 0.5>");
     EXPECT_EQ(items[8].text, "#declare Transmitted = srgbft <0.7, 0.8, 0.9, 0.0, 0.5>;");
     EXPECT_EQ(items[9].text, "#B3CCE6");
+    EXPECT_EQ(items[6].label, "rgbft");
+    EXPECT_EQ(items[8].label, "srgbft, Declared");
     for (std::size_t k : {2u, 3u, 9u})
-        EXPECT_EQ(items[k].aside.rfind("without filter and transmit", 0), 0u) << items[k].label;
+        EXPECT_EQ(items[k].note, "without filter and transmit") << items[k].label;
     for (std::size_t k : {0u, 1u, 4u, 5u, 6u, 8u})
-        EXPECT_EQ(items[k].aside.find("without"), std::string::npos) << items[k].label;
+        EXPECT_EQ(items[k].note.find("without"), std::string::npos) << items[k].label;
 }
 
 // The stock colour file read both ways: every colour that lets nothing through copies byte for
@@ -154,7 +156,8 @@ TEST(SeeThrough, AnOpaqueColourCopiesAsTheDeclarationLinesCopyIt) {
             ASSERT_EQ(got.size(), want.size());
             for (std::size_t k = 0; k < got.size(); ++k) {
                 EXPECT_EQ(got[k].text, want[k].text) << lines->ColorName[i];
-                EXPECT_EQ(got[k].aside, want[k].aside) << lines->ColorName[i];
+                EXPECT_EQ(got[k].label, want[k].label) << lines->ColorName[i];
+                EXPECT_EQ(got[k].note, want[k].note) << lines->ColorName[i];
             }
         }
         EXPECT_EQ(ComponentText(*all, j, true), ComponentText(*lines, i, true));

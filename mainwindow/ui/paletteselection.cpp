@@ -39,6 +39,24 @@ QBrush SwatchBrush(const ColorTable& table, int index, PaletteLook look) {
     return QBrush(squares);
 }
 
+// What the palette page says of the selection to a screen reader: the palette, the name and the
+// index values, and a glass colour's filter and transmit.
+QString SpokenSelection(const ColorTable& table, int index, int palette) {
+    auto value = [](const std::string& component) {
+        return FromLocal(IndexText(component).value_or("?"));
+    };
+    QString spoken = QStringLiteral("Palette %1: %2, red %3, green %4, blue %5")
+                         .arg(palette)
+                         .arg(FromLocal(table.ColorName[index]), value(table.ColorRed[index]),
+                              value(table.ColorGreen[index]), value(table.ColorBlue[index]));
+    if (IsSeeThrough(table, index)) {
+        auto [filter, transmit] = SeeThroughComponents(table, index);
+        spoken += QStringLiteral(", filter %1, transmit %2")
+                      .arg(FromLocal(filter), FromLocal(transmit));
+    }
+    return spoken;
+}
+
 } // namespace
 
 void PaletteSelection::SetColorName(const std::string& name) {
@@ -96,6 +114,11 @@ void PaletteSelection::ShowSelection(const std::string& name) {
     SetColorName(state_.table->ColorName[*i]);
     ui_.lblRGB->SetFittedText(
         FromLocal(ComponentText(*state_.table, *i, ui_.chkIndex->isChecked())));
+    // Naming the page again is what a screen reader announces as the selection moves.
+    const QString spoken = SpokenSelection(*state_.table, *i, *state_.CurrentPalette);
+    for (PaletteImage* image : ui_.imgSamples)
+        image->setAccessibleName(spoken);
+    ui_.picColor->setAccessibleDescription(spoken);
     Cell cell = CellOf(*i);
     ui_.shpBox->move(ToPixels(kImageLeft + kBoxStep * (cell.column - 1)),
                      ToPixels(kImageTop + kBoxStep * (cell.row - 1)));
