@@ -51,8 +51,8 @@ QString SpokenSelection(const ColorTable& table, int index, int palette) {
                               value(table.ColorGreen[index]), value(table.ColorBlue[index]));
     if (IsSeeThrough(table, index)) {
         auto [filter, transmit] = SeeThroughComponents(table, index);
-        spoken += QStringLiteral(", filter %1, transmit %2")
-                      .arg(FromLocal(filter), FromLocal(transmit));
+        spoken +=
+            QStringLiteral(", filter %1, transmit %2").arg(FromLocal(filter), FromLocal(transmit));
     }
     return spoken;
 }
