@@ -17,6 +17,7 @@
 #include "colour/seethrough.h"
 #include "colour/srgb.h"
 #include "mainwindow/copyforms.h"
+#include "mainwindow/copytext.h"
 #include "render/renderheader.h"
 #include "support/windowfixture.h"
 #include "table/conversions.h"
@@ -237,6 +238,11 @@ TEST_P(SeeThroughTest, EachCellAndSwatchIsWhatAScenePaintsOfTheCopiedColourOverT
         if (FindColor(table, table.ColorName[i]) != i)
             continue;
         const QImage swatch = PaintedSwatch(table.ColorName[i]);
+        // A screen reader hears what the eye sees through.
+        const auto [filter, transmit] = SeeThroughComponents(table, i);
+        EXPECT_TRUE(Ui(*window).picColor->accessibleDescription().endsWith(
+            FromLocal(", filter " + filter + ", transmit " + transmit)))
+            << where << ": " << Ui(*window).picColor->accessibleDescription().toStdString();
         ASSERT_GE(swatch.width(), 2 * kCheckerSquare);
         EXPECT_LE(Distance(swatch.pixelColor(kCheckerSquare / 2, kCheckerSquare / 2), light), 1)
             << where;
