@@ -25,10 +25,8 @@ bool HasIndexValues(const ColorTable& table, int i, IndexTriple values) {
            PercentToIndex(table.ColorBlue[i]) == values.blue;
 }
 
-} // namespace
-
-NameProblem CheckNewName(const ColorTable& table, const std::string& name,
-                         const OtherDeclarations& declarations) {
+// Every test of a new name but the one against the table's names.
+NameProblem NameFormProblem(const std::string& name, const OtherDeclarations& declarations) {
     std::string_view trimmed = TrimSpaces(name);
     if (trimmed.empty())
         return NameProblem::Empty;
@@ -40,11 +38,50 @@ NameProblem CheckNewName(const ColorTable& table, const std::string& name,
         return NameProblem::TooLong;
     if (IsSampleIncludeName(trimmed) || declarations.names.contains(trimmed))
         return NameProblem::AlreadyDefined;
+    return NameProblem::None;
+}
+
+} // namespace
+
+NameProblem CheckNewName(const ColorTable& table, const std::string& name,
+                         const OtherDeclarations& declarations) {
+    if (NameProblem problem = NameFormProblem(name, declarations); problem != NameProblem::None)
+        return problem;
     for (int i = 1; i <= table.ColorCount; ++i) {
         if (table.ColorName[i] == name)
             return NameProblem::AlreadyDefined;
     }
     return NameProblem::None;
+}
+
+TableIndex::TableIndex(const ColorTable& table) {
+    for (int i = 1; i <= table.ColorCount; ++i)
+        Add(table, i);
+}
+
+void TableIndex::Add(const ColorTable& table, int i) {
+    names_.insert(table.ColorName[i]);
+    // An entry without index values is never the same as a colour's.
+    const std::optional<IndexValue> values[] = {PercentToIndex(table.ColorRed[i]),
+                                                PercentToIndex(table.ColorGreen[i]),
+                                                PercentToIndex(table.ColorBlue[i])};
+    if (values[0].has_value() && values[1].has_value() && values[2].has_value())
+        firstWithValues_.try_emplace(
+            IndexTriple{values[0].value(), values[1].value(), values[2].value()}, i);
+}
+
+bool TableIndex::HasName(std::string_view name) const { return names_.contains(name); }
+
+std::optional<int> TableIndex::FirstWithIndexValues(IndexTriple values) const {
+    auto found = firstWithValues_.find(values);
+    return found == firstWithValues_.end() ? std::nullopt : std::optional<int>(found->second);
+}
+
+NameProblem CheckNewName(const TableIndex& index, const std::string& name,
+                         const OtherDeclarations& declarations) {
+    if (NameProblem problem = NameFormProblem(name, declarations); problem != NameProblem::None)
+        return problem;
+    return index.HasName(name) ? NameProblem::AlreadyDefined : NameProblem::None;
 }
 
 std::optional<IndexTriple> BoxIndexValues(std::string_view red, std::string_view green,

@@ -13,8 +13,8 @@ namespace orvanel {
                                        LoadFailure* failure);
 
 // The colours of the colour file in forms the load left unread, 0 when every form is read,
-// counted on a thread of its own: begun as the load completes, reading the file a second time
-// costs the start-up nothing while the window is built from the table.
+// counted on a thread of its own: begun as the load completes and taken whenever it is done, so
+// reading the file a second time costs the start-up and its paint nothing.
 [[nodiscard]] std::future<int> CountUnreadColorForms(const SettingsValues& settings);
 
 } // namespace orvanel

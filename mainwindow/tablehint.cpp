@@ -16,7 +16,17 @@ TableHint OtherLookHint(PaletteLook look) {
 
 } // namespace
 
-TableHint MakeTableHint(PaletteState palettes, PaletteLook look, int unreadColors) {
+TableHint MakeTableHint(PaletteState palettes, PaletteLook look, int unreadColors,
+                        const std::string& recordPath, RecordProblem recordProblem) {
+    if (recordProblem != RecordProblem::None) {
+        // Update renames its record over anything but a folder.
+        const std::string mend = recordProblem == RecordProblem::Folder
+                                     ? "remove it, then press Update."
+                                     : "press Update to render the palettes again.";
+        return {"The palettes' record " + recordPath + " cannot be read, " +
+                    std::string(RecordProblemText(recordProblem)) + ": " + mend,
+                {}};
+    }
     if (palettes == PaletteState::OtherTable)
         return {kStalePalettesHint, {}};
     if (palettes == PaletteState::OtherLook)

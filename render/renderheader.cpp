@@ -30,9 +30,8 @@ std::string CheckerLine(const ColorTable& table) {
 
 } // namespace
 
-std::string RenderHeaderText(const ColorTable& table, const std::optional<std::string>& stockColors,
-                             const std::optional<std::string>& colorFile,
-                             const OtherDeclarations& declarations) {
+std::string RenderHeaderLead(const std::optional<std::string>& stockColors,
+                             const std::optional<std::string>& colorFile) {
     std::string text = "#version 3.7;\r\nglobal_settings { assumed_gamma 1.0 }\r\n";
     text += IncludeLine(stockColors);
     // A colour file that is a copy of the stock one is read in full, not skipped by its guard.
@@ -41,6 +40,11 @@ std::string RenderHeaderText(const ColorTable& table, const std::optional<std::s
     text += "#version 3.7;\r\n";
     for (std::string_view name : kSampleIncludeNames)
         text += UndefineLine(name);
+    return text;
+}
+
+std::string RenderHeaderEntries(const ColorTable& table, const OtherDeclarations& declarations) {
+    std::string text;
     for (int i = 1; i <= table.ColorCount; ++i) {
         const std::string& name = table.ColorName[i];
         if (!NamedInScene(name, declarations))
@@ -55,8 +59,14 @@ std::string RenderHeaderText(const ColorTable& table, const std::optional<std::s
     return text + CheckerLine(table);
 }
 
+std::string RenderHeaderText(const ColorTable& table, const std::optional<std::string>& stockColors,
+                             const std::optional<std::string>& colorFile,
+                             const OtherDeclarations& declarations) {
+    return RenderHeaderLead(stockColors, colorFile) + RenderHeaderEntries(table, declarations);
+}
+
 bool WriteRenderHeader(const std::string& programFolder, const std::string& text) {
-    return ReplaceGeneratedFile(InFolder(programFolder, kRenderHeaderName), text);
+    return ReplaceGeneratedFile(InFolder(programFolder, kRenderHeaderName), text, WriteSync::Never);
 }
 
 } // namespace orvanel
