@@ -61,7 +61,10 @@ TableIndex::TableIndex(const ColorTable& table) {
 
 void TableIndex::Add(const ColorTable& table, int i) {
     names_.insert(table.ColorName[i]);
-    // An entry without index values is never the same as a colour's.
+    // An entry without index values, or one with filter or transmit, is never the same as a
+    // composed colour.
+    if (IsSeeThrough(table, i))
+        return;
     const std::optional<IndexValue> values[] = {PercentToIndex(table.ColorRed[i]),
                                                 PercentToIndex(table.ColorGreen[i]),
                                                 PercentToIndex(table.ColorBlue[i])};

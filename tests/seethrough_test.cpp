@@ -165,13 +165,15 @@ TEST(SeeThrough, AnOpaqueColourCopiesAsTheDeclarationLinesCopyIt) {
     }
     EXPECT_GT(compared, 100);
     // Clear alone lets light through, and the record of the palettes tells the tables apart.
-    EXPECT_NE(PaletteDigest(*all, ""), PaletteDigest(*lines, ""));
+    EXPECT_NE(PaletteEntriesDigest(*all, 1, 1, ""), PaletteEntriesDigest(*lines, 1, 1, ""));
 }
 
 TEST(SeeThrough, AComposedColourIsNeverTheSameAsOrNearestToGlass) {
     const std::unique_ptr<ColorTable> table = AllForms(kGlass);
-    // White, not Clear, which comes first.
+    // White, not Clear, which comes first; also where many colours are checked at once.
     EXPECT_EQ(FindSameIndexValues(*table, {255, 255, 255}), 8);
+    EXPECT_EQ(TableIndex(*table).FirstWithIndexValues({255, 255, 255}), 8);
+    EXPECT_EQ(TableIndex(*table).FirstWithIndexValues({102, 184, 102}), std::nullopt);
     EXPECT_EQ(FindSameIndexValues(*table, {102, 184, 102}), std::nullopt);
     ColorLikeness likeness;
     std::optional<Likeness> nearest = likeness.Nearest(*table, {102, 184, 102});
