@@ -170,8 +170,15 @@ TEST(AddColorDialog, WorksWithoutTheMainWindow) {
     int refills = 0;
     const PaletteLook look = PaletteLook::Plain;
     const bool escapeCloses = false;
-    FrmAddColor dialog({shown, table, colorInc, look, escapeCloses, platform, main,
-                        [&refills] { ++refills; }, {}});
+    FrmAddColor dialog({shown,
+                        table,
+                        colorInc,
+                        look,
+                        escapeCloses,
+                        platform,
+                        main,
+                        [&refills] { ++refills; },
+                        {}});
     dialog.Open();
     EXPECT_EQ(Ui(dialog).txtR->text(), "128");
     EXPECT_EQ(dialog.frameGeometry().left(), main.frameGeometry().left() - ToPixels(400));
