@@ -117,8 +117,10 @@ TEST(NearestLine, NoLineForATableOfOneOrNone) {
         int selected = 0;
         const PaletteLook look = PaletteLook::Plain;
         const bool escapeCloses = false;
-        FrmAddColor dialog({shown, table, colorInc, look, escapeCloses, platform, main, {},
-                            [&selected](int) { ++selected; }});
+        FrmAddColor dialog(
+            {shown, table, colorInc, look, escapeCloses, platform, main, {}, [&selected](int) {
+                 ++selected;
+             }});
         dialog.Open();
         NearestLine& line = *WindowSeam::Ui(dialog).lblNearest;
         EXPECT_TRUE(line.text().isEmpty()) << count;
