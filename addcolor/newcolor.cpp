@@ -36,9 +36,16 @@ NameProblem NameFormProblem(const std::string& name, const OtherDeclarations& de
         return IsReservedWord(trimmed) ? NameProblem::SceneWord : NameProblem::NotIdentifier;
     if (trimmed.size() > kLongestSceneIdentifier)
         return NameProblem::TooLong;
-    if (IsSampleIncludeName(trimmed) || declarations.names.contains(trimmed))
+    if (IsSampleIncludeName(trimmed) || declarations.notColors.contains(trimmed))
         return NameProblem::AlreadyDefined;
     return NameProblem::None;
+}
+
+// A colour of the file that the table does not hold (one in another form) would be declared
+// again; one the table holds is compared by the name as typed, as the table's are.
+bool DeclaredOutsideTable(std::string_view trimmed, bool tableHoldsTrimmed,
+                          const OtherDeclarations& declarations) {
+    return declarations.names.contains(trimmed) && !tableHoldsTrimmed;
 }
 
 } // namespace
@@ -47,11 +54,16 @@ NameProblem CheckNewName(const ColorTable& table, const std::string& name,
                          const OtherDeclarations& declarations) {
     if (NameProblem problem = NameFormProblem(name, declarations); problem != NameProblem::None)
         return problem;
+    const std::string_view trimmed = TrimSpaces(name);
+    bool tableHoldsTrimmed = false;
     for (int i = 1; i <= table.ColorCount; ++i) {
         if (table.ColorName[i] == name)
             return NameProblem::AlreadyDefined;
+        tableHoldsTrimmed = tableHoldsTrimmed || table.ColorName[i] == trimmed;
     }
-    return NameProblem::None;
+    return DeclaredOutsideTable(trimmed, tableHoldsTrimmed, declarations)
+               ? NameProblem::AlreadyDefined
+               : NameProblem::None;
 }
 
 TableIndex::TableIndex(const ColorTable& table) {
@@ -84,7 +96,12 @@ NameProblem CheckNewName(const TableIndex& index, const std::string& name,
                          const OtherDeclarations& declarations) {
     if (NameProblem problem = NameFormProblem(name, declarations); problem != NameProblem::None)
         return problem;
-    return index.HasName(name) ? NameProblem::AlreadyDefined : NameProblem::None;
+    if (index.HasName(name))
+        return NameProblem::AlreadyDefined;
+    const std::string_view trimmed = TrimSpaces(name);
+    return DeclaredOutsideTable(trimmed, index.HasName(trimmed), declarations)
+               ? NameProblem::AlreadyDefined
+               : NameProblem::None;
 }
 
 std::optional<IndexTriple> BoxIndexValues(std::string_view red, std::string_view green,

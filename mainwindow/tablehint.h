@@ -4,6 +4,7 @@
 
 #include "colour/palettelook.h"
 #include "render/palettestamp.h"
+#include "scene/colorforms.h"
 
 namespace orvanel {
 
@@ -28,9 +29,10 @@ struct TableHint {
 
 // What the line says: that the palettes' record at recordPath cannot be read, or that the
 // palettes were rendered from another table or in another look (`look` being the look shown
-// now), which Update mends, before the colours the load left unread and the menu item that reads
-// them; empty when none of that holds.
-[[nodiscard]] TableHint MakeTableHint(PaletteState palettes, PaletteLook look, int unreadColors,
+// now), which Update mends, before the colours the load left unread or read otherwise than the
+// renderer does and the menu item that reads them; empty when none of that holds.
+[[nodiscard]] TableHint MakeTableHint(PaletteState palettes, PaletteLook look,
+                                      const UnreadColors& unread,
                                       const std::string& recordPath = {},
                                       RecordProblem recordProblem = RecordProblem::None);
 

@@ -19,10 +19,11 @@ std::string Lines(const OtherDeclarations::Names& names) {
     return text;
 }
 
-KnownDeclarations Read(const std::string& path) {
-    KnownDeclarations known{OtherDeclarationsOf(path), {}};
-    known.digest =
-        FieldsDigest({Lines(known.declarations.names), Lines(known.declarations.notColors)});
+KnownDeclarations Read(const std::string& path, const std::vector<std::string>& library) {
+    KnownDeclarations known{OtherDeclarationsOf(path, library), {}};
+    // Only the names that hold no colour change how an entry goes into the scene: a colour added
+    // to the file leaves every other palette as it was.
+    known.digest = FieldsDigest({Lines(known.declarations.notColors)});
     return known;
 }
 
@@ -40,7 +41,8 @@ void DeclarationCache::DropRead() {
     });
 }
 
-std::optional<DeclarationCache::Stamp> DeclarationCache::StampOf(const std::string& path) {
+std::optional<DeclarationCache::Stamp>
+DeclarationCache::StampOf(const std::string& path, const std::vector<std::string>& library) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     if (error)
@@ -48,17 +50,18 @@ std::optional<DeclarationCache::Stamp> DeclarationCache::StampOf(const std::stri
     const fs::file_time_type written = fs::last_write_time(path, error);
     if (error)
         return std::nullopt;
-    return Stamp{path, size, static_cast<std::int64_t>(written.time_since_epoch().count())};
+    return Stamp{path, size, static_cast<std::int64_t>(written.time_since_epoch().count()),
+                 library};
 }
 
-void DeclarationCache::Prepare(const std::string& path) {
+void DeclarationCache::Prepare(const std::string& path, const std::vector<std::string>& library) {
     // Taken before the read, so that a change while it runs makes the next look read again.
-    std::optional<Stamp> stamp = StampOf(path);
+    std::optional<Stamp> stamp = StampOf(path, library);
     if (!stamp || stamp == kept_ || stamp == reading_)
         return;
     DropRead();
     reading_ = stamp;
-    read_ = std::async(std::launch::async, [path] { return Read(path); });
+    read_ = std::async(std::launch::async, [path, library] { return Read(path, library); });
 }
 
 void DeclarationCache::TakeRead() {
@@ -67,15 +70,16 @@ void DeclarationCache::TakeRead() {
     reading_.reset();
 }
 
-const KnownDeclarations& DeclarationCache::Of(const std::string& path) {
-    const std::optional<Stamp> stamp = StampOf(path);
+const KnownDeclarations& DeclarationCache::Of(const std::string& path,
+                                              const std::vector<std::string>& library) {
+    const std::optional<Stamp> stamp = StampOf(path, library);
     if (stamp && stamp == reading_)
         TakeRead();
     if (stamp && stamp == kept_)
         return known_;
     DropRead();
     // A file that cannot be looked at is read all the same, to what it gives.
-    known_ = Read(path);
+    known_ = Read(path, library);
     kept_ = stamp;
     return known_;
 }

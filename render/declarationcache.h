@@ -27,10 +27,13 @@ public:
     ~DeclarationCache();
 
     // Begins reading the file unless what is kept, or being read, is of the file as it is now.
-    void Prepare(const std::string& path);
+    // library: the renderer's include folders, where the file's includes are looked for after
+    // its own folder.
+    void Prepare(const std::string& path, const std::vector<std::string>& library = {});
     // The declarations of the file as it is now: those kept or being read where they are of it,
     // otherwise read now.
-    [[nodiscard]] const KnownDeclarations& Of(const std::string& path);
+    [[nodiscard]] const KnownDeclarations& Of(const std::string& path,
+                                              const std::vector<std::string>& library = {});
 
 private:
     // The file as it stood when a read began: a change to it gives another stamp.
@@ -38,9 +41,11 @@ private:
         std::string path;
         std::uintmax_t size = 0;
         std::int64_t written = 0;
+        std::vector<std::string> library;
         bool operator==(const Stamp&) const = default;
     };
-    [[nodiscard]] static std::optional<Stamp> StampOf(const std::string& path);
+    [[nodiscard]] static std::optional<Stamp> StampOf(const std::string& path,
+                                                      const std::vector<std::string>& library);
     void TakeRead();
     void DropRead();
 

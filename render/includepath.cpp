@@ -44,6 +44,13 @@ std::optional<std::string> StockColorsOf(const std::string& povExePath) {
     return Includable(stock.string());
 }
 
+std::vector<std::string> RendererLibraryFolders(const std::string& povExePath) {
+    std::optional<std::string> stock = StockColorsOf(povExePath);
+    if (!stock)
+        return {};
+    return {fs::path(*stock).parent_path().string()};
+}
+
 std::optional<std::string> ColorFileInclude(const std::string& colorIncPath, bool linked) {
     std::error_code error;
     if (colorIncPath.empty() || !fs::is_regular_file(colorIncPath, error))

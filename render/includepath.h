@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvanel {
 
@@ -11,6 +12,9 @@ namespace orvanel {
 [[nodiscard]] bool IsPlainIncludePath(std::string_view path);
 // The renderer's stock colour file beside its executable, when there is one the header can name.
 [[nodiscard]] std::optional<std::string> StockColorsOf(const std::string& povExePath);
+// The folders the renderer looks for included files in, after the scene's own: that of its
+// stock colour file; none where that is not found.
+[[nodiscard]] std::vector<std::string> RendererLibraryFolders(const std::string& povExePath);
 // How the header names the colour file: by the program folder's link to it when that was made
 // (linked), else by its own path where the renderer can open that; no value when the file is
 // missing or cannot be named, and the table's own values stand in for its colours.

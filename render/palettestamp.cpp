@@ -103,7 +103,6 @@ std::string PaletteEntriesDigest(const ColorTable& table, int palette, int palet
         bytes.Add(table.ColorRed[i]);
         bytes.Add(table.ColorGreen[i]);
         bytes.Add(table.ColorBlue[i]);
-        bytes.Add(table.PigmentFromValues[i] ? "1" : "0");
         // Only where there are any, so that the digest of an opaque palette stays as it was.
         if (IsSeeThrough(table, i)) {
             bytes.Add(PercentText(table.ColorFilter[i]));

@@ -49,12 +49,8 @@ std::string RenderHeaderEntries(const ColorTable& table, const OtherDeclarations
         const std::string& name = table.ColorName[i];
         if (!NamedInScene(name, declarations))
             continue;
-        const std::string declaration = "#declare " + name + " = " + SceneColorText(table, i) + ";";
-        // A name the file leaves without a colour (a bare vector) is no pigment as it stands.
-        if (table.PigmentFromValues[i])
-            text += declaration + "\r\n";
-        else
-            text += "#ifndef (" + name + ") " + declaration + " #end\r\n";
+        text += "#ifndef (" + name + ") #declare " + name + " = " + SceneColorText(table, i) +
+                "; #end\r\n";
     }
     return text + CheckerLine(table);
 }

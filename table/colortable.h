@@ -28,9 +28,11 @@ struct ColorTable {
     using SeeThroughColumn = std::array<float, kCapacity + 1>;
     SeeThroughColumn ColorFilter{};
     SeeThroughColumn ColorTransmit{};
-    // Our own: the colour file leaves the name no colour the renderer can use as a pigment (it
-    // declares a bare vector), so the renderer is given the entry's own values.
-    std::bitset<kCapacity + 1> PigmentFromValues;
+    // Our own: the components are the renderer's own single-precision values (a colour read in
+    // any form), stored as percent texts that keep every digit those need (ExactPercentText), so
+    // that what is shown and copied renders as the renderer renders the colour file's own colour;
+    // normalising leaves them as they are.
+    std::bitset<kCapacity + 1> KeepsDigits;
     std::int16_t ColorCount = 0;
 };
 
@@ -43,7 +45,7 @@ inline void StoreEntry(ColorTable& table, int index, std::string name, std::stri
     table.ColorBlue[index] = std::move(blue);
     table.ColorFilter[index] = 0;
     table.ColorTransmit[index] = 0;
-    table.PigmentFromValues[index] = false;
+    table.KeepsDigits[index] = false;
 }
 
 // True when the entry has a filter or transmit: a scene shows what lies behind it.

@@ -57,7 +57,8 @@ TEST(CheckNewName, NamesTheColourFileDeclaresOtherwiseAndOverlongNames) {
     };
     const Case cases[] = {
         {"CH2RGB", NameProblem::AlreadyDefined},
-        {"Hue", NameProblem::AlreadyDefined},
+        // A macro's #local is the macro's own, not the scene's.
+        {"Hue", NameProblem::None},
         {"Mica", NameProblem::AlreadyDefined},
         {"Colors_Inc_Temp", NameProblem::AlreadyDefined},
         {"Gone", NameProblem::None},

@@ -262,27 +262,28 @@ TEST(RenderHeader, GammaStockColoursColourFileThenTheUndeclaredEntries) {
               std::string::npos);
 }
 
-// A value that begins as a colour's may still leave a vector under the name; one that begins as
-// no colour does goes into the scene by its colour and is not declared at all.
-TEST(RenderHeader, ANameLeftWithoutAColourIsDeclaredFromItsValues) {
-    const std::string text = "#declare Sky = rgb <0.2, 0.4, 0.6>;\n"
+// A declaration line whose name the file later gives a vector is no pigment in the scene: the
+// sample include gives it by its colour and the header declares nothing for it.
+TEST(RenderHeader, ANameLeftWithoutAColourGoesInByItsValues) {
+    const std::string text = "#declare Sky = color red 0.2 green 0.4 blue 0.6;\n"
+                             "#declare Named = color red 0.196078 green 0.8 blue 0.6;\n"
                              "#declare Bare = <50, 204, 153> / 255;\n"
                              "#declare Named = Bare;\n";
     ColorTable table;
-    ASSERT_EQ(LoadAllColorFormsFromText(table, text), LoadResult::Completed);
+    ASSERT_EQ(LoadColorTableFromText(table, text), LoadResult::Completed);
     NormalizeComponents(table);
+    const OtherDeclarations declarations = OtherDeclarationsIn(text);
     std::vector<std::string> lines =
-        CrLfLines(RenderHeaderText(table, std::nullopt, "c.inc", OtherDeclarationsIn(text)));
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[lines.size() - 3],
+        CrLfLines(RenderHeaderText(table, std::nullopt, "c.inc", declarations));
+    EXPECT_EQ(lines.back(),
               "#ifndef (Sky) #declare Sky = rgb <0.200000, 0.400000, 0.600000>; #end");
-    EXPECT_EQ(lines[lines.size() - 2], "#declare Named = rgb <0.196078, 0.800000, 0.600000>;");
-    // Clear lets the light through.
-    EXPECT_EQ(lines.back(), "#declare Orvanel_Checker = <0.800000, 0.400000>;");
     EXPECT_EQ(std::count_if(
                   lines.begin(), lines.end(),
-                  [](const std::string& line) { return line.find("Bare") != std::string::npos; }),
+                  [](const std::string& line) { return line.find("Named") != std::string::npos; }),
               0);
+    lines = CrLfLines(SampleIncludeText(table, declarations));
+    EXPECT_EQ(lines[lines.size() - 3], "  pigment {Sky},");
+    EXPECT_EQ(lines[lines.size() - 2], "  pigment {rgb <0.196078, 0.800000, 0.600000>},");
 }
 
 // A whole 245 x 245 bitmap's length, as its header gives it.
@@ -323,9 +324,6 @@ TEST(PaletteRecord, EachPalettesDigestChangesWithItsOwnEntriesAndTheLookOnly) {
          {false, true, false}},
         {"an entry added to the last palette",
          [](ColorTable& t) { StoreEntry(t, ++t.ColorCount, "Sky", "0.1", "0.2", "0.3"); },
-         {false, false, true}},
-        {"an entry given by its values",
-         [](ColorTable& t) { t.PigmentFromValues[290] = true; },
          {false, false, true}},
         // Moved between fields, the same bytes make another palette.
         {"bytes moved between fields",
@@ -423,9 +421,14 @@ TEST(DeclarationCache, KeptWhileTheFileStaysAsItWasAndReadAgainOnceItChanges) {
     const KnownDeclarations first = cache.Of(path);
     EXPECT_EQ(first.declarations.names, OtherDeclarations::Names{"Mix"});
     EXPECT_EQ(cache.Of(path).digest, first.digest);
-    // Another length: read again, whether asked ahead or not.
+    // Another length: read again, whether asked ahead or not. A colour added leaves the digest
+    // as it was, a name that holds no colour changes it.
     folder.Write("colors.inc", "#macro Mix (A)\n#end\n#declare Sand = White * 0.8;\n");
     EXPECT_TRUE(cache.Of(path).declarations.names.contains("Sand"));
+    EXPECT_EQ(cache.Of(path).digest, first.digest);
+    folder.Write("colors.inc",
+                 "#macro Mix (A)\n#end\n#declare Sand = White * 0.8;\n#declare N = 3;\n");
+    EXPECT_TRUE(cache.Of(path).declarations.notColors.contains("N"));
     EXPECT_NE(cache.Of(path).digest, first.digest);
     folder.Write("colors.inc", "#declare Dust = <1, 1, 1>;\n");
     cache.Prepare(path);

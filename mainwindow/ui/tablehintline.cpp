@@ -16,7 +16,7 @@ namespace {
 // How often the window looks whether the count has come in: soon enough to seem at once.
 constexpr int kCountCheckMs = 5;
 
-bool Ready(const std::future<int>& future) {
+bool Ready(const std::future<UnreadColors>& future) {
     return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -44,7 +44,7 @@ void TableHintLine::TableLoaded() {
 }
 
 void TableHintLine::TakeCount() {
-    std::erase_if(superseded_, [](const std::future<int>& f) { return Ready(f); });
+    std::erase_if(superseded_, [](const std::future<UnreadColors>& f) { return Ready(f); });
     if (counting_.valid() && !Ready(counting_))
         return;
     if (superseded_.empty())

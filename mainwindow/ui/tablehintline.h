@@ -10,6 +10,7 @@
 #include "mainwindow/sharedstate.h"
 #include "mainwindow/tablehint.h"
 #include "render/palettestamp.h"
+#include "scene/colorforms.h"
 
 namespace orvanel {
 
@@ -37,11 +38,11 @@ private:
     const std::string& programFolder_;
     const SharedState& state_;
     FrmColorUi& ui_;
-    std::future<int> counting_;
+    std::future<UnreadColors> counting_;
     // Counts of earlier loads still running, dropped as they end; each ends by itself.
-    std::vector<std::future<int>> superseded_;
+    std::vector<std::future<UnreadColors>> superseded_;
     QTimer countCheck_;
-    int unreadColors_ = 0;
+    UnreadColors unreadColors_;
 };
 
 } // namespace orvanel

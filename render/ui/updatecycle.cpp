@@ -48,7 +48,7 @@ void UpdateCycle::UpdateSamples() {
     // An earlier render still running (its box answered early) ends before anything is written.
     job_.reset();
     // Read ahead where the file has changed, beside the start-up sequence's own read of it.
-    declarations_.Prepare(host_.settings().ColorIncPath);
+    declarations_.Prepare(host_.settings().ColorIncPath, LibraryFolders());
     host_.runStartupSequence();
     if (host_.colorFileUnreadable()) {
         CannotRead();
@@ -58,7 +58,8 @@ void UpdateCycle::UpdateSamples() {
         NothingToRender();
         return;
     }
-    const KnownDeclarations& declarations = declarations_.Of(host_.settings().ColorIncPath);
+    const KnownDeclarations& declarations =
+        declarations_.Of(host_.settings().ColorIncPath, LibraryFolders());
     if (!WriteSampleInclude(host_.table(), host_.programFolder, declarations.declarations)) {
         CannotWrite(kSampleIncludeName);
     } else if (StartRender(declarations)) {
@@ -70,16 +71,22 @@ void UpdateCycle::UpdateSamples() {
     host_.runStartupSequence();
 }
 
+std::vector<std::string> UpdateCycle::LibraryFolders() const {
+    return RendererLibraryFolders(host_.settings().PovExePath);
+}
+
 bool UpdateCycle::StartRender() {
     if (host_.table().ColorCount == 0) {
         job_.reset();
         NothingToRender();
         return false;
     }
-    return StartRender(declarations_.Of(host_.settings().ColorIncPath));
+    return StartRender(declarations_.Of(host_.settings().ColorIncPath, LibraryFolders()));
 }
 
-void UpdateCycle::ReadDeclarationsAhead() { declarations_.Prepare(host_.settings().ColorIncPath); }
+void UpdateCycle::ReadDeclarationsAhead() {
+    declarations_.Prepare(host_.settings().ColorIncPath, LibraryFolders());
+}
 
 bool UpdateCycle::StartRender(const KnownDeclarations& declarations) {
     // One render at a time: a new one must not write beside the one before.

@@ -51,6 +51,8 @@ public:
     bool StartRender();
 
 private:
+    // The renderer's include folders, where the colour file's includes are looked for.
+    [[nodiscard]] std::vector<std::string> LibraryFolders() const;
     // declarations: what the colour file declares besides its colours, read once per cycle.
     bool StartRender(const KnownDeclarations& declarations);
     [[nodiscard]] bool WriteRenderFiles(int finalFrame, const std::string& headerLead,
