@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/busyguard.h"
+#include "base/failuremessage.h"
 #include "importsummary.h"
 #include "nameidentifier.h"
 #include "newcolor.h"
@@ -103,7 +104,7 @@ private:
 };
 
 std::string FileProblemMessage(PaletteFileProblem problem, const std::string& path) {
-    return problem == PaletteFileProblem::CannotRead ? "Cannot Read " + path + "."
+    return problem == PaletteFileProblem::CannotRead ? CannotReadMessage(path)
                                                      : path + " is not a GIMP palette.";
 }
 

@@ -183,6 +183,4 @@ AppendResult AppendToFile(const std::string& path, std::string_view bytes,
     return restored ? AppendResult::Failed : AppendResult::Damaged;
 }
 
-std::string CannotWriteMessage(const std::string& path) { return "Cannot Write to " + path + "."; }
-
 } // namespace orvanel

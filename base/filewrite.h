@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/failuremessage.h"
 #include "base/systemfile.h"
 
 namespace orvanel {
@@ -26,10 +27,6 @@ enum class WriteSync { BeforeRename, Never };
 
 // Written; the folder is missing; nothing changed; or the bytes could not be taken back out, so
 // the file may hold part of them.
-// "Cannot Write to " + path + ".": what the user is told of a file or folder that could not be
-// written.
-[[nodiscard]] std::string CannotWriteMessage(const std::string& path);
-
 enum class AppendResult { Written, FolderNotFound, Failed, Damaged };
 
 // The two calls an append makes on its open file; a test stands in ones that fail.

@@ -96,8 +96,8 @@ double SingleFrameMs(const std::string& folder, const std::string& povray) {
 // other text.
 std::filesystem::path MakeFolder(int declarations, const std::string& povray,
                                  const std::string& other = "") {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("orvanel-render-bench-" + std::to_string(declarations));
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("orvanel-render-bench-" + std::to_string(declarations));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "Single");
     std::filesystem::copy_file(ORVANEL_SCENE_FILE, folder / "Orvanel.pov");

@@ -33,6 +33,11 @@ int ShownLinearChannel(double value, PaletteLook look) {
     return static_cast<int>(std::clamp<double>(RoundHalfUp(255 * value), 0, 255));
 }
 
+bool ShownChannelIsClamped(std::string_view component) {
+    std::optional<IndexValue> index = PercentToIndex(component);
+    return !index || *index < 0 || *index > 255;
+}
+
 int ShownIndexChannel(int index, PaletteLook look) {
     int clamped = std::clamp(index, 0, 255);
     return look == PaletteLook::Scene37 ? Scene37Channel(clamped / 255.0) : clamped;

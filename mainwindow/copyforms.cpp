@@ -5,7 +5,6 @@
 
 #include "colour/seethrough.h"
 #include "copytext.h"
-#include "table/conversions.h"
 
 namespace orvanel {
 
@@ -41,8 +40,7 @@ CopyItem HexForm(const ColorTable& table, int entry) {
     std::string text = "#";
     for (const std::string* component :
          {&table.ColorRed[entry], &table.ColorGreen[entry], &table.ColorBlue[entry]}) {
-        std::optional<IndexValue> index = PercentToIndex(*component);
-        moved = moved || !index || *index < 0 || *index > 255;
+        moved = moved || ShownChannelIsClamped(*component);
         char digits[3];
         std::snprintf(digits, sizeof digits, "%02X", ShownChannel(*component, PaletteLook::Plain));
         text.append(digits, 2);

@@ -49,8 +49,13 @@ std::string RenderHeaderEntries(const ColorTable& table, const OtherDeclarations
         const std::string& name = table.ColorName[i];
         if (!NamedInScene(name, declarations))
             continue;
-        text += "#ifndef (" + name + ") #declare " + name + " = " + SceneColorText(table, i) +
-                "; #end\r\n";
+        text.append("#ifndef (")
+            .append(name)
+            .append(") #declare ")
+            .append(name)
+            .append(" = ")
+            .append(SceneColorText(table, i))
+            .append("; #end\r\n");
     }
     return text + CheckerLine(table);
 }

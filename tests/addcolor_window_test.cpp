@@ -179,7 +179,7 @@ TEST(AddColorDialog, WorksWithoutTheMainWindow) {
                         main,
                         [&refills] { ++refills; },
                         {}});
-    dialog.Open();
+    dialog.ShowForSelection();
     EXPECT_EQ(Ui(dialog).txtR->text(), "128");
     EXPECT_EQ(dialog.frameGeometry().left(), main.frameGeometry().left() - ToPixels(400));
     Ui(dialog).txtColorName->setText("Sky");

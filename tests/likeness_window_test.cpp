@@ -121,7 +121,7 @@ TEST(NearestLine, NoLineForATableOfOneOrNone) {
             {shown, table, colorInc, look, escapeCloses, platform, main, {}, [&selected](int) {
                  ++selected;
              }});
-        dialog.Open();
+        dialog.ShowForSelection();
         NearestLine& line = *WindowSeam::Ui(dialog).lblNearest;
         EXPECT_TRUE(line.text().isEmpty()) << count;
         EXPECT_FALSE(line.Entry()) << count;

@@ -469,6 +469,21 @@ TEST(ColorFileLink, TheColourFileByALinkAndAUsersFileOfThatNameKept) {
         EXPECT_FALSE(IsPlainIncludePath(path)) << path;
 }
 
+TEST(StockColors, AreFoundBesideTheRendererAsTheSeedingFindsThem) {
+    if (!platform::kStockColorsBesideRenderer)
+        GTEST_SKIP() << "the header names no stock colours here";
+    TempFolder prefix;
+    for (const char* folder : {"bin", "share/povray/include", "share/povray-3.7/include"})
+        std::filesystem::create_directories(prefix.File(folder));
+    const std::string renderer = prefix.Write("bin/povray", "");
+    EXPECT_EQ(StockColorsOf(renderer), std::nullopt) << "no stock file yet";
+    const std::string unversioned = prefix.Write("share/povray/include/colors.inc", "");
+    EXPECT_EQ(StockColorsOf(renderer), std::filesystem::canonical(unversioned).string());
+    const std::string versioned = prefix.Write("share/povray-3.7/include/colors.inc", "");
+    EXPECT_EQ(StockColorsOf(renderer), std::filesystem::canonical(versioned).string());
+    EXPECT_EQ(StockColorsOf(""), std::nullopt);
+}
+
 TEST(ColorFileLink, WithoutALinkTheColourFileGoesByItsOwnPathWithForwardSlashes) {
     TempFolder folder;
     const std::string colors = folder.Write("colors.inc", "#declare A = 1;\n");

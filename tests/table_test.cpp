@@ -63,7 +63,7 @@ TEST(ColorLoader, CountsAndPalettesFollowTheDeclarationLines) {
 
 TEST(ColorLoader, AbandonedLoadLeavesTheTableAsItWas) {
     ColorTable table = Loaded("#declare Keep = color red 0.5 green 0.5 blue 0.5;\n");
-    for (std::string bad :
+    for (const std::string& bad :
          {Lines(1701), std::string("#declare A = color red 1 green 0 blue 0;\r\n"
                                    "#declare B = color red 1 green 0 blue 0\r\n")}) {
         EXPECT_EQ(LoadColorTableFromText(table, bad), LoadResult::Abandoned);

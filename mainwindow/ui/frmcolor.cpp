@@ -409,7 +409,7 @@ void FrmColor::cmdAddColor_Click() {
         connect(addColor_.get(), &FrmAddColor::discarded, this,
                 [this] { addColor_.release()->deleteLater(); });
     }
-    addColor_->Open();
+    addColor_->ShowForSelection();
 }
 
 void FrmColor::cmdUpdateSamples_Click() {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "base/failuremessage.h"
 #include "base/filewrite.h"
 #include "base/paths.h"
 #include "base/platformchoices.h"
@@ -236,13 +237,12 @@ void UpdateCycle::CannotWrite(const std::string& name) {
 
 void UpdateCycle::CannotRead() {
     const std::string& colorInc = host_.settings().ColorIncPath;
-    host_.platform.ShowMessage(
-        {"Cannot Read " + (colorInc.empty() ? "PovColorInc" : colorInc) + "."});
+    host_.platform.ShowMessage({CannotReadMessage(colorInc.empty() ? kPovColorIncKey : colorInc)});
 }
 
 void UpdateCycle::CannotStart() {
     const std::string& povExe = host_.settings().PovExePath;
-    host_.platform.ShowMessage({"Cannot Start " + (povExe.empty() ? kPovExeKey : povExe) + "."});
+    host_.platform.ShowMessage({CannotStartMessage(povExe.empty() ? kPovExeKey : povExe)});
 }
 
 void UpdateCycle::NothingToRender() { host_.platform.ShowMessage({kNothingToRenderText}); }
