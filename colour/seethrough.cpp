@@ -1,7 +1,5 @@
 #include "seethrough.h"
 
-#include <array>
-
 #include "table/numbertext.h"
 
 namespace orvanel {
@@ -13,16 +11,14 @@ double ValueOf(const std::string& component) { return ParseNumber(component).val
 SwatchRgb OverSquare(const ColorTable& table, int index, double behind, PaletteLook look) {
     const double filter = table.ColorFilter[index];
     const double transmit = table.ColorTransmit[index];
-    std::array<std::uint8_t, 3> shown{};
-    const std::string* components[] = {&table.ColorRed[index], &table.ColorGreen[index],
-                                       &table.ColorBlue[index]};
-    for (std::size_t c = 0; c < shown.size(); ++c) {
-        const double colour = ValueOf(*components[c]);
-        const double seen =
+    auto seen = [&](const std::string& component) {
+        const double colour = ValueOf(component);
+        const double value =
             (1 - filter - transmit) * colour + (filter * colour + transmit) * behind;
-        shown[c] = static_cast<std::uint8_t>(ShownLinearChannel(seen, look));
-    }
-    return {shown[0], shown[1], shown[2]};
+        return static_cast<std::uint8_t>(ShownLinearChannel(value, look));
+    };
+    return {seen(table.ColorRed[index]), seen(table.ColorGreen[index]),
+            seen(table.ColorBlue[index])};
 }
 
 SwatchRgb Opaque(const ColorTable& table, int index, PaletteLook look) {
