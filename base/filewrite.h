@@ -11,12 +11,16 @@ namespace orvanel {
 
 // Writes the bytes to a new temporary file beside the file and renames it over it, so that a
 // failure never leaves half a file. A link is written through: the file it names is replaced,
-// keeping its permissions. Something that is not a regular file is not replaced.
+// keeping its permissions. Something that is not a regular file, or a file the user has kept
+// from being written (IsWriteProtected), is not replaced.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
 // For a file the program makes afresh each time: the new file is renamed over whatever stands at
 // the path, so a link there is replaced and what it names stays untouched. A folder is not
 // replaced.
 [[nodiscard]] bool ReplaceGeneratedFile(const std::string& path, std::string_view bytes);
+// Removes the temporaries that replacing the file left beside it when the program was killed
+// part way; one younger than a minute may still be another program's write, and stays.
+void RemoveStaleTemporaries(const std::string& path);
 // Puts a link to target at the path the same way, in one rename.
 [[nodiscard]] bool ReplaceWithLink(const std::string& path, const std::string& target);
 

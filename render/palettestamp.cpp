@@ -56,7 +56,7 @@ std::string PaletteDigest(const ColorTable& table, std::string_view look) {
 }
 
 bool WritePaletteStamp(const std::string& programFolder, const std::string& digest) {
-    return ReplaceFile(InFolder(programFolder, kPaletteStampName), StampLine(digest));
+    return ReplaceGeneratedFile(InFolder(programFolder, kPaletteStampName), StampLine(digest));
 }
 
 void RemovePaletteStamp(const std::string& programFolder) {

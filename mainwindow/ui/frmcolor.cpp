@@ -63,8 +63,9 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
     : QWidget(parent), programFolder_(std::move(programFolder)), platform_(platform) {
     ui_.Build(*this);
     ConnectHandlers();
-    exchange_ = std::make_unique<PaletteExchange>(PaletteExchangeHost{
-        *state_.table, state_.settings.ColorIncPath, platform_, *this, [this] { ListColors(); }});
+    exchange_ = std::make_unique<PaletteExchange>(
+        PaletteExchangeHost{*state_.table, state_.settings.ColorIncPath, programFolder_, platform_,
+                            *this, [this] { ListColors(); }});
     colorMenuSections_ = ColorMenuSections();
     // Key preview: the window sees every key press before the control that has the focus.
     qApp->installEventFilter(this);
