@@ -11,7 +11,7 @@
 #include "support/windowfixture.h"
 #include "support/windowseam.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -254,4 +254,4 @@ TEST_F(OwnFilesTest, PathsThatAreNoUtf8KeepTheirBytes) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test
