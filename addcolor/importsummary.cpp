@@ -1,9 +1,9 @@
 #include "importsummary.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "scene/otherdeclarations.h"
-#include <vector>
 
 namespace orvanel {
 
@@ -32,14 +32,25 @@ std::string RunOn(const char* heading, const std::vector<std::string>& entries) 
     return entries.empty() ? "" : "\r\r" + std::string(heading) + " " + Listed(entries, ", ");
 }
 
+// A name as the summary shows it: cut after kLongestShownName bytes, never inside a UTF-8
+// character, so that the box stays within a screen however long the names are.
+std::string Shown(std::string_view name) {
+    if (name.size() <= kLongestShownName)
+        return std::string(name);
+    std::size_t cut = kLongestShownName;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(name.substr(0, cut)) + "...";
+}
+
 std::string SkippedLine(const SkippedColor& color) {
     std::string where = "line " + std::to_string(color.line);
     std::string reason = SkipReasonText(color.reason);
     if (color.name.empty())
         return where + ": " + reason;
     std::string named = color.identifier.empty() || color.identifier == color.name
-                            ? color.name
-                            : color.name + " as " + color.identifier;
+                            ? Shown(color.name)
+                            : Shown(color.name) + " as " + Shown(color.identifier);
     return named + " (" + where + "): " + reason;
 }
 
@@ -105,9 +116,9 @@ std::string ImportSummary(const ImportPlan& plan, std::optional<AppendResult> wr
     for (const ImportedColor& color : plan.added) {
         const std::string& name = color.declared.name;
         if (name != color.paletteName)
-            renamed.push_back(color.paletteName + " as " + name);
+            renamed.push_back(Shown(color.paletteName) + " as " + Shown(name));
         if (!color.twin.empty())
-            twins.push_back(name + " (" + color.twin + ")");
+            twins.push_back(Shown(name) + " (" + Shown(color.twin) + ")");
     }
     text += RunOn("Renamed:", renamed);
     text += RunOn("With the colour of an entry:", twins);

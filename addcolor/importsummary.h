@@ -14,6 +14,8 @@ namespace orvanel {
 
 // Lists in the summary stop after this many names and say how many more there were.
 inline constexpr std::size_t kSummaryListLength = 20;
+// and show this many bytes of a name at the most.
+inline constexpr std::size_t kLongestShownName = 24;
 
 // The one message an import ends with: "n colours added, m skipped", then the skipped colours
 // with their reasons, the renamed ones and those that have the colour of an entry, and what

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 #include "scenetokens.h"
 
@@ -31,40 +31,28 @@ struct SceneValue {
 };
 
 // The names declared so far and their values; a name whose value is none of these is absent.
-// An open-addressed index of small numbers over the entries side by side: a file declares up to
-// thousands of names, each looked up several times, and a node per name would cost an allocation
-// and a cache miss each. An erased name keeps its entry, marked absent, until it is set again.
+// The hash is seeded afresh in each process, so that no file can be made of names that all land
+// in one bucket: a file declares up to thousands of names, each looked up several times.
 class SceneNames {
 public:
     [[nodiscard]] const SceneValue* Find(std::string_view name) const {
-        std::size_t at = IndexOf(name, Hash(name));
-        return at != kNone && entries_[at].present ? &entries_[at].value : nullptr;
+        auto found = values_.find(name);
+        return found != values_.end() ? &found->second : nullptr;
     }
     void Set(std::string_view name, const SceneValue& value);
     void Erase(std::string_view name) {
-        std::size_t at = IndexOf(name, Hash(name));
-        if (at != kNone)
-            entries_[at].present = false;
+        if (auto found = values_.find(name); found != values_.end())
+            values_.erase(found);
     }
-    void Reserve(std::size_t count);
+    void Reserve(std::size_t count) { values_.reserve(count); }
 
 private:
-    struct Entry {
-        std::string name;
-        std::size_t hash = 0;
-        SceneValue value;
-        bool present = true;
+    struct SeededHash {
+        using is_transparent = void;
+        [[nodiscard]] std::size_t operator()(std::string_view name) const noexcept;
     };
 
-    static std::size_t Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    // The entry's index, or kNone.
-    [[nodiscard]] std::size_t IndexOf(std::string_view name, std::size_t hash) const;
-    void Index(std::size_t slots);
-
-    std::vector<Entry> entries_;
-    // 0 for an empty slot, else the entry's index plus one.
-    std::vector<std::uint32_t> slots_;
+    std::unordered_map<std::string, SceneValue, SeededHash, std::equal_to<>> values_;
 };
 
 // Reads a declaration's value from the tokens: a colour led by its keywords ("color", "rgb",

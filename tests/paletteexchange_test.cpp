@@ -188,7 +188,7 @@ TEST_F(PaletteExchangeTest, GoodAndBadLinesGiveOneSummary) {
                                  "\r1st Choice as 1stChoice (line 17): not a valid name"
                                  "\rdusty rose as DustyRose (line 19): already defined"
                                  "\rCH2RGB (line 21): already defined\r" +
-                                 std::string(256, 'L') +
+                                 std::string(24, 'L') + "..." +
                                  " (line 22): longer than 255 characters"
                                  "\r\rRenamed: Butter 1 as Butter1, Dusty Rose as DustyRose, "
                                  "Caf\xC3\xA9 as Cafe, Fire Engine as FireEngine"
@@ -262,18 +262,55 @@ TEST_F(PaletteExchangeTest, WhatIsNoPaletteChangesNothing) {
               std::vector<std::string>{"Cannot Read " + folder.Path() + "."});
 }
 
-TEST_F(PaletteExchangeTest, HugePalettesEndWithTheirSummary) {
+// A palette of as many lines as is allowed, one of them a megabyte long, ends with its summary;
+// a line more, or more bytes than allowed, and the palette is refused unread.
+TEST_F(PaletteExchangeTest, HugePalettesEndWithTheirSummaryAndLargerOnesAreRefused) {
     UseColorFile(folder.File("colors.inc"), "");
     std::string palette = "GIMP Palette\n";
-    palette += "1 2 3 " + std::string(50 * 1024 * 1024, 'x') + "\n";
-    for (int i = 1; i <= 100000; ++i)
+    palette += "1 2 3 " + std::string(1 << 20, 'x') + "\n";
+    for (int i = 3; i <= static_cast<int>(kMostPaletteLines); ++i)
         palette += std::to_string(i % 256) + " 0 0\tC" + std::to_string(i) + "\n";
     ASSERT_TRUE(Import(palette));
     EXPECT_EQ(table.ColorCount, kCapacity);
     const std::string summary = Summary();
-    EXPECT_EQ(summary.substr(0, summary.find('\r')), "1700 colours added, 98301 skipped");
+    EXPECT_EQ(summary.substr(0, summary.find('\r')), "1700 colours added, 98299 skipped");
     EXPECT_NE(summary.find("\rline 2: a line too long\r"), std::string::npos);
-    EXPECT_NE(summary.find("\rand 98281 more"), std::string::npos);
+    EXPECT_NE(summary.find("\rand 98279 more"), std::string::npos);
+
+    const std::string colorFile = ReadBytes(colorInc);
+    const std::string refused = " is too large to import: a palette may have at most 100000 "
+                                "lines and 16 MB.";
+    for (const std::string& larger :
+         {palette + "1 2 3\tOneMore\n", "GIMP Palette\n1 2 3 " + std::string(17 << 20, 'x')}) {
+        EXPECT_FALSE(Import(larger));
+        EXPECT_EQ(Summary(), folder.File("in.gpl") + refused);
+        EXPECT_TRUE(ReadBytes(colorInc) == colorFile);
+    }
+}
+
+// Names a long palette gives are cut in the summary, so that its box fits on a screen.
+TEST_F(PaletteExchangeTest, TheSummaryCutsLongNames) {
+    UseColorFile(folder.File("colors.inc"), "");
+    std::string palette = "GIMP Palette\n";
+    for (int i = 0; i < 25; ++i)
+        palette += "1 2 3\t" + std::string(200, 'a') + " \xC3\xA9" + std::to_string(i) + "\n";
+    ASSERT_TRUE(Import(palette));
+    const std::string summary = Summary();
+    const std::string shown = std::string(24, 'a') + "... as A" + std::string(23, 'a') + "...";
+    EXPECT_NE(summary.find("Renamed: " + shown + ", " + shown + ", "), std::string::npos);
+    EXPECT_NE(summary.find(", and 5 more"), std::string::npos);
+    EXPECT_LT(summary.size(), 3000u);
+}
+
+// The colour file replaced after the table was read (while the file dialog was open): the
+// import checks the names against the file as it stands, and declares none a second time.
+TEST_F(PaletteExchangeTest, AColourFileChangedSinceTheTableWasReadIsCheckedAsItIsNow) {
+    UseColorFile(folder.File("colors.inc"), "");
+    const std::string now = "#declare Fresh = color red 0.1 green 0.2 blue 0.3;\r\n";
+    WriteBytes(colorInc, now);
+    EXPECT_FALSE(Import("GIMP Palette\n1 2 3\tFresh\n"));
+    EXPECT_TRUE(ReadBytes(colorInc) == now);
+    EXPECT_NE(Summary().find("Fresh (line 2): already defined"), std::string::npos);
 }
 
 TEST_F(PaletteExchangeTest, AFailedWriteAddsNothing) {
