@@ -18,8 +18,9 @@ constexpr int kNames = 50000;
 // find 50,000 such names in a few seconds.
 constexpr std::size_t kSharedBits = 12;
 
+// Floats, which the table never holds, so that every name stays in the index to the end.
 std::string Declaration(const std::string& name, int i) {
-    return "#declare " + name + " = rgb <" + std::to_string(i % 256) + "/255, 0.5, 0.25>;\n";
+    return "#declare " + name + " = " + std::to_string(i % 256) + " / 255;\n";
 }
 
 std::string OrdinaryFile() {
