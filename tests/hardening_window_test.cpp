@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "addcolor/ui/frmaddcolor.h"
 #include "base/platformchoices.h"
 #include "base/ui/desktopplatform.h"
@@ -113,6 +115,30 @@ TEST_F(HardeningTest, BinaryGarbageSettingsReadAsMissingAndSurviveClose) {
     std::string after = folder.Read("Orvanel.ini");
     EXPECT_EQ(after.substr(0, garbage.size()), garbage);
     EXPECT_NE(after.find("[ORVANEL]\r\nLastPalette=\r\n"), std::string::npos);
+}
+
+// A settings file its owner made read-only is the very file it was after Close, for root too:
+// no rename puts a new one in its place.
+TEST_F(HardeningTest, AReadOnlySettingsFileIsLeftAsItWasAtClose) {
+    namespace fs = std::filesystem;
+    WriteColorFile(GeneratedColorFile(3));
+    const std::string settings = folder.File("Orvanel.ini");
+    const std::string before = folder.Read("Orvanel.ini");
+    fs::permissions(settings,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto node = [&settings] {
+        struct stat info {};
+        return ::stat(settings.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const auto inode = node();
+    FrmColor& w = Start();
+    QTest::mouseClick(Ui(w).lblPaletteNum, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(platform.endings, 1);
+    EXPECT_EQ(folder.Read("Orvanel.ini"), before);
+    EXPECT_EQ(node(), inode);
+    EXPECT_EQ(fs::status(settings).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST_F(HardeningTest, SettingsWithTheColourFileInQuotesAndOddSpacing) {
