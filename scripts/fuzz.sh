@@ -2,14 +2,15 @@
 # Builds the four libFuzzer targets with clang into build-fuzz/ and runs each on its seeds: the
 # colour-file loader and the reader of every colour form on POV-Ray's own include files, the
 # settings reader on a settings file, the GIMP palette reader on a small palette.
-# Usage: scripts/fuzz.sh [libFuzzer option]...   (default: -runs=10000000 each, one after another)
-# CI passes -max_total_time=45 for a short run.
+# Usage: scripts/fuzz.sh [libFuzzer option]...
+# By default each target, one after another, runs 10^7 inputs in as many processes as there are
+# cores (-fork); CI passes -max_total_time=45 for a short run in one process each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 install_missing_packages clang libclang-rt-14-dev
 options=("$@")
-[ ${#options[@]} -gt 0 ] || options=(-runs=10000000)
+[ ${#options[@]} -gt 0 ] || options=(-runs=10000000 "-fork=$(nproc)")
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DORVANEL_TESTS=OFF -DORVANEL_FUZZ=ON
