@@ -16,6 +16,11 @@ void OutputTail::Add(std::string_view bytes) {
         EndLine();
         start = end + 1;
     }
+    if (bytes.size() > kTailBytes) {
+        tail_.clear();
+        bytes.remove_prefix(bytes.size() - kTailBytes);
+        tailCut_ = true;
+    }
     tail_.append(bytes);
     // Cut in large steps, so that the bytes are moved seldom.
     if (tail_.size() > 2 * kTailBytes) {

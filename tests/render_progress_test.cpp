@@ -81,7 +81,7 @@ TEST(OutputTail, KeepsABoundedTailAndCountsAsTheWholeOutput) {
             tail.Add(std::string_view(whole).substr(at, read));
             most = std::max(most, tail.KeptBytes());
         }
-        EXPECT_LE(most, 2 * OutputTail::kTailBytes + OutputTail::kLineBytes + read) << read;
+        EXPECT_LE(most, 2 * OutputTail::kTailBytes + OutputTail::kLineBytes) << read;
         EXPECT_EQ(tail.FramesBegun(), FramesBegun(whole)) << read;
         EXPECT_EQ(tail.FramesWritten(), FramesWritten(whole)) << read;
         EXPECT_EQ(tail.FailureReason(), FailureReason(whole)) << read;
