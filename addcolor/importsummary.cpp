@@ -13,10 +13,11 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
     return std::to_string(count) + ' ' + (count == 1 ? one : many);
 }
 
-// At most kSummaryListLength entries, then how many more there were.
-std::string Listed(const std::vector<std::string>& entries, std::string_view between) {
+// At most length entries, then how many more there were.
+std::string Listed(const std::vector<std::string>& entries, std::string_view between,
+                   std::size_t length) {
     std::string text;
-    std::size_t shown = std::min(entries.size(), kSummaryListLength);
+    std::size_t shown = std::min(entries.size(), length);
     for (std::size_t i = 0; i < shown; ++i)
         text += (i == 0 ? std::string() : std::string(between)) + entries[i];
     if (entries.size() > shown)
@@ -26,10 +27,14 @@ std::string Listed(const std::vector<std::string>& entries, std::string_view bet
 
 // Reasons need a line each; names alone run on, so the box stays within a screen.
 std::string LineEach(const char* heading, const std::vector<std::string>& entries) {
-    return entries.empty() ? "" : "\r\r" + std::string(heading) + "\r" + Listed(entries, "\r");
+    return entries.empty()
+               ? ""
+               : "\r\r" + std::string(heading) + "\r" + Listed(entries, "\r", kSummaryListLength);
 }
 std::string RunOn(const char* heading, const std::vector<std::string>& entries) {
-    return entries.empty() ? "" : "\r\r" + std::string(heading) + " " + Listed(entries, ", ");
+    return entries.empty()
+               ? ""
+               : "\r\r" + std::string(heading) + " " + Listed(entries, ", ", kSummaryRunOnLength);
 }
 
 // A name as the summary shows it: cut after kLongestShownName bytes, never inside a UTF-8

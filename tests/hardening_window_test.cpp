@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -10,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include "addcolor/importsummary.h"
 #include "addcolor/ui/frmaddcolor.h"
 #include "base/platformchoices.h"
 #include "base/ui/desktopplatform.h"
@@ -190,6 +192,38 @@ public:
     std::string StatusText() const override { return "Rendering failed:\r<b>x.inc</b>"; }
     void OnStatusChange(std::function<void()>) override {}
 };
+
+// The summary of an import of long names: its box fits on a screen of 1024 x 768, however long
+// the names. Run on such a screen by a ctest entry of its own.
+TEST(SmallScreen, AnImportSummaryOfLongNamesFitsTheScreen) {
+    if (QGuiApplication::primaryScreen()->size() != QSize(1024, 768))
+        GTEST_SKIP() << "runs on the 1024 x 768 screen of window.MessageBoxesOnASmallScreen";
+    ImportPlan plan;
+    for (int i = 0; i < 25; ++i) {
+        const std::string name = std::string(4000, 'n') + std::to_string(i);
+        plan.skipped.push_back({i + 2, name, "", SkipReason::TooLong});
+        ImportedColor color;
+        color.paletteName = name + " x";
+        color.declared.name = name + "x";
+        color.twin = name;
+        plan.added.push_back(color);
+    }
+    const std::string summary = ImportSummary(plan, AppendResult::Written, "/tmp/colors.inc");
+    QSize shown;
+    QRect screen;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_TRUE(box);
+        shown = box->frameGeometry().size();
+        screen = box->screen()->availableGeometry();
+        box->close();
+    });
+    DesktopPlatform platform;
+    platform.ShowMessage({summary});
+    // Room left for a desktop's panel.
+    EXPECT_LE(shown.height(), screen.height() - 40) << shown.height();
+    EXPECT_LE(shown.width(), screen.width()) << shown.width();
+}
 
 TEST(DesktopPlatform, MessageBoxesShowTextAsText) {
     DesktopPlatform platform;

@@ -298,7 +298,7 @@ TEST_F(PaletteExchangeTest, TheSummaryCutsLongNames) {
     const std::string summary = Summary();
     const std::string shown = std::string(24, 'a') + "... as A" + std::string(23, 'a') + "...";
     EXPECT_NE(summary.find("Renamed: " + shown + ", " + shown + ", "), std::string::npos);
-    EXPECT_NE(summary.find(", and 5 more"), std::string::npos);
+    EXPECT_NE(summary.find(", and 17 more"), std::string::npos);
     EXPECT_LT(summary.size(), 3000u);
 }
 
