@@ -196,6 +196,9 @@ bool ReplaceWithLink(const std::string& path, const std::string& target) {
 
 AppendResult AppendToFile(const std::string& path, std::string_view bytes,
                           const AppendCalls& calls) {
+    // What the user made read-only stays so, for the superuser too.
+    if (IsWriteProtected(path))
+        return AppendResult::Failed;
     SystemFile file = SystemFile::OpenForAppending(path);
     if (!file.IsOpen()) {
         return file.WhyNotOpen() == SystemFile::Failure::FolderNotFound

@@ -44,7 +44,8 @@ struct AppendCalls {
 // the file leaves open is ended first, so the bytes start a line of their own. Their lines end
 // with CR LF, which becomes the file's own last line end where the platform follows the file
 // (AppendedLineEnd), and that closes an open last line too. A write that fails part way is cut
-// back, so the file keeps the bytes it had.
+// back, so the file keeps the bytes it had. A file the user has kept from being written
+// (IsWriteProtected) is not appended to.
 [[nodiscard]] AppendResult AppendToFile(const std::string& path, std::string_view bytes,
                                         const AppendCalls& calls = {});
 
