@@ -1,6 +1,7 @@
 #include "colorexpression.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -339,9 +340,15 @@ private:
 } // namespace
 
 std::size_t SceneNames::SeededHash::operator()(std::string_view name) const noexcept {
-    static const std::uint64_t seed = [] {
-        std::random_device device;
-        return static_cast<std::uint64_t>(device()) << 32 | device();
+    static const std::uint64_t seed = []() -> std::uint64_t {
+        try {
+            std::random_device device;
+            return static_cast<std::uint64_t>(device()) << 32 | device();
+        } catch (...) {
+            // No random device: the clock still differs from run to run.
+            return static_cast<std::uint64_t>(
+                std::chrono::steady_clock::now().time_since_epoch().count());
+        }
     }();
     // The library's hash of the name, scrambled with the seed (the finaliser of splitmix64), so
     // that names whose hashes agree in the bits a bucket is chosen by agree no more.
