@@ -34,6 +34,10 @@ struct CommitHost {
 [[nodiscard]] AppendResult AppendDeclarations(const std::string& path,
                                               const std::vector<Declaration>& colors,
                                               const AppendCalls& append);
+// What the user is told of an append of new colours to the colour file at path: where they were
+// written, "File Not Found." for a missing folder, or that the file could not be written (and may
+// be damaged). Add and the palette import both say it.
+[[nodiscard]] std::string AppendOutcomeText(AppendResult result, const std::string& path);
 
 // Commits a composed colour: checks it, asks about a twin, stores it as the table's last entry
 // and appends its declaration line to the colour file, telling the user each outcome.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "commit.h"
 #include "scene/otherdeclarations.h"
 
 namespace orvanel {
@@ -62,18 +63,11 @@ std::string SkippedLine(const SkippedColor& color) {
 std::string WriteOutcome(std::optional<AppendResult> written, const std::string& path) {
     if (!written)
         return {};
-    switch (*written) {
-    case AppendResult::Written:
-        return "\r\rWritten to " + path + "\rUpdate samples to refresh colors.";
-    case AppendResult::FolderNotFound:
-        return "\r\rNothing was added: File Not Found.";
-    case AppendResult::Failed:
-        return "\r\rNothing was added: " + CannotWriteMessage(path);
-    case AppendResult::Damaged:
-        // Part of the lines may have stayed in the file; the table took none of them.
-        return "\r\r" + CannotWriteMessage(path) + "\rThe file may be damaged.";
-    }
-    return {};
+    // A damaged file may hold part of the lines, so only the other failures added nothing; the
+    // table took none of them in either case.
+    const bool nothingAdded =
+        *written == AppendResult::FolderNotFound || *written == AppendResult::Failed;
+    return (nothingAdded ? "\r\rNothing was added: " : "\r\r") + AppendOutcomeText(*written, path);
 }
 
 } // namespace

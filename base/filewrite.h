@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/failuremessage.h"
 #include "base/systemfile.h"
 
 namespace orvanel {
@@ -14,10 +15,14 @@ namespace orvanel {
 // keeping its permissions. Something that is not a regular file, or a file the user has kept
 // from being written (IsWriteProtected), is not replaced.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
+// Whether a new file's bytes are forced to the disk before it is renamed into place, so that not
+// even a crash leaves it empty; a file every Update makes again need not wait for the disk.
+enum class WriteSync { BeforeRename, Never };
 // For a file the program makes afresh each time: the new file is renamed over whatever stands at
 // the path, so a link there is replaced and what it names stays untouched. A folder is not
 // replaced.
-[[nodiscard]] bool ReplaceGeneratedFile(const std::string& path, std::string_view bytes);
+[[nodiscard]] bool ReplaceGeneratedFile(const std::string& path, std::string_view bytes,
+                                        WriteSync sync = WriteSync::BeforeRename);
 // Removes the temporaries that replacing the file left beside it when the program was killed
 // part way; one younger than a minute may still be another program's write, and stays.
 void RemoveStaleTemporaries(const std::string& path);
@@ -26,10 +31,6 @@ void RemoveStaleTemporaries(const std::string& path);
 
 // Written; the folder is missing; nothing changed; or the bytes could not be taken back out, so
 // the file may hold part of them.
-// "Cannot Write to " + path + ".": what the user is told of a file or folder that could not be
-// written.
-[[nodiscard]] std::string CannotWriteMessage(const std::string& path);
-
 enum class AppendResult { Written, FolderNotFound, Failed, Damaged };
 
 // The two calls an append makes on its open file; a test stands in ones that fail.

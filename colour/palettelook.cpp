@@ -27,6 +27,11 @@ int ShownChannel(std::string_view component, PaletteLook look) {
     return index ? static_cast<int>(std::clamp<IndexValue>(*index, 0, 255)) : 0;
 }
 
+bool ShownChannelIsClamped(std::string_view component) {
+    std::optional<IndexValue> index = PercentToIndex(component);
+    return !index || *index < 0 || *index > 255;
+}
+
 int ShownIndexChannel(int index, PaletteLook look) {
     int clamped = std::clamp(index, 0, 255);
     return look == PaletteLook::Scene37 ? Scene37Channel(clamped / 255.0) : clamped;

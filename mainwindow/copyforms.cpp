@@ -4,15 +4,12 @@
 #include <optional>
 
 #include "copytext.h"
-#include "table/conversions.h"
 
 namespace orvanel {
 
 namespace {
 
 constexpr const char* kAsTheSwatchShows = "as the swatch shows it in a POV-Ray 3.7 scene";
-
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\r')); }
 
 void AddCopyForms(std::vector<CopyItem>& forms, const ColorTable& table, const std::string& name) {
     struct Kind {
@@ -26,9 +23,7 @@ void AddCopyForms(std::vector<CopyItem>& forms, const ColorTable& table, const s
         {"Percent", CopyForm::Percent, false}, {"Percent, Declared", CopyForm::Percent, true},
     };
     for (const Kind& kind : kKinds) {
-        std::string text = MakeCopyText(table, name, kind.form, kind.declare).text;
-        std::string aside = FirstLine(text);
-        forms.push_back({kind.label, std::move(text), std::move(aside)});
+        forms.push_back({kind.label, MakeCopyText(table, name, kind.form, kind.declare).text, {}});
     }
 }
 
@@ -39,13 +34,12 @@ CopyItem HexForm(const ColorTable& table, int entry) {
     std::string text = "#";
     for (const std::string* component :
          {&table.ColorRed[entry], &table.ColorGreen[entry], &table.ColorBlue[entry]}) {
-        std::optional<IndexValue> index = PercentToIndex(*component);
-        moved = moved || !index || *index < 0 || *index > 255;
+        moved = moved || ShownChannelIsClamped(*component);
         char digits[3];
         std::snprintf(digits, sizeof digits, "%02X", ShownChannel(*component, PaletteLook::Plain));
         text.append(digits, 2);
     }
-    return {text, text, moved ? "clamped to 0..255" : ""};
+    return {"Hex", text, moved ? "clamped to 0..255" : ""};
 }
 
 } // namespace
@@ -61,10 +55,9 @@ std::vector<CopyItem> CopyItems(const ColorTable& table, int entry, PaletteLook 
     // In the plain look the swatch shows the numbers as srgb reads them; in the 3.7 look it
     // shows what a 3.7 scene makes of rgb.
     bool scene37 = look == PaletteLook::Scene37;
-    forms.push_back({rgb, rgb, scene37 ? kAsTheSwatchShows : ""});
-    forms.push_back({srgb, srgb, scene37 ? "" : kAsTheSwatchShows});
-    const std::string declaration = "#declare " + name + " = " + srgb + ";";
-    forms.push_back({declaration, declaration, {}});
+    forms.push_back({"rgb", rgb, scene37 ? kAsTheSwatchShows : ""});
+    forms.push_back({"srgb", srgb, scene37 ? "" : kAsTheSwatchShows});
+    forms.push_back({"srgb, Declared", "#declare " + name + " = " + srgb + ";", {}});
     forms.push_back(HexForm(table, entry));
     return forms;
 }

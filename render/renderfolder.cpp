@@ -26,14 +26,13 @@ bool PrepareRenderFolder(const std::string& programFolder) {
     return fs::is_directory(folder, error) && fs::is_empty(folder, error);
 }
 
-bool RenderedBitmapComplete(const std::string& programFolder, const std::string& name) {
-    const fs::path path = fs::path(programFolder) / kRenderFolderName / name;
-    // Only a regular file is opened, and the open never waits: a pipe put there would hold the
-    // window until a writer came.
+bool BitmapFileComplete(const std::string& path) {
     std::error_code error;
+    // Only a regular file is opened, and the open never waits: a pipe put there, even between
+    // the look and the open, would hold the reader for good.
     if (!fs::is_regular_file(fs::symlink_status(path, error)))
         return false;
-    SystemFile file = SystemFile::OpenForReading(path.string());
+    SystemFile file = SystemFile::OpenForReading(path);
     char header[kSizeFieldEnd] = {};
     if (!file.IsOpen() || file.ReadAt(0, header, kSizeFieldEnd) != kSizeFieldEnd ||
         header[0] != 'B' || header[1] != 'M')
@@ -43,6 +42,10 @@ bool RenderedBitmapComplete(const std::string& programFolder, const std::string&
     };
     const std::uint64_t size = byte(2) | byte(3) << 8 | byte(4) << 16 | byte(5) << 24;
     return file.Size() == size;
+}
+
+bool RenderedBitmapComplete(const std::string& programFolder, const std::string& name) {
+    return BitmapFileComplete((fs::path(programFolder) / kRenderFolderName / name).string());
 }
 
 bool InstallRenderedBitmap(const std::string& programFolder, const std::string& name) {

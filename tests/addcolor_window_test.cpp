@@ -169,9 +169,17 @@ TEST(AddColorDialog, WorksWithoutTheMainWindow) {
     main.setGeometry(300, 300, 400, 300);
     int refills = 0;
     const PaletteLook look = PaletteLook::Plain;
-    FrmAddColor dialog(
-        {shown, table, colorInc, look, platform, main, [&refills] { ++refills; }, {}});
-    dialog.Open();
+    const bool escapeCloses = false;
+    FrmAddColor dialog({shown,
+                        table,
+                        colorInc,
+                        look,
+                        escapeCloses,
+                        platform,
+                        main,
+                        [&refills] { ++refills; },
+                        {}});
+    dialog.ShowForSelection();
     EXPECT_EQ(Ui(dialog).txtR->text(), "128");
     EXPECT_EQ(dialog.frameGeometry().left(), main.frameGeometry().left() - ToPixels(400));
     Ui(dialog).txtColorName->setText("Sky");
@@ -223,7 +231,7 @@ TEST_F(AddColorTest, ClosedThroughTheTitleBarItIsMadeAnew) {
     EXPECT_EQ(fresh.frameGeometry().left(), window->frameGeometry().left() - ToPixels(400));
 }
 
-TEST_F(AddColorTest, TabOrderEnterAndEscape) {
+TEST_F(AddColorTest, TabOrderEnterAndEscapeAsCancel) {
     Start();
     FrmAddColor& d = Open();
     d.activateWindow();
@@ -240,11 +248,23 @@ TEST_F(AddColorTest, TabOrderEnterAndEscape) {
         Ui(d).cmdCancel,    Ui(d).Picture1, Ui(d).HScrollR, Ui(d).HScrollG, Ui(d).HScrollB};
     EXPECT_EQ(order, expected);
 
-    QTest::keyClick(Ui(d).txtColorName, Qt::Key_Escape);
-    EXPECT_TRUE(d.isVisible());
     QTest::keyClick(Ui(d).txtColorName, Qt::Key_Return);
     EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{"Color Must Have a Name."});
     EXPECT_TRUE(d.isVisible());
+
+    // No button answers Escape unless the settings ask for it.
+    Ui(d).txtColorName->setText("Teal2");
+    QTest::keyClick(Ui(d).txtR, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    // Then Escape hides the dialog as Cancel does: what it holds stays for the next Add.
+    State(*window).settings.EscapeCloses = true;
+    QTest::keyClick(Ui(d).txtR, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(AddColorDialog(*window), &d);
+    QTest::mouseClick(Ui(*window).cmdAddColor, Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(Ui(d).txtColorName->text(), "Teal2");
+    EXPECT_EQ(platform.MessageTexts().size(), 1u);
 }
 
 // Cancel keeps the dialog's focus while it is hidden, and showing the dialog again hands the

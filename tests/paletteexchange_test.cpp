@@ -61,7 +61,7 @@ protected:
         ASSERT_EQ(LoadColorTable(table, colorInc), LoadResult::Completed);
         NormalizeComponents(table);
     }
-    bool Import(std::string_view palette, AppendCalls calls = {}) {
+    bool Import(std::string_view palette, const AppendCalls& calls = {}) {
         platform.ClearMessages();
         std::string path = folder.Write("in.gpl", palette);
         return ImportPalette({table, colorInc, platform, [this](bool busy) { busyCalls += busy; }},

@@ -37,14 +37,14 @@ TEST_F(TableHintTest, TheStockFileSaysHowManyColoursWereNotReadUntilTheKeyIsOn) 
     };
     const Case cases[] = {
         {nullptr, 124,
-         "6 colours in other forms were not read: set AllColorForms=1 in Orvanel.ini to read "
-         "them."},
+         "6 colours in other forms were not read: right-click and choose Read Every Colour "
+         "Form."},
         {"0", 124,
-         "6 colours in other forms were not read: set AllColorForms=1 in Orvanel.ini to read "
-         "them."},
+         "6 colours in other forms were not read: right-click and choose Read Every Colour "
+         "Form."},
         {"yes", 124,
-         "6 colours in other forms were not read: set AllColorForms=1 in Orvanel.ini to read "
-         "them."},
+         "6 colours in other forms were not read: right-click and choose Read Every Colour "
+         "Form."},
         {"1", 130, nullptr},
     };
     for (const Case& c : cases) {
@@ -54,6 +54,9 @@ TEST_F(TableHintTest, TheStockFileSaysHowManyColoursWereNotReadUntilTheKeyIsOn) 
         EXPECT_EQ(HintShown(), c.hint != nullptr) << (c.key ? c.key : "no key");
         if (c.hint) {
             EXPECT_EQ(HintText(), c.hint);
+            // The settings key is the tooltip's, plain for a screen reader.
+            EXPECT_EQ(Ui(*window).lblTableHint->accessibleDescription(),
+                      "Or set AllColorForms=1 in Orvanel.ini.");
         }
         window.reset();
     }
@@ -70,8 +73,8 @@ TEST_F(TableHintTest, NothingShowsWhenEveryColourWasRead) {
          "#declare A = color red 1 green 0 blue 0;\n// #declare B = rgb 1;\n#declare C = 5;\n",
          nullptr},
         {"one other form", "#declare A = color red 1 green 0 blue 0;\n#declare B = rgb 0.5;\n",
-         "1 colour in another form was not read: set AllColorForms=1 in Orvanel.ini to read "
-         "them."},
+         "1 colour in another form was not read: right-click and choose Read Every Colour "
+         "Form."},
         // The reader of every form would abandon the load: nothing to offer.
         {"no semicolon", "#declare A = color red 1 green 0 blue 0;\n#declare B = rgb 0.5\n",
          nullptr},
@@ -111,7 +114,7 @@ TEST_F(TableHintTest, PalettesOfAnotherTableSaySoAndTheirSwatchesStillWork) {
     // A bitmap without a record.
     EXPECT_TRUE(HintShown());
     EXPECT_EQ(HintText(), kStalePalettesHint);
-    ASSERT_TRUE(WritePaletteStamp(folder.Path(), PaletteDigest(*State(*window).table, "")));
+    RecordPalettesOf(folder.Path(), *State(*window).table);
     RunStartupSequence(*window);
     EXPECT_FALSE(HintShown());
     // Another colour file, the palettes left as they were.
@@ -121,6 +124,23 @@ TEST_F(TableHintTest, PalettesOfAnotherTableSaySoAndTheirSwatchesStillWork) {
     EXPECT_TRUE(HintShown());
     PressPalette(QPoint(10 + 20 * 4, 10 + 20 * 2));
     EXPECT_EQ(Shown(), "Moss");
+}
+
+TEST_F(TableHintTest, ARecordThatCannotBeReadSaysWhy) {
+    UseColorFile("#declare Rose = color red 0.9 green 0.2 blue 0.4;\n");
+    WriteBitmap("Colors01.bmp", Qt::red);
+    const std::string record = folder.File(kPaletteStampName);
+    std::filesystem::create_directory(record);
+    Start();
+    EXPECT_TRUE(HintShown());
+    EXPECT_EQ(HintText(), "The palettes' record " + record +
+                              " cannot be read, it is a folder: remove it, then press Update.");
+    std::filesystem::remove(record);
+    folder.Write(kPaletteStampName, "not a record");
+    RunStartupSequence(*window);
+    EXPECT_EQ(HintText(), "The palettes' record " + record +
+                              " cannot be read, it holds no record of the palettes: press Update "
+                              "to render the palettes again.");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "render/renderini.h"
 #include "render/sampleinclude.h"
 #include "render/ui/updatecycle.h"
+#include "settings/settings.h"
 #include "support/windowfixture.h"
 #include "table/colorloader.h"
 
@@ -135,6 +136,23 @@ TEST_F(UpdateTest, WritesTheFilesStartsTheRendererWaitsAndReloadsTwice) {
     EXPECT_EQ(Ui(w).lstSortName->count(), 328);
 }
 
+TEST_F(UpdateTest, KeepSelectionKeepsTheColourByNameAcrossUpdate) {
+    for (const char* keep : {"", "1"}) {
+        SCOPED_TRACE(keep);
+        WriteColorFile(GeneratedColorFile(200));
+        WriteIniValue(folder.File("Orvanel.ini"), "ORVANEL", "KeepSelection", keep);
+        Start();
+        PressPalette(QPoint(65, 25));
+        const std::string chosen = Shown();
+        ASSERT_NE(chosen, "Red");
+        platform.onMessage = [&](const MessageRequest&) { WaitForVerdict(); };
+        Update();
+        EXPECT_EQ(Shown(), *keep ? chosen : "Red");
+        EXPECT_EQ(ListSelection(), Shown());
+        window.reset();
+    }
+}
+
 TEST_F(UpdateTest, ARendererSlowToEndAfterItsLastFrameDelaysNeitherVerdictNorPalettes) {
     povExe = SlowEndingRenderer(folder);
     WriteColorFile(GeneratedColorFile(200));
@@ -218,6 +236,22 @@ TEST_F(UpdateTest, AColourFileThatCannotBeReadIsNamedAndNothingRenders) {
         EXPECT_FALSE(folder.Exists("started.log")) << c.colorInc;
         EXPECT_FALSE(folder.Exists("Orvanel.inc")) << c.colorInc;
     }
+}
+
+// A load abandoned at the start (too many declarations) leaves the table without colours.
+TEST_F(UpdateTest, ATableWithoutColoursSaysSoAndNothingStarts) {
+    WriteColorFile(GeneratedColorFile(kMaxDeclarations + 1));
+    Start();
+    ASSERT_EQ(State(*window).table->ColorCount, 0);
+    Update();
+    EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{"No Colors to Render."});
+    Ui(*window).cmdRenderSamples->click();
+    EXPECT_EQ(platform.MessageTexts(),
+              (std::vector<std::string>{"No Colors to Render.", "No Colors to Render."}));
+    QTest::qWait(100);
+    EXPECT_FALSE(folder.Exists("started.log"));
+    for (const char* name : {kSampleIncludeName, kRenderIniName, kRenderHeaderName})
+        EXPECT_FALSE(folder.Exists(name)) << name;
 }
 
 TEST_F(UpdateTest, FilesThatCannotBeWrittenAreNamedAndNothingStarts) {

@@ -78,7 +78,7 @@ void FrmAddColor::PlaceBesideMainWindow() {
     move(mainFrame.left() - offset, top);
 }
 
-void FrmAddColor::Open() {
+void FrmAddColor::ShowForSelection() {
     const std::string& shown = host_.shownColorName;
     if (shown.empty()) {
         WriteComponentBoxes(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
@@ -144,9 +144,13 @@ void FrmAddColor::cmdOK_Click() {
 void FrmAddColor::cmdCancel_Click() { hide(); }
 
 void FrmAddColor::keyPressEvent(QKeyEvent* event) {
-    // No button answers Escape.
+    // No button answers Escape. Where the settings ask for it, Escape closes the window as
+    // Cancel does, keeping what it holds.
     if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+        if (host_.escapeCloses && event->modifiers() == Qt::NoModifier)
+            cmdCancel_Click();
+        else
+            event->ignore();
         return;
     }
     // A focused Cancel is pressed by Enter, as a focused button is; everywhere else OK is.

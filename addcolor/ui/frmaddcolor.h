@@ -25,6 +25,8 @@ struct AddColorHost {
     const std::string& colorIncPath;
     // How the preview shows the composed colour.
     const PaletteLook& look;
+    // Whether Esc closes the window as Cancel does.
+    const bool& escapeCloses;
     Platform& platform;
     // The main window, by whose outer frame the dialog is placed.
     const QWidget& mainWindow;
@@ -42,7 +44,7 @@ public:
     explicit FrmAddColor(AddColorHost host);
 
     // Fills the component boxes from the main window's selection and shows the window.
-    void Open();
+    void ShowForSelection();
     // Paints the preview from the component boxes, in the look the main window shows.
     void UpdatePreview();
 

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
@@ -18,6 +19,8 @@
 #include "addcolor/ui/frmaddcolor.h"
 #include "base/paths.h"
 #include "base/platformchoices.h"
+#include "base/systemfile.h"
+#include "base/ui/accessibleroles.h"
 #include "base/ui/busycursor.h"
 #include "base/ui/localtext.h"
 #include "base/ui/plaintooltip.h"
@@ -28,6 +31,7 @@
 #include "mainwindow/copyforms.h"
 #include "mainwindow/copytext.h"
 #include "mainwindow/editfailure.h"
+#include "mainwindow/helpfile.h"
 #include "mainwindow/lastpalette.h"
 #include "paletteexchange.h"
 #include "palettehint.h"
@@ -38,6 +42,8 @@
 #include "table/colorloader.h"
 #include "table/normalize.h"
 #include "table/palettebitmap.h"
+#include "windowkeys.h"
+#include "windowplace.h"
 
 namespace orvanel {
 
@@ -59,12 +65,14 @@ bool OpensMenuByKey(const QKeyEvent& key) {
 
 FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* parent)
     : QWidget(parent), programFolder_(std::move(programFolder)), platform_(platform) {
+    ShowSeenControlsOnly();
     ui_.Build(*this);
     ConnectHandlers();
     exchange_ = std::make_unique<PaletteExchange>(
         PaletteExchangeHost{*state_.table, state_.settings.ColorIncPath, programFolder_, platform_,
                             *this, [this] { ListColors(); }});
     colorMenuSections_ = ColorMenuSections();
+    AddWindowKeys(*this, [this] { ShowHelp(); });
     // Key preview: the window sees every key press before the control that has the focus.
     qApp->installEventFilter(this);
     update_ = std::make_unique<UpdateCycle>(UpdateHost{
@@ -82,19 +90,26 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
 std::vector<ColorMenuSection> FrmColor::ColorMenuSections() {
     return {AddCopySection,
             SimilarColorsSection(likeness_, [this](int index) { selection_.SelectEntry(index); }),
-            SwitchSection(
-                {{QStringLiteral("Show Palettes as in a POV-Ray 3.7 Scene"), kPaletteLookSwitch,
-                  [this] { return state_.settings.Look == PaletteLook::Scene37; },
-                  [this](bool on) { ApplyPaletteLook(on); }},
-                 // The table changes: the start-up sequence reads it afresh.
-                 {QStringLiteral("Read Every Colour Form"), kAllColorFormsSwitch,
-                  [this] { return state_.settings.AllColorForms; },
-                  [this](bool) { StartupSequence(); }}},
-                platform_),
+            SwitchSection({{QStringLiteral("Palettes as in a 3.7 Scene"), kPaletteLookSwitch,
+                            [this] { return state_.settings.Look == PaletteLook::Scene37; },
+                            [this](bool on) { ApplyPaletteLook(on); }},
+                           // The table changes: the start-up sequence reads it afresh.
+                           {QStringLiteral("Read Every Colour Form"), kAllColorFormsSwitch,
+                            [this] { return state_.settings.AllColorForms; },
+                            [this](bool) { KeepingSelection([this] { StartupSequence(); }); }}},
+                          platform_),
             [this](QMenu& menu, const ColorMenuContext&) { exchange_->AddActions(menu); }};
 }
 
 FrmColor::~FrmColor() { qApp->removeEventFilter(this); }
+
+void FrmColor::ShowSeenControlsOnly() {
+    // The controls the program uses from code only, below the client area, are no part of what
+    // a screen reader offers.
+    SetAccessibleRole(staticMetaObject.className(), AccessibleKind::Window, QAccessible::Window);
+    SetAccessibleRole(PaletteImage::staticMetaObject.className(), AccessibleKind::Control,
+                      QAccessible::Graphic);
+}
 
 void FrmColor::ReadyTextMeasuring() {
     AwaitFontWarmup();
@@ -144,6 +159,13 @@ void FrmColor::StartupSequence() {
     selection_.SelectCell(1, 1);
     ShowPaletteHint(ui_, state_, loadFailure_);
     tableHint_.TableLoaded();
+    ReadDeclarationsSoon();
+}
+
+void FrmColor::ReadDeclarationsSoon() {
+    // Once the window has painted and the count is in, so that neither waits for it.
+    constexpr int kReadAheadDelayMs = 1000;
+    QTimer::singleShot(kReadAheadDelayMs, this, [this] { update_->ReadDeclarationsAhead(); });
 }
 
 void FrmColor::LoadPaletteImages() {
@@ -255,7 +277,10 @@ QPoint FrmColor::KeyboardMenuPoint(const QObject* watched) const {
 }
 
 bool FrmColor::OpenColorMenuByKey() {
-    QWidget* focus = QApplication::focusWidget();
+    // The key came to this window, so it is meant for the control that has the focus in it, as
+    // the toolkit delivers keys: the application's focus follows the desktop's activation,
+    // which may not have reached the window yet, or may still name a menu that just closed.
+    QWidget* focus = focusWidget();
     if (!focus || !(IsPaletteImage(focus) || focus == ui_.lstSortName))
         return false;
     // The menu opens at the selection, wherever the event says.
@@ -294,18 +319,39 @@ void FrmColor::ApplyPaletteLook(bool scene37) {
 }
 
 void FrmColor::showEvent(QShowEvent* event) {
-    if (!centred_) {
-        centred_ = true;
-        if (const QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+    if (!placed_) {
+        placed_ = true;
+        PlaceMainWindow(
+            *this, state_.settings.KeepWindowPosition
+                       ? ReadWindowPosition(state_.settings.IniPath, state_.settings.IniSection)
+                       : std::nullopt);
     }
     QWidget::showEvent(event);
 }
 
+void FrmColor::KeepWindowPosition() {
+    if (positionKept_ || !isVisible() || !state_.settings.KeepWindowPosition)
+        return;
+    positionKept_ = true;
+    WriteWindowPosition(state_.settings.IniPath, state_.settings.IniSection, PositionOf(*this));
+}
+
+void FrmColor::ShowHelp() {
+    std::optional<std::string> help = FindHelpFile(ToLocal(QCoreApplication::applicationDirPath()));
+    if (!help) {
+        platform_.ShowMessage({HelpWhereText(help)});
+        return;
+    }
+    platform_.StartWatchedProgram(platform::kEditorProgram, {*help}, "",
+                                  [window = QPointer<FrmColor>(this), help,
+                                   program = platform::kEditorProgram](const ProgramEnd& end) {
+                                      if (window && EditFailureMessage(program, *help, end))
+                                          window->platform_.ShowMessage({HelpWhereText(help)});
+                                  });
+}
+
 void FrmColor::closeEvent(QCloseEvent* event) {
+    KeepWindowPosition();
     // The title bar's close box ends the program as well, so an open dialog goes with it.
     if (addColor_)
         addColor_->close();
@@ -352,27 +398,54 @@ void FrmColor::cmdAddColor_Click() {
     if (!addColor_) {
         addColor_ = std::make_unique<FrmAddColor>(
             AddColorHost{selection_.ShownColorName(), *state_.table, state_.settings.ColorIncPath,
-                         state_.settings.Look, platform_, *this,
+                         state_.settings.Look, state_.settings.EscapeCloses, platform_, *this,
                          [this] {
                              ListColors();
                              // The table changed: the palettes show an earlier one.
                              tableHint_.Show();
+                             ReadDeclarationsSoon();
                          },
                          [this](int index) { selection_.SelectEntry(index); }});
         // Closed through its title bar, the dialog is discarded: the next Add makes a new one.
         connect(addColor_.get(), &FrmAddColor::discarded, this,
                 [this] { addColor_.release()->deleteLater(); });
     }
-    addColor_->Open();
+    addColor_->ShowForSelection();
 }
 
-void FrmColor::cmdUpdateSamples_Click() { update_->UpdateSamples(); }
+void FrmColor::cmdUpdateSamples_Click() {
+    // Update ends on the first cell of the palette LastPalette names, unless the settings ask
+    // to keep the colour.
+    if (state_.settings.KeepSelection)
+        KeepingSelection([this] { update_->UpdateSamples(); });
+    else
+        update_->UpdateSamples();
+}
+
+void FrmColor::KeepingSelection(const std::function<void()>& reload) {
+    const std::string before = selection_.ShownColorName();
+    reload();
+    if (before.empty() || before == selection_.ShownColorName())
+        return;
+    const ColorTable& table = *state_.table;
+    for (int i = 1; i <= table.ColorCount; ++i) {
+        if (table.ColorName[i] == before) {
+            selection_.SelectEntry(i);
+            return;
+        }
+    }
+}
 
 void FrmColor::cmdRenderSamples_Click() { update_->StartRender(); }
 
 void FrmColor::cmdCancel_Click() {
+    // A settings file that the palette number is about to create is no place for the position.
+    const bool settingsExist = FileExists(state_.settings.IniPath);
     WriteIniValue(state_.settings.IniPath, state_.settings.IniSection, kLastPaletteKey,
                   ToLocal(ui_.lblPaletteNum->text()));
+    if (settingsExist)
+        KeepWindowPosition();
+    positionKept_ = true;
     platform_.EndProgram();
 }
 
