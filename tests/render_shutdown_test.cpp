@@ -149,7 +149,7 @@ protected:
     RenderJob& Start(const std::string& script) {
         const std::string renderer = folder.Write("povray", "#!/bin/sh\n" + script);
         std::filesystem::permissions(renderer, std::filesystem::perms::owner_all);
-        job = std::make_unique<RenderJob>(folder.Path(), 1, "colors.inc");
+        job = std::make_unique<RenderJob>(folder.Path(), 1, std::vector<int>{1}, "colors.inc");
         EXPECT_TRUE(job->Start(RenderCommand{renderer, {}, folder.Path()}, 1));
         return *job;
     }
