@@ -62,7 +62,7 @@ BENCHMARK(ReadCraftedNames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void CountCraftedNames(benchmark::State& state) {
     const std::string& text = FileOf(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ColorsInOtherForms(text));
+        benchmark::DoNotOptimize(UnreadColorsIn(text));
     state.SetLabel(state.range(0) == 0 ? "ordinary names" : "crafted names");
 }
 BENCHMARK(CountCraftedNames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
