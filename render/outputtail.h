@@ -13,7 +13,7 @@ namespace orvanel {
 class OutputTail {
 public:
     // The bytes of the output kept for the reason, and of a line read for the counts.
-    static constexpr std::size_t kTailBytes = 64 * 1024;
+    static constexpr std::size_t kTailBytes = std::size_t{64} << 10;
     static constexpr std::size_t kLineBytes = 4096;
 
     void Add(std::string_view bytes);

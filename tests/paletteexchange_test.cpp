@@ -48,7 +48,7 @@ const char* const kBuiltInLines = "255 0 0\tRed\n"
 
 std::string WriteFileIn(const std::string& folder, const std::string& name,
                         std::string_view bytes) {
-    const std::string path = folder + "/" + name;
+    std::string path = folder + "/" + name;
     WriteBytes(path, bytes);
     return path;
 }
