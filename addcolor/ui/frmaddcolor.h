@@ -11,6 +11,7 @@
 #include "addcolor/commit.h"
 #include "base/platform.h"
 #include "frmaddcolorui.h"
+#include "hsvboxes.h"
 #include "pickbutton.h"
 #include "table/colortable.h"
 #include "table/palettelook.h"
@@ -67,6 +68,8 @@ private:
 
     AddColorHost host_;
     FrmAddColorUi ui_;
+    // Our own: the colour by hue, saturation and value.
+    HsvBoxes* hsv_ = nullptr;
     std::unique_ptr<PickButton> pick_;
     ColorCommit commit_;
 };

@@ -16,6 +16,7 @@ struct WindowSeam {
     static FrmAddColorUi& Ui(FrmAddColor& dialog) { return dialog.ui_; }
     static const FrmAddColorUi& Ui(const FrmAddColor& dialog) { return dialog.ui_; }
     static PickButton& Pick(FrmAddColor& dialog) { return *dialog.pick_; }
+    static HsvBoxes& Hsv(FrmAddColor& dialog) { return *dialog.hsv_; }
     static SharedState& State(FrmColor& window) { return window.state_; }
     static FrmAddColor* AddColorDialog(const FrmColor& window) { return window.addColor_.get(); }
     static PaletteExchange& Exchange(FrmColor& window) { return *window.exchange_; }
@@ -32,6 +33,7 @@ inline const FrmColorUi& Ui(const FrmColor& window) { return WindowSeam::Ui(wind
 inline FrmAddColorUi& Ui(FrmAddColor& dialog) { return WindowSeam::Ui(dialog); }
 inline const FrmAddColorUi& Ui(const FrmAddColor& dialog) { return WindowSeam::Ui(dialog); }
 inline PickButton& Pick(FrmAddColor& dialog) { return WindowSeam::Pick(dialog); }
+inline HsvBoxes& Hsv(FrmAddColor& dialog) { return WindowSeam::Hsv(dialog); }
 inline PaletteExchange& Exchange(FrmColor& window) { return WindowSeam::Exchange(window); }
 inline SharedState& State(FrmColor& window) { return WindowSeam::State(window); }
 inline FrmAddColor* AddColorDialog(const FrmColor& window) {
