@@ -1,0 +1,166 @@
+// Colour maps read from scene text: their entries in every form, maps copied, files included.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "scene/colormaps.h"
+#include "support/tempfolder.h"
+
+namespace orvanel {
+namespace {
+
+using Color = std::array<double, 5>;
+
+void ExpectColor(const Color& color, const Color& expected, const std::string& where) {
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_NEAR(color[i], expected[i], 1e-12) << where << " component " << i;
+}
+
+TEST(ColorMaps, EntriesInEveryFormWithNamesFilterAndTransmit) {
+    const ColorMapReading reading = ReadColorMaps(
+        "#declare Pale = color rgb <0.5, 0.6, 0.7>;\n"
+        "#declare Two = color_map {\n"
+        "  [0.0, 0.25 color rgb <1, 0, 0> color rgbf <0, 1, 0, 0.5>]\n"
+        "  [0.5 Pale]\n"
+        "  [1/2+0.25, colour red 1 transmit 0.3] // a comment\n"
+        "  [1 <0.1, 0.2, 0.3>]\n"
+        "}\n"
+        "#local Spelt = colour_map { [0 color Pale] [1 srgb 1] }\n");
+    ASSERT_EQ(reading.maps.size(), 2u);
+    EXPECT_EQ(reading.skipped, 0);
+    const ColorMap& two = reading.maps[0];
+    EXPECT_EQ(two.name, "Two");
+    ASSERT_EQ(two.entries.size(), 5u);
+    const double positions[] = {0, 0.25, 0.5, 0.75, 1};
+    const Color colors[] = {{1, 0, 0, 0, 0},
+                            {0, 1, 0, 0.5, 0},
+                            {0.5, 0.6, 0.7, 0, 0},
+                            {1, 0, 0, 0, 0.3},
+                            {0.1, 0.2, 0.3, 0, 0}};
+    const char* written[] = {"color rgb <1, 0, 0>", "color rgbf <0, 1, 0, 0.5>", "Pale",
+                             "colour red 1 transmit 0.3", "<0.1, 0.2, 0.3>"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(two.entries[i].position, positions[i]) << i;
+        ExpectColor(two.entries[i].color, colors[i], "entry " + std::to_string(i));
+        EXPECT_EQ(two.entries[i].written, written[i]);
+    }
+    EXPECT_EQ(two.entries[2].colorName, "Pale");
+    EXPECT_EQ(two.entries[0].colorName, "");
+    const ColorMap& spelt = reading.maps[1];
+    EXPECT_EQ(spelt.name, "Spelt");
+    ASSERT_EQ(spelt.entries.size(), 2u);
+    EXPECT_EQ(spelt.entries[0].colorName, "Pale");
+    ExpectColor(spelt.entries[1].color, {1, 1, 1, 0, 0}, "srgb 1");
+}
+
+TEST(ColorMaps, CopiesRedeclarationsAndWhatCannotBeRead) {
+    const std::string text = "#declare A = color_map { [0 rgb 0] [1 rgb 1] }\n"
+                             "#declare B = color_map { A }\n"
+                             "#declare C = A;\n"
+                             "#declare Bad1 = color_map { [0 Unknown] [1 rgb 1] }\n"
+                             "#declare Bad2 = color_map { Unknown }\n"
+                             "#declare Bad3 = color_map { }\n"
+                             "#declare Bad4 = color_map { [0 rgb 1] \n"
+                             "#declare A = color_map { [0 rgb 0.5] }\n"
+                             "#declare Gone = color_map { [0 rgb 0.5] }\n"
+                             "#undef Gone\n"
+                             "#macro M() #declare InMacro = color_map { [0 rgb 1] } #end\n";
+    const ColorMapReading reading = ReadColorMaps(text);
+    std::vector<std::string> names;
+    for (const ColorMap& map : reading.maps)
+        names.push_back(map.name);
+    // Bad4 takes everything to the end of the text with it.
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(reading.skipped, 4);
+    for (const ColorMap& map : reading.maps)
+        EXPECT_EQ(map.entries.size(), 2u) << map.name;
+    EXPECT_EQ(text.substr(reading.maps[1].begin, reading.maps[1].end - reading.maps[1].begin),
+              "#declare B = color_map { A }");
+    EXPECT_EQ(text.substr(reading.maps[2].begin, reading.maps[2].end - reading.maps[2].begin),
+              "#declare C = A");
+
+    const ColorMapReading later = ReadColorMaps("#declare A = color_map { [0 rgb 0] }\n"
+                                                "#declare A = color_map { [0 rgb 0.5] }\n"
+                                                "#declare Gone = color_map { [0 rgb 0.5] }\n"
+                                                "#undef Gone\n"
+                                                "#macro M() #declare In = color_map { [0 rgb 1] } "
+                                                "#end\n");
+    ASSERT_EQ(later.maps.size(), 1u);
+    EXPECT_EQ(later.maps[0].name, "A");
+    EXPECT_DOUBLE_EQ(later.maps[0].entries[0].color[0], 0.5);
+}
+
+TEST(ColorMaps, TheMostEntriesTheRendererTakes) {
+    std::string entries;
+    for (std::size_t i = 0; i < kMostColorMapEntries; ++i)
+        entries.append("[").append(std::to_string(i)).append(" rgb 0]");
+    EXPECT_EQ(ReadColorMaps("#declare M = color_map {" + entries + "}").maps.size(), 1u);
+    ColorMapReading over = ReadColorMaps("#declare M = color_map {" + entries + "[1 rgb 0]}");
+    EXPECT_EQ(over.maps.size(), 0u);
+    EXPECT_EQ(over.skipped, 1);
+}
+
+TEST(ColorMaps, ColoursBetweenEntriesAsTheRendererBlendsThem) {
+    ColorMap map;
+    map.entries = {{0.2, {1, 0, 0, 0, 0}, {}, {}},
+                   {0.2, {0, 1, 0, 0, 0}, {}, {}},
+                   {0.6, {0, 0, 1, 0.5, 1}, {}, {}}};
+    struct Case {
+        double at;
+        Color color;
+    };
+    const Case cases[] = {
+        {0, {1, 0, 0, 0, 0}},      {0.2, {1, 0, 0, 0, 0}},         {0.3, {0, 0.75, 0.25, 0.125, 0.25}},
+        {0.6, {0, 0, 1, 0.5, 1}},  {1, {0, 0, 1, 0.5, 1}},
+    };
+    for (const Case& c : cases)
+        ExpectColor(ColorAt(map, c.at), c.color, "at " + std::to_string(c.at));
+    map.entries.resize(1);
+    ExpectColor(ColorAt(map, 0.9), {1, 0, 0, 0, 0}, "one entry");
+}
+
+TEST(ColorMaps, TheMapAsTextOfItsOwnReadsBackTheSame) {
+    const ColorMapReading reading = ReadColorMaps(
+        "#declare Pale = rgb <0.5, 0.6, 0.7>;\n"
+        "#declare M = color_map { [0 Pale] [0.3 rgbt <0.1, 0.2, 0.3, 0.4>] [1 rgb 1/3] }\n");
+    ASSERT_EQ(reading.maps.size(), 1u);
+    const std::string text = ColorMapText(reading.maps[0]);
+    EXPECT_EQ(text, "color_map {\r\n"
+                    "    [0 rgb <0.5, 0.6, 0.7>] // Pale\r\n"
+                    "    [0.3 rgbft <0.1, 0.2, 0.3, 0, 0.4>]\r\n"
+                    "    [1 rgb <0.3333333333333333, 0.3333333333333333, 0.3333333333333333>]\r\n"
+                    "}");
+    const ColorMapReading back = ReadColorMaps("#declare N = " + text + "\n");
+    ASSERT_EQ(back.maps.size(), 1u);
+    for (std::size_t i = 0; i < 3; ++i)
+        ExpectColor(back.maps[0].entries[i].color, reading.maps[0].entries[i].color,
+                    "entry " + std::to_string(i));
+}
+
+TEST(ColorMaps, IncludesAreFollowedOnceFromTheFileFolderThenTheLibrary) {
+    testing::TempFolder folder;
+    std::filesystem::create_directory(folder.File("library"));
+    std::filesystem::create_directory(folder.File("user"));
+    folder.Write("library/shades.inc", "#declare Shade = rgb 0.25;\n"
+                                       "#declare LibraryMap = color_map { [0 Shade] }\n"
+                                       "#include \"mine.pov\"\n");
+    folder.Write("user/mine.pov", "#include \"shades.inc\"\n"
+                                  "#include \"shades.inc\"\n"
+                                  "#include \"missing.inc\"\n"
+                                  "#declare Mine = color_map { [0 Shade] [1 LibraryMap] }\n"
+                                  "#declare Mine2 = color_map { [0 Shade] [1 rgb 1] }\n");
+    const ColorMapReading reading =
+        ReadColorMapsOfFile(folder.File("user/mine.pov"), {folder.File("library")});
+    ASSERT_EQ(reading.maps.size(), 2u);
+    EXPECT_EQ(reading.maps[0].name, "LibraryMap");
+    EXPECT_EQ(reading.maps[0].file, folder.File("library") + "/shades.inc");
+    // A map is no colour.
+    EXPECT_EQ(reading.maps[1].name, "Mine2");
+    EXPECT_EQ(reading.maps[1].file, folder.File("user/mine.pov"));
+    EXPECT_DOUBLE_EQ(reading.maps[1].entries[0].color[1], 0.25);
+    EXPECT_EQ(reading.skipped, 1);
+    EXPECT_TRUE(ReadColorMapsOfFile(folder.File("none.inc"), {}).maps.empty());
+}
+
+} // namespace
+} // namespace orvanel
