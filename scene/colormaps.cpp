@@ -337,20 +337,22 @@ std::array<double, 5> ColorAt(const ColorMap& map, double position) {
     const std::vector<ColorMapEntry>& entries = map.entries;
     if (entries.empty())
         return {};
-    if (entries.size() == 1 || position <= entries.front().position)
+    // The renderer keeps positions in single precision: a colour written at 0.7 stands just
+    // below the pattern's 0.7.
+    auto at = [&entries](std::size_t i) { return double(static_cast<float>(entries[i].position)); };
+    if (entries.size() == 1 || position <= at(0))
         return entries.front().color;
-    if (position >= entries.back().position)
+    if (position >= at(entries.size() - 1))
         return entries.back().color;
     // The first entry past the position, and the one before it.
     std::size_t next = 1;
-    while (position > entries[next].position)
+    while (position > at(next))
         ++next;
-    const ColorMapEntry& before = entries[next - 1];
-    const ColorMapEntry& after = entries[next];
-    const double beforeWeight = (after.position - position) / (after.position - before.position);
+    const double beforeWeight = (at(next) - position) / (at(next) - at(next - 1));
     std::array<double, 5> color{};
     for (std::size_t i = 0; i < 5; ++i)
-        color[i] = before.color[i] * beforeWeight + after.color[i] * (1 - beforeWeight);
+        color[i] = entries[next - 1].color[i] * beforeWeight +
+                   entries[next].color[i] * (1 - beforeWeight);
     return color;
 }
 

@@ -53,7 +53,8 @@ inline constexpr std::size_t kMostColorMapEntries = 256;
                                                   const std::vector<std::string>& libraryFolders);
 
 // The colour the map gives at a position, as the renderer blends it: below the first entry the
-// first colour, above the last the last, between two entries each component in proportion.
+// first colour, above the last the last, between two entries each component in proportion; the
+// positions in single precision, as the renderer holds them.
 [[nodiscard]] std::array<double, 5> ColorAt(const ColorMap& map, double position);
 
 // The map as scene text of its own: "color_map {" and one line per entry, the colours by value.

@@ -102,21 +102,28 @@ TEST(ColorMaps, TheMostEntriesTheRendererTakes) {
 
 TEST(ColorMaps, ColoursBetweenEntriesAsTheRendererBlendsThem) {
     ColorMap map;
-    map.entries = {{0.2, {1, 0, 0, 0, 0}, {}, {}},
-                   {0.2, {0, 1, 0, 0, 0}, {}, {}},
-                   {0.6, {0, 0, 1, 0.5, 1}, {}, {}}};
+    map.entries = {{0.25, {1, 0, 0, 0, 0}, {}, {}},
+                   {0.25, {0, 1, 0, 0, 0}, {}, {}},
+                   {0.75, {0, 0, 1, 0.5, 1}, {}, {}}};
     struct Case {
         double at;
         Color color;
     };
     const Case cases[] = {
-        {0, {1, 0, 0, 0, 0}},      {0.2, {1, 0, 0, 0, 0}},         {0.3, {0, 0.75, 0.25, 0.125, 0.25}},
-        {0.6, {0, 0, 1, 0.5, 1}},  {1, {0, 0, 1, 0.5, 1}},
+        {0, {1, 0, 0, 0, 0}},     {0.25, {1, 0, 0, 0, 0}}, {0.375, {0, 0.75, 0.25, 0.125, 0.25}},
+        {0.75, {0, 0, 1, 0.5, 1}}, {1, {0, 0, 1, 0.5, 1}},
     };
     for (const Case& c : cases)
         ExpectColor(ColorAt(map, c.at), c.color, "at " + std::to_string(c.at));
+    // Two entries at 0.7, held in single precision just below the pattern's 0.7: the later one
+    // is the colour there.
+    map.entries = {{0, {0, 0, 0, 0, 0}, {}, {}},
+                   {0.7, {0.25, 0, 0, 0, 0}, {}, {}},
+                   {0.7, {0.5, 0, 0, 0, 0}, {}, {}},
+                   {1, {1, 0, 0, 0, 0}, {}, {}}};
+    EXPECT_NEAR(ColorAt(map, 0.7)[0], 0.5, 1e-6);
     map.entries.resize(1);
-    ExpectColor(ColorAt(map, 0.9), {1, 0, 0, 0, 0}, "one entry");
+    ExpectColor(ColorAt(map, 0.9), {0, 0, 0, 0, 0}, "one entry");
 }
 
 TEST(ColorMaps, TheMapAsTextOfItsOwnReadsBackTheSame) {
