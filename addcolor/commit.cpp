@@ -2,9 +2,9 @@
 
 #include "base/busyguard.h"
 #include "newcolor.h"
+#include "scene/otherdeclarations.h"
 #include "table/declarationline.h"
 #include "table/numbertext.h"
-#include "table/otherdeclarations.h"
 
 namespace orvanel {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "table/conversions.h"
-#include "table/hsv.h"
+#include "colour/hsv.h"
 #include "table/numbertext.h"
 
 namespace orvanel {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "table/otherdeclarations.h"
+#include "scene/otherdeclarations.h"
 #include <vector>
 
 namespace orvanel {

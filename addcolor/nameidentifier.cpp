@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/textencoding.h"
-#include "table/identifier.h"
+#include "scene/identifier.h"
 
 namespace orvanel {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "colour/colorlikeness.h"
 #include "newcolor.h"
-#include "table/colorlikeness.h"
 
 namespace orvanel {
 

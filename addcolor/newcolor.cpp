@@ -1,9 +1,9 @@
 #include "newcolor.h"
 
 #include "render/sampleinclude.h"
+#include "scene/identifier.h"
 #include "table/conversions.h"
 #include "table/declarationline.h"
-#include "table/identifier.h"
 #include "table/numbertext.h"
 #include "table/percenttext.h"
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "addcolor/commit.h"
+#include "colour/gimppalette.h"
+#include "scene/otherdeclarations.h"
 #include "table/colortable.h"
 #include "table/declarationline.h"
-#include "table/gimppalette.h"
-#include "table/otherdeclarations.h"
 
 namespace orvanel {
 

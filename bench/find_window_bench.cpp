@@ -10,7 +10,7 @@
 namespace orvanel::bench {
 namespace {
 
-using orvanel::testing::Ui;
+using orvanel::test::Ui;
 
 // Types the two texts in turn into the open find line of the real window; with listChanges, the
 // list changes (untimed) before each, so that the line folds every name again.
@@ -53,7 +53,7 @@ void NearestLineOnComponentChange(benchmark::State& state) {
     SilentPlatform platform;
     FrmColor window(FullProgramFolder(), platform);
     Ui(window).cmdAddColor->click();
-    FrmAddColor& dialog = *orvanel::testing::AddColorDialog(window);
+    FrmAddColor& dialog = *orvanel::test::AddColorDialog(window);
     QLineEdit& blue = *Ui(dialog).txtB;
     int value = 0;
     for (auto _ : state) {

@@ -5,7 +5,7 @@
 
 #include "addcolor/nearestentry.h"
 #include "benchfiles.h"
-#include "table/colorlikeness.h"
+#include "colour/colorlikeness.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
 

@@ -97,11 +97,11 @@ void Measure(int declarations, int runs, const std::string& povray) {
                       "[ORVANEL]\r\nPOVExe=" + povray + "\r\nPovColorInc=" + colors + "\r\n");
     TimingPlatform platform;
     FrmColor window(folder.string(), platform);
-    const int palettes = *orvanel::testing::State(window).PaletteCount;
+    const int palettes = *orvanel::test::State(window).PaletteCount;
     std::vector<double> updates, singles;
     for (int run = 0; run < runs; ++run) {
         platform.clock.start();
-        orvanel::testing::Ui(window).cmdUpdateSamples->click();
+        orvanel::test::Ui(window).cmdUpdateSamples->click();
         updates.push_back(static_cast<double>(platform.verdictMs));
         singles.push_back(SingleFrameMs(folder.string(), povray));
     }

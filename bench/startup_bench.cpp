@@ -18,10 +18,10 @@ namespace {
 void StartupSequence(benchmark::State& state) {
     SilentPlatform platform;
     FrmColor window(FullProgramFolder(), platform);
-    if (orvanel::testing::State(window).table->ColorCount != 1728)
+    if (orvanel::test::State(window).table->ColorCount != 1728)
         state.SkipWithError("the table is not full");
     for (auto _ : state)
-        orvanel::testing::RunStartupSequence(window);
+        orvanel::test::RunStartupSequence(window);
 }
 BENCHMARK(StartupSequence)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "benchfiles.h"
-#include "table/colorforms.h"
+#include "scene/colorforms.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
 

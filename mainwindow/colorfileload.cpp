@@ -1,6 +1,6 @@
 #include "colorfileload.h"
 
-#include "table/colorforms.h"
+#include "scene/colorforms.h"
 
 namespace orvanel {
 

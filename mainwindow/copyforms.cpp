@@ -7,7 +7,7 @@
 
 #include "copytext.h"
 #include "table/conversions.h"
-#include "table/hsv.h"
+#include "colour/hsv.h"
 #include "table/numbertext.h"
 
 namespace orvanel {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "colour/palettelook.h"
 #include "table/colortable.h"
-#include "table/palettelook.h"
 
 namespace orvanel {
 

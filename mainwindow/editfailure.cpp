@@ -1,5 +1,8 @@
 #include "editfailure.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "base/platformchoices.h"
 
 namespace orvanel {
@@ -38,6 +41,16 @@ std::optional<std::string> EditFailureMessage(const std::string& program, const 
         return std::nullopt;
     return "Cannot open " + path + "\r" + Reason(program, end) +
            "\rOpen the file in a text editor yourself.";
+}
+
+std::string EditorPath(const std::string& path) {
+    if (path.empty())
+        return path;
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    // Without a current folder to resolve against, "./" keeps a relative path from reading as an
+    // option.
+    return error ? (std::filesystem::path(".") / path).string() : absolute.string();
 }
 
 } // namespace orvanel

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "base/filewrite.h"
-#include "table/gimppalette.h"
+#include "colour/gimppalette.h"
 
 namespace orvanel {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "colour/palettelook.h"
 #include "renderframes.h"
-#include "table/palettelook.h"
 
 namespace orvanel {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "scene/otherdeclarations.h"
 #include "table/colortable.h"
-#include "table/otherdeclarations.h"
 
 namespace orvanel {
 

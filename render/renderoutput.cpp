@@ -4,6 +4,8 @@
 #include <charconv>
 #include <vector>
 
+#include "colorfilelink.h"
+
 namespace orvanel {
 
 namespace {
@@ -85,6 +87,25 @@ std::string FailureReason(std::string_view output) {
         reason += *line;
     }
     return reason;
+}
+
+std::string RenderStatusText(const RenderStatus& status) {
+    std::string text = std::to_string(status.rendered) + " of " + std::to_string(status.palettes) +
+                       " palettes rendered.";
+    if (status.verdict == RenderVerdict::Finished)
+        text += "\rRendering finished.";
+    else if (status.verdict == RenderVerdict::Failed)
+        text += "\rRendering failed:\r" + status.reason;
+    return text;
+}
+
+std::string NamingColorFile(std::string message, const std::string& colorIncPath) {
+    const std::string link = std::string("'") + kColorFileLinkName + "'";
+    const std::string path = "'" + colorIncPath + "'";
+    for (std::size_t at = message.find(link); at != std::string::npos;
+         at = message.find(link, at + path.size()))
+        message.replace(at, link.size(), path);
+    return message;
 }
 
 } // namespace orvanel

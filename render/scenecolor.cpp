@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "colour/palettelook.h"
 #include "sampleinclude.h"
-#include "table/identifier.h"
-#include "table/palettelook.h"
+#include "scene/identifier.h"
 
 namespace orvanel {
 

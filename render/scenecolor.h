@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "scene/otherdeclarations.h"
 #include "table/colortable.h"
-#include "table/otherdeclarations.h"
 
 namespace orvanel {
 

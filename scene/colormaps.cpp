@@ -9,8 +9,8 @@
 #include <set>
 
 #include "base/readfile.h"
-#include "table/colorexpression.h"
-#include "table/identifier.h"
+#include "colorexpression.h"
+#include "identifier.h"
 
 namespace orvanel {
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Checks that every source file includes only its own folder or the folders below it, and that
 # the Qt-free top of a folder includes nothing from a ui/ sub-folder.
-# Layers, bottom up: base (shared services), table, settings, render, addcolor, mainwindow.
+# Layers, bottom up: base (shared services), table, colour, scene, settings, render, addcolor,
+# mainwindow.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layers=(base table settings render addcolor mainwindow)
+layers=(base table colour scene settings render addcolor mainwindow)
 rank() {
     local i
     for i in "${!layers[@]}"; do [ "${layers[$i]}" == "$1" ] && { echo "$i"; return; }; done

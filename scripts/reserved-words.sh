@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Writes table/reservedwords.h: the words the installed renderer refuses as the name of a colour,
+# Writes scene/reservedwords.h: the words the installed renderer refuses as the name of a colour,
 # or defines itself.
 # The candidates are the documented keywords of the scene language (scripts/scene-keywords.txt)
 # and every word in the renderer's binary that could be an identifier, with each of its endings
@@ -34,7 +34,7 @@ fi
 cd "$(dirname "$0")/.."
 RENDERER=$(command -v "${1:-povray}")
 export RENDERER
-output=table/reservedwords.h
+output=scene/reservedwords.h
 
 candidates() {
     cat scripts/scene-keywords.txt

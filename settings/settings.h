@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "colour/palettelook.h"
 #include "settingskeys.h"
-#include "table/palettelook.h"
 
 namespace orvanel {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "colour/palettelook.h"
 #include "settings.h"
 #include "settingskeys.h"
-#include "table/palettelook.h"
 
 namespace orvanel {
 

@@ -11,4 +11,9 @@ namespace orvanel {
 // side of its first occurrence.
 [[nodiscard]] std::optional<int> FindColor(const ColorTable& table, std::string_view text);
 
+// True when word's first occurrence in text has the text's start or a space before it and the
+// text's end, a space or a point after it. The name list's sync after a cell press selects by
+// this rule, stricter before the word than FindColor's; the two are kept apart on purpose.
+[[nodiscard]] bool IsWordIn(std::string_view text, std::string_view word);
+
 } // namespace orvanel

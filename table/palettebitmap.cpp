@@ -1,8 +1,17 @@
 #include "palettebitmap.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "colortable.h"
 
 namespace orvanel {
+
+int ComputePaletteCount(int colorCount) {
+    float q = static_cast<float>(colorCount) / kPaletteSize;
+    float whole = std::floor(q);
+    return static_cast<int>(q == whole ? whole : whole + 1);
+}
 
 PaletteFrames PaletteFramesFor(int paletteCount) {
     return PaletteFrames{std::max(2, paletteCount), std::max(1, paletteCount)};

@@ -4,6 +4,9 @@
 
 namespace orvanel {
 
+// The palettes a table of colorCount entries fills: colorCount / 144 rounded up.
+[[nodiscard]] int ComputePaletteCount(int colorCount);
+
 // The output name the renderer is given; it adds the frame number and ".bmp" itself.
 inline constexpr const char* kPaletteBitmapStem = "Colors0";
 

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "addcolor/newcolor.h"
+#include "scene/identifier.h"
+#include "scene/otherdeclarations.h"
 #include "table/colorloader.h"
 #include "table/declarationline.h"
-#include "table/identifier.h"
 #include "table/normalize.h"
-#include "table/otherdeclarations.h"
 
 namespace orvanel {
 namespace {

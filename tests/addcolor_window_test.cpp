@@ -8,7 +8,7 @@
 #include "table/colorloader.h"
 #include "table/normalize.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 class AddColorTest : public WindowTest {
@@ -284,4 +284,4 @@ TEST_F(AddColorTest, EnterInABoxRunsOkAfterCancelAndEveryReopening) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -61,16 +61,16 @@ TEST(ChildExec, AWatchedProgramEndsWhenItsParentIsKilled) {
 #endif
 
 TEST(StartDetached, ArgumentsAndFolderKeepTheirBytes) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string odd = folder.File("data\xE9");
     ASSERT_EQ(::mkdir(odd.c_str(), 0700), 0);
     const ChildExec exec("/bin/sh", {"-c", "printf '%s|%s' \"$PWD\" \"$1\" > out", "sh", "\xEF x"},
                          odd, false);
     ASSERT_TRUE(StartDetached(exec));
     const std::string out = odd + "/out";
-    for (int i = 0; i < 500 && testing::ReadBytes(out).empty(); ++i)
+    for (int i = 0; i < 500 && test::ReadBytes(out).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(testing::ReadBytes(out), odd + "|\xEF x");
+    EXPECT_EQ(test::ReadBytes(out), odd + "|\xEF x");
     EXPECT_FALSE(StartDetached(ChildExec(folder.File("none"), {}, "", false)));
     EXPECT_FALSE(StartDetached(ChildExec("/bin/sh", {}, folder.File("none"), false)));
 }

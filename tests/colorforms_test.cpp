@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "colour/srgb.h"
+#include "scene/colorforms.h"
 #include "support/tempfolder.h"
-#include "table/colorforms.h"
 #include "table/normalize.h"
-#include "table/srgb.h"
 
 namespace orvanel {
 namespace {
@@ -140,7 +140,7 @@ TEST(ColorForms, SrgbColoursAreMadeLinearAsTheRendererMakesThem) {
 }
 
 TEST(ColorForms, TheLoadersOwnLinesReadAsTheLineGrammarReadsThem) {
-    const std::string lines = testing::GeneratedColorFile(200) +
+    const std::string lines = test::GeneratedColorFile(200) +
                               "#declare Sky = color red 0.501961 green 0.25098 blue 1.0;\r\n";
     ColorTable byLines;
     ASSERT_EQ(LoadColorTableFromText(byLines, lines), LoadResult::Completed);
@@ -168,7 +168,7 @@ TEST(ColorForms, AbandonedAsTheLineLoaderIs) {
          LoadProblem::NoSemicolon, 2},
         {"no semicolon at the end", "\n\n#declare A = color red 1\n  green 0 blue 0",
          LoadProblem::NoSemicolon, 3},
-        {"1701 colours", testing::GeneratedColorFile(1701), LoadProblem::TooManyDeclarations, 0},
+        {"1701 colours", test::GeneratedColorFile(1701), LoadProblem::TooManyDeclarations, 0},
     };
     for (const Case& c : cases) {
         ColorTable table;
@@ -182,7 +182,7 @@ TEST(ColorForms, AbandonedAsTheLineLoaderIs) {
         EXPECT_EQ(table.ColorCount, 29) << c.what;
         EXPECT_EQ(ColorsInOtherForms(c.text), 0) << c.what;
     }
-    std::unique_ptr<ColorTable> full = LoadedAllForms(testing::GeneratedColorFile(1700));
+    std::unique_ptr<ColorTable> full = LoadedAllForms(test::GeneratedColorFile(1700));
     EXPECT_EQ(full->ColorCount, 1728);
     // A float, or anything that is no colour, may lack its ";": it is skipped.
     EXPECT_EQ(LoadedAllForms("#declare F = 1\n#declare C = rgb 0;")->ColorCount, 29);
@@ -221,7 +221,7 @@ TEST(ColorForms, BadInputIsSkippedNeverACrash) {
 }
 
 TEST(ColorForms, FilesThatCannotBeReadAbandonTheLoad) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     ColorTable table;
     LoadFailure failure;
     for (const std::string& path : {folder.File("missing.inc"), folder.Path(), std::string()}) {

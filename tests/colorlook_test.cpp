@@ -5,20 +5,20 @@
 #include <cmath>
 
 #include "base/platformchoices.h"
+#include "colour/palettelook.h"
+#include "colour/srgb.h"
 #include "mainwindow/copyforms.h"
 #include "render/rendercommand.h"
 #include "settings/switches.h"
 #include "support/tempfolder.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
-#include "table/palettelook.h"
-#include "table/srgb.h"
 
 namespace orvanel {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempFolder;
+using test::ReadBytes;
+using test::TempFolder;
 
 TEST(LinearToSrgb, KnownPointsOfTheCurve) {
     struct Case {
@@ -187,7 +187,7 @@ TEST(SettingSwitch, WritesOnAndOffAndSaysWhenTheFileDidNotTakeIt) {
 
     if (platform::kIsWindows)
         GTEST_SKIP() << "a read-only mark does not keep a file from being replaced here";
-    testing::ReadOnly readOnly(folder.File("Orvanel.ini"));
+    test::ReadOnly readOnly(folder.File("Orvanel.ini"));
     if (!readOnly.Held())
         GTEST_SKIP() << "the settings file cannot be made read-only here";
     EXPECT_FALSE(SetSwitch(settings, kPaletteLookSwitch, true));

@@ -7,7 +7,7 @@
 #include "support/probescene.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 constexpr const char* kIncludeFolder = "/usr/share/povray-3.7/include";
@@ -59,4 +59,4 @@ TEST_F(ColorMapsRendererTest, EveryStockMapIsWhatTheRendererEvaluates) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

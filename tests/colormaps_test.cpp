@@ -145,7 +145,7 @@ TEST(ColorMaps, TheMapAsTextOfItsOwnReadsBackTheSame) {
 }
 
 TEST(ColorMaps, IncludesAreFollowedOnceFromTheFileFolderThenTheLibrary) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     std::filesystem::create_directory(folder.File("library"));
     std::filesystem::create_directory(folder.File("user"));
     folder.Write("library/shades.inc", "#declare Shade = rgb 0.25;\n"

@@ -12,7 +12,7 @@
 #include "render/palettestamp.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 const QString kLookItem = QStringLiteral("Show Palettes as in a POV-Ray 3.7 Scene");
@@ -293,4 +293,4 @@ TEST_F(ColorMenuTest, SwatchTooltipsSayWhatA37SceneShows) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -9,7 +9,7 @@
 #include "table/declarationline.h"
 #include "table/normalize.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 const char* const kFileStart = "#declare Mine = color red 0.1 green 0.2 blue 0.3;\r\n";
@@ -146,4 +146,4 @@ TEST_F(CommitCoreTest, AFullDiskLeavesTheColourFileAsItWas) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

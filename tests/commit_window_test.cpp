@@ -11,7 +11,7 @@
 #include "base/ui/localtext.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 const char* const kFileStart =
@@ -320,4 +320,4 @@ TEST_F(CommitTest, TheRendererParsesTheAppendedLine) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -9,7 +9,7 @@
 #include "base/ui/localtext.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 class CopyTest : public WindowTest {
@@ -131,4 +131,4 @@ TEST_F(CopyKeyTest, CtrlCCopiesOnceWhicheverControlHasTheFocusAndNothingIsSelect
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

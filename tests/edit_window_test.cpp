@@ -9,7 +9,7 @@
 #include "base/ui/desktopplatform.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 // How the desktop's opener ends when no program is set for the file's type.
@@ -158,4 +158,4 @@ TEST_F(RealOpenerTest, AnOpenerThatSucceedsSaysNothingAndAMissingOneIsNamed) {
 #endif
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

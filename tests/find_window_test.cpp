@@ -6,7 +6,7 @@
 #include "base/ui/localtext.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 // 150 entries before the names looked for, so that they lie on palette 2. List order of the names
@@ -187,4 +187,4 @@ TEST_F(FindTest, FindsAColourAddedSinceTheLineWasUsed) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -13,7 +13,7 @@
 #include "base/ui/desktopplatform.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 class HardeningTest : public WindowTest {};
@@ -192,4 +192,4 @@ TEST(DesktopPlatform, MessageBoxesShowTextAsText) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

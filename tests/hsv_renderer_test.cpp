@@ -10,7 +10,7 @@
 #include "table/normalize.h"
 #include "table/numbertext.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 constexpr const char* kStockColors = "/usr/share/povray-3.7/include/colors.inc";
@@ -53,4 +53,4 @@ TEST_F(HsvRendererTest, TheCopiedMacroGivesEveryStockColourBack) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

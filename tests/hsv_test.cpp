@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "addcolor/hsvtext.h"
-#include "table/hsv.h"
+#include "colour/hsv.h"
 
 namespace orvanel {
 namespace {

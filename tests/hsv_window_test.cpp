@@ -4,7 +4,7 @@
 #include "addcolor/ui/frmaddcolor.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 class HsvBoxesTest : public WindowTest {
@@ -100,4 +100,4 @@ TEST_F(HsvBoxesTest, WhatIsNoColourLeavesRedGreenAndBlueAlone) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

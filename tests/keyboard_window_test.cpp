@@ -6,7 +6,7 @@
 #include "base/ui/localtext.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 class KeyboardTest : public WindowTest {
@@ -92,4 +92,4 @@ TEST_F(KeyboardTest, ArrowsMoveTheSelectionAndPageKeysTurnThePage) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "addcolor/nearestentry.h"
-#include "table/colorlikeness.h"
+#include "colour/colorlikeness.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
 

@@ -13,7 +13,7 @@
 #include "table/colorloader.h"
 #include "table/normalize.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 // MediumBlue lies on palette 2, as entry 151.
@@ -217,4 +217,4 @@ TEST_F(NearestLineTest, TheColourMenuOffersSimilarColoursThatSelect) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -8,7 +8,7 @@
 namespace orvanel {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 TEST(LoadFailure, CountsLinesAsTheLoaderSplitsThem) {
     TempFolder folder;
@@ -23,7 +23,7 @@ TEST(LoadFailure, CountsLinesAsTheLoaderSplitsThem) {
               "Line 5 of the colour file my colors.inc declares a colour without \";\".");
 
     ASSERT_EQ(
-        LoadColorTableFromText(table, testing::GeneratedColorFile(kMaxDeclarations + 1), &failure),
+        LoadColorTableFromText(table, test::GeneratedColorFile(kMaxDeclarations + 1), &failure),
         LoadResult::Abandoned);
     EXPECT_EQ(failure.problem, LoadProblem::TooManyDeclarations);
     ASSERT_EQ(LoadColorTable(table, folder.File("missing.inc"), &failure), LoadResult::Abandoned);

@@ -10,7 +10,7 @@
 #include "base/ui/desktopplatform.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -247,4 +247,4 @@ TEST_F(OwnFilesTest, PathsThatAreNoUtf8KeepTheirBytes) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -10,7 +10,7 @@
 #include "base/ui/twips.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 const QString kNoPictures = QStringLiteral("No palette pictures yet: press Update to render them.");
@@ -169,4 +169,4 @@ TEST_F(PaletteAreaTest, PagingAfterAnAddedPaletteStaysWithinThePalettes) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

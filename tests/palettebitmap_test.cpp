@@ -10,7 +10,6 @@
 #include "render/renderini.h"
 #include "table/colortable.h"
 #include "table/palettebitmap.h"
-#include "table/palettecount.h"
 
 namespace orvanel {
 namespace {

@@ -13,7 +13,7 @@
 #include "table/colorloader.h"
 #include "table/normalize.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 const char* const kBuiltInLines = "255 0 0\tRed\n"
@@ -349,4 +349,4 @@ TEST_F(PaletteExchangeTest, AnExportIsWrittenWholeAndNeverOverTheColourFile) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -9,7 +9,7 @@
 #include "support/windowfixture.h"
 #include "support/windowseam.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 class PaletteExchangeWindowTest : public WindowTest {
@@ -132,4 +132,4 @@ TEST_F(PaletteExchangeWindowTest, PickIsOffAndSaysWhyWhereTheScreenCannotBeRead)
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -6,7 +6,7 @@
 #include "mainwindow/ui/palettepicture.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 class PalettePictureTest : public WindowTest {
@@ -138,4 +138,4 @@ TEST_F(PalettePictureTest, AHiddenPaletteShowsItsFileAsItIsWhenItFirstShows) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

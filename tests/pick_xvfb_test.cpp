@@ -5,11 +5,11 @@
 #include <QProcess>
 #include <QTest>
 
+#include "colour/palettelook.h"
 #include "support/windowfixture.h"
 #include "support/windowseam.h"
-#include "table/palettelook.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 // Presses and keys as the X server takes them from a person, not as events sent to a widget.
@@ -134,4 +134,4 @@ TEST_F(PickTest, EscOrTheRightButtonCancels) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -39,7 +39,7 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, PortalColor& colo
     return argument;
 }
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -154,6 +154,6 @@ TEST_F(PortalTest, APortalWithoutPickColorIsNoWayToPick) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test
 
 #include "portal_dbus_test.moc"

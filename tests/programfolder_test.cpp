@@ -17,9 +17,9 @@ namespace orvanel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
 
 using Snapshot = std::map<std::string, std::string>;
 
@@ -284,7 +284,7 @@ TEST(SeedProgramFolder, ADanglingLinkAtASeedsNameIsLeftAndNothingIsWrittenThroug
 
 TEST_F(InstalledLayout, AnUnwritableDataFolderIsNamedAndNothingIsHalfSeeded) {
     fs::create_directories(home + "/.local/share");
-    testing::ReadOnly readOnly(home + "/.local/share");
+    test::ReadOnly readOnly(home + "/.local/share");
     if (!readOnly.Held())
         GTEST_SKIP() << "no way to make a folder read-only here";
     const Snapshot before = SnapshotOf(folder.Path());
@@ -298,7 +298,7 @@ TEST_F(InstalledLayout, AnUnwritableDataFolderIsNamedAndNothingIsHalfSeeded) {
 
 TEST_F(InstalledLayout, AReadOnlyDataFolderKeepsWhatItHoldsAndIsNamed) {
     WriteFile(data + "/colors.inc", "the user's own colours\n");
-    testing::ReadOnly readOnly(data);
+    test::ReadOnly readOnly(data);
     if (!readOnly.Held())
         GTEST_SKIP() << "no way to make a folder read-only here";
 

@@ -9,30 +9,27 @@
 #include "render/includepath.h"
 #include "render/palettestamp.h"
 #include "render/rendercommand.h"
-#include "render/renderermessage.h"
 #include "render/renderframes.h"
 #include "render/renderheader.h"
 #include "render/renderini.h"
 #include "render/renderoutput.h"
-#include "render/renderstatus.h"
 #include "render/sampleinclude.h"
+#include "scene/colorforms.h"
+#include "scene/otherdeclarations.h"
 #include "support/tempfolder.h"
-#include "table/colorforms.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
-#include "table/otherdeclarations.h"
 #include "table/palettebitmap.h"
-#include "table/palettecount.h"
 
 namespace orvanel {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 ColorTable TableOf(int count) {
     ColorTable table;
     if (count >= kBuiltInCount) {
-        EXPECT_EQ(LoadColorTableFromText(table, testing::GeneratedColorFile(count - kBuiltInCount)),
+        EXPECT_EQ(LoadColorTableFromText(table, test::GeneratedColorFile(count - kBuiltInCount)),
                   LoadResult::Completed);
     }
     return table;

@@ -13,7 +13,7 @@
 namespace orvanel {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 constexpr const char* kOptionsEnd = "Information Output Options\n"
                                     "  Statistics Stream to console....On \n"

@@ -16,7 +16,7 @@
 namespace orvanel {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 // A renderer's statistics for a frame, which it prints as it writes the frame's bitmap.
 constexpr const char* kStatistics = "printf 'Render Statistics\\nImage Resolution 245 x 245\\n"

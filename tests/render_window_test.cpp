@@ -15,7 +15,7 @@
 #include "table/conversions.h"
 #include "table/palettebitmap.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 constexpr const char* kWait = "Wait for render to finish and click OK.";
@@ -323,4 +323,4 @@ TEST_F(RenderTest, ClosingTheWindowEndsItsRender) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

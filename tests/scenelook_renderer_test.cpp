@@ -12,7 +12,7 @@
 #include "support/windowfixture.h"
 #include "table/conversions.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 constexpr const char* kStockColors = "/usr/share/povray-3.7/include/colors.inc";
@@ -123,4 +123,4 @@ TEST_F(SceneLookTest, EachCellIsWhatA37SceneMakesOfTheCopiedTextsAndTheTooltipsS
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

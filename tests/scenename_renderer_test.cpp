@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "base/ui/localtext.h"
+#include "scene/identifier.h"
 #include "support/tempfolder.h"
 #include "support/windowfixture.h"
-#include "table/identifier.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 TEST(SceneIdentifier, TheRendererRefusesWhatIsRefusedAndTakesWhatIsTaken) {
@@ -47,4 +47,4 @@ TEST(SceneIdentifier, TheRendererRefusesWhatIsRefusedAndTakesWhatIsTaken) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -8,9 +8,9 @@
 #include <limits>
 #include <string>
 
-#include "table/scenetokens.h"
+#include "scene/scenetokens.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 double LibraryValue(const std::string& text) {
@@ -59,4 +59,4 @@ TEST(SceneTokensNumbers, SixPlaceDecimalsReadExactly) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -4,7 +4,7 @@
 #include "base/ui/localtext.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 class SelectionTest : public WindowTest {
@@ -156,4 +156,4 @@ TEST(SelectionWithoutTable, TogglingOnlyChangesTheForm) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -16,9 +16,9 @@
 namespace orvanel {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
 
 TEST(ProfileValue, ReadsAsTheWindowsRoutinesDo) {
     struct Case {
@@ -80,7 +80,7 @@ TEST(ReadIniValue, CutsAt254CharactersAndDropsTrailingSpaces) {
 
 TEST(ReadSettings, NamesTheFilesOfTheProgramFolder) {
     TempFolder folder;
-    folder.Write("Orvanel.ini", testing::SettingsText("/c/colors.inc", "/usr/bin/povray"));
+    folder.Write("Orvanel.ini", test::SettingsText("/c/colors.inc", "/usr/bin/povray"));
     SettingsValues values = ReadSettings(folder.Path());
     EXPECT_EQ(values.IniPath, folder.File("Orvanel.ini"));
     EXPECT_EQ(values.IniSection, "ORVANEL");
@@ -100,7 +100,7 @@ TEST(WriteIniValue, CreatesTheFileAndKeepsEveryOtherByte) {
 }
 
 TEST(WriteIniValue, LeavesAnUnreadableFileAlone) {
-    if (testing::PermissionsAreIgnored())
+    if (test::PermissionsAreIgnored())
         GTEST_SKIP() << "root reads every file";
     if (platform::kIsWindows)
         GTEST_SKIP() << "no permission makes a file unreadable here";
@@ -237,7 +237,7 @@ std::vector<std::string> NamesIn(const std::string& folder) {
 
 TEST(ReplaceFile, AFullDiskLeavesTheOldBytes) {
     TempFolder folder;
-    testing::TinyDisk disk(folder, 8);
+    test::TinyDisk disk(folder, 8);
     if (!disk.Held())
         GTEST_SKIP() << "no small file system can be mounted here";
     // The old file fills the disk to its last byte.
@@ -299,7 +299,7 @@ TEST(SettingsFile, OnlyARegularFileOfSensibleSizeIsRead) {
     const std::string hugeText = "[ORVANEL]\r\nPOVExe=x\r\n" + std::string(2 << 20, ';');
     std::string huge = folder.Write("huge.ini", hugeText);
     std::vector<std::string> paths = {"/dev/zero", huge, fifo};
-    if (!testing::MakeFifo(fifo))
+    if (!test::MakeFifo(fifo))
         paths.pop_back();
     for (const std::string& path : paths) {
         EXPECT_EQ(ReadIniValue(path, "ORVANEL", "POVExe"), "") << path;
@@ -332,7 +332,7 @@ bool Plant(Planted planted, const std::string& path, const TempFolder& outside) 
         std::filesystem::create_symlink(outside.File("made.txt"), path, error);
         return !error;
     case Planted::Fifo:
-        return testing::MakeFifo(path);
+        return test::MakeFifo(path);
     case Planted::Folder:
         return std::filesystem::create_directory(path, error);
     }

@@ -12,7 +12,7 @@
 #include "mainwindow/ui/indexedpicture.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 class StartupTest : public WindowTest {};
@@ -210,4 +210,4 @@ TEST(WithColorTable, KeepsEveryPixelOrGivesUpBeyond256Colours) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "base/textlines.h"
+#include "scene/otherdeclarations.h"
 #include "support/tempfolder.h"
 #include "table/colorloader.h"
 #include "table/conversions.h"
 #include "table/declarationline.h"
 #include "table/findcolor.h"
 #include "table/normalize.h"
-#include "table/otherdeclarations.h"
-#include "table/palettecount.h"
+#include "table/palettebitmap.h"
 #include "table/percenttext.h"
 
 namespace orvanel {
@@ -25,7 +25,7 @@ ColorTable Loaded(std::string_view text) {
     return table;
 }
 
-std::string Lines(int count) { return testing::GeneratedColorFile(count); }
+std::string Lines(int count) { return test::GeneratedColorFile(count); }
 
 TEST(ColorLoader, BuiltInEntriesComeFirstAsPercentTexts) {
     ColorTable table = Loaded("");
@@ -71,7 +71,7 @@ TEST(ColorLoader, AbandonedLoadLeavesTheTableAsItWas) {
         EXPECT_EQ(table.ColorName[29], "Keep");
         EXPECT_EQ(table.ColorRed[29], "0.5");
     }
-    testing::TempFolder folder;
+    test::TempFolder folder;
     EXPECT_EQ(LoadColorTable(table, folder.File("missing.inc")), LoadResult::Abandoned);
     EXPECT_EQ(LoadColorTable(table, folder.Path()), LoadResult::Abandoned);
     EXPECT_EQ(LoadColorTable(table, ""), LoadResult::Abandoned);
@@ -146,7 +146,7 @@ TEST(ColorLoader, LongWordsAcrossPiecesReadWhole) {
          {huge, huge + "1", huge + "2", huge + "3"}},
     };
     for (const Case& c : cases) {
-        testing::TempFolder folder;
+        test::TempFolder folder;
         const std::string file = folder.Write(
             "colors.inc", c.line + "\r\n#declare After = color red 0 green 1 blue 0;\r\n");
         ColorTable table;
@@ -162,10 +162,10 @@ TEST(ColorLoader, LongWordsAcrossPiecesReadWhole) {
 
 TEST(ColorLoader, FilesThatAreNoRegularFilesAreNotRead) {
     ColorTable table = Loaded("#declare Keep = color red 0.5 green 0.5 blue 0.5;\n");
-    testing::TempFolder folder;
+    test::TempFolder folder;
     std::string fifo = folder.File("fifo.inc");
     std::vector<std::string> paths = {"/dev/zero", "/dev/null", fifo};
-    if (!testing::MakeFifo(fifo))
+    if (!test::MakeFifo(fifo))
         paths.pop_back();
     for (const std::string& path : paths) {
         EXPECT_EQ(LoadColorTable(table, path), LoadResult::Abandoned) << path;

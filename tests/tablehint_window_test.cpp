@@ -5,11 +5,11 @@
 
 #include "mainwindow/tablehint.h"
 #include "render/palettestamp.h"
+#include "scene/colorforms.h"
 #include "support/windowfixture.h"
-#include "table/colorforms.h"
 #include "table/normalize.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 constexpr const char* kStock = "/usr/share/povray-3.7/include/colors.inc";
@@ -124,4 +124,4 @@ TEST_F(TableHintTest, PalettesOfAnotherTableSaySoAndTheirSwatchesStillWork) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

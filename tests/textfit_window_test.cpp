@@ -13,7 +13,7 @@
 #include "mainwindow/copytext.h"
 #include "support/windowfixture.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 constexpr const char* kStockColorFile = "/usr/share/povray-3.7/include/colors.inc";
@@ -187,4 +187,4 @@ TEST(LocalText, ValidUtf8AsItIsOtherBytesAsLatin1) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

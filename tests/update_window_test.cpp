@@ -17,7 +17,7 @@
 #include "support/windowfixture.h"
 #include "table/colorloader.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 namespace {
 
 constexpr const char* kWait = "Wait for render to finish and click OK.";
@@ -281,4 +281,4 @@ TEST_F(UpdateTest, TheCycleRunsWithoutTheMainWindow) {
 }
 
 } // namespace
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -10,11 +10,11 @@
 
 #include "addcolor/commit.h"
 #include "base/platform.h"
+#include "colour/palettelook.h"
 #include "frmaddcolorui.h"
 #include "hsvboxes.h"
 #include "pickbutton.h"
 #include "table/colortable.h"
-#include "table/palettelook.h"
 
 namespace orvanel {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "addcolor/nearestentry.h"
-#include "table/colorlikeness.h"
+#include "colour/colorlikeness.h"
 
 namespace orvanel {
 

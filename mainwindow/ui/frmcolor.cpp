@@ -28,7 +28,6 @@
 #include "mainwindow/copyforms.h"
 #include "mainwindow/copytext.h"
 #include "mainwindow/editfailure.h"
-#include "mainwindow/editorpath.h"
 #include "mainwindow/lastpalette.h"
 #include "paletteexchange.h"
 #include "palettehint.h"
@@ -39,7 +38,6 @@
 #include "table/colorloader.h"
 #include "table/normalize.h"
 #include "table/palettebitmap.h"
-#include "table/palettecount.h"
 
 namespace orvanel {
 

@@ -9,11 +9,11 @@
 
 #include "base/platform.h"
 #include "colormenu.h"
+#include "colour/colorlikeness.h"
 #include "frmcolorui.h"
 #include "mainwindow/loadfailure.h"
 #include "mainwindow/sharedstate.h"
 #include "paletteselection.h"
-#include "table/colorlikeness.h"
 #include "tablehintline.h"
 
 class QContextMenuEvent;

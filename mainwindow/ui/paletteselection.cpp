@@ -6,12 +6,11 @@
 
 #include "base/ui/localtext.h"
 #include "base/ui/twips.h"
+#include "colour/palettelook.h"
 #include "mainwindow/copytext.h"
 #include "mainwindow/palettegrid.h"
-#include "mainwindow/wordin.h"
 #include "table/conversions.h"
 #include "table/findcolor.h"
-#include "table/palettelook.h"
 
 namespace orvanel {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "colormenu.h"
-#include "table/colorlikeness.h"
+#include "colour/colorlikeness.h"
 #include "table/colortable.h"
 
 namespace orvanel {

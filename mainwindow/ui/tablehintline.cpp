@@ -1,9 +1,9 @@
 #include "tablehintline.h"
 
+#include "colour/palettelook.h"
 #include "mainwindow/colorfileload.h"
 #include "mainwindow/tablehint.h"
 #include "render/palettestamp.h"
-#include "table/palettelook.h"
 
 namespace orvanel {
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "base/ui/processstart.h"
-#include "render/renderermessage.h"
 #include "render/renderfolder.h"
 #include "render/renderframes.h"
 #include "render/renderoutput.h"

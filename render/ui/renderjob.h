@@ -11,7 +11,7 @@
 
 #include "base/platform.h"
 #include "render/rendercommand.h"
-#include "render/renderstatus.h"
+#include "render/renderoutput.h"
 
 namespace orvanel {
 

@@ -3,6 +3,7 @@
 #include "base/filewrite.h"
 #include "base/paths.h"
 #include "base/platformchoices.h"
+#include "colour/palettelook.h"
 #include "render/colorfilelink.h"
 #include "render/includepath.h"
 #include "render/palettestamp.h"
@@ -14,11 +15,9 @@
 #include "render/renderprocesses.h"
 #include "render/sampleinclude.h"
 #include "renderjob.h"
+#include "scene/otherdeclarations.h"
 #include "settings/settingskeys.h"
-#include "table/otherdeclarations.h"
 #include "table/palettebitmap.h"
-#include "table/palettecount.h"
-#include "table/palettelook.h"
 
 namespace orvanel {
 

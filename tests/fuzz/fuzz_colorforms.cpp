@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "render/renderheader.h"
-#include "table/colorforms.h"
-#include "table/identifier.h"
+#include "scene/colorforms.h"
+#include "scene/identifier.h"
 #include "table/normalize.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace orvanel::testing {
+namespace orvanel::test {
 
 std::string RunProbeScene(const std::string& povExe, const std::string& folder,
                           const std::string& scene) {
@@ -34,4 +34,4 @@ std::string RunProbeScene(const std::string& povExe, const std::string& folder,
     return text.str();
 }
 
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace orvanel::testing {
+namespace orvanel::test {
 
 // Parses scene with the real renderer in folder (its include path the installed one) and gives
 // what the scene wrote to the file "probe.txt" there; empty, with a failure added, when the
@@ -10,4 +10,4 @@ namespace orvanel::testing {
 std::string RunProbeScene(const std::string& povExe, const std::string& folder,
                           const std::string& scene);
 
-} // namespace orvanel::testing
+} // namespace orvanel::test

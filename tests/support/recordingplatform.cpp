@@ -1,6 +1,6 @@
 #include "recordingplatform.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 
 bool RecordingPlatform::StartProgram(const std::string& program,
                                      const std::vector<std::string>& arguments,
@@ -90,4 +90,4 @@ std::vector<std::string> RecordingPlatform::MessageTexts() const {
     return texts;
 }
 
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -8,7 +8,7 @@
 
 #include "base/platform.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 
 struct StartedProgram {
     std::string program;
@@ -73,4 +73,4 @@ public:
     std::vector<bool> busyDuringMessage;
 };
 
-} // namespace orvanel::testing
+} // namespace orvanel::test

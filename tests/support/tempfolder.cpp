@@ -20,7 +20,7 @@
 extern char** environ;
 #endif
 
-namespace orvanel::testing {
+namespace orvanel::test {
 
 namespace fs = std::filesystem;
 
@@ -184,4 +184,4 @@ std::string SettingsText(const std::string& colorIncPath, const std::string& pov
     return text;
 }
 
-} // namespace orvanel::testing
+} // namespace orvanel::test

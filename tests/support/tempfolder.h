@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvanel::testing {
+namespace orvanel::test {
 
 // A folder of its own for one test, removed afterwards.
 class TempFolder {
@@ -75,4 +75,4 @@ std::string GeneratedColorFile(int count);
 std::string SettingsText(const std::string& colorIncPath, const std::string& povExePath = "",
                          const std::string& lastPalette = "");
 
-} // namespace orvanel::testing
+} // namespace orvanel::test

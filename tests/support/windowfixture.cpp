@@ -12,7 +12,7 @@
 #include "base/ui/localtext.h"
 #include "base/ui/twips.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 
 WindowTest::WindowTest() {
     platform.busyShown = [] { return QApplication::overrideCursor() != nullptr; };
@@ -105,4 +105,4 @@ void RendererTest::SetUp() {
         GTEST_SKIP() << "POV-Ray is not installed";
 }
 
-} // namespace orvanel::testing
+} // namespace orvanel::test

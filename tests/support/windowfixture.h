@@ -14,7 +14,7 @@
 #include "support/tempfolder.h"
 #include "support/windowseam.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 
 // A program folder of its own, a recording platform and the real main window over them.
 class WindowTest : public ::testing::Test {
@@ -60,4 +60,4 @@ protected:
     void SetUp() override;
 };
 
-} // namespace orvanel::testing
+} // namespace orvanel::test

@@ -26,7 +26,7 @@ struct WindowSeam {
     static void StartupSequence(FrmColor& window) { window.StartupSequence(); }
 };
 
-namespace testing {
+namespace test {
 
 inline FrmColorUi& Ui(FrmColor& window) { return WindowSeam::Ui(window); }
 inline const FrmColorUi& Ui(const FrmColor& window) { return WindowSeam::Ui(window); }
@@ -44,5 +44,5 @@ inline const std::string& ShownColorName(const FrmColor& window) {
 }
 inline void RunStartupSequence(FrmColor& window) { WindowSeam::StartupSequence(window); }
 
-} // namespace testing
+} // namespace test
 } // namespace orvanel

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "base/readfile.h"
-#include "builtins.h"
 #include "colorexpression.h"
-#include "declarationline.h"
 #include "identifier.h"
-#include "numbertext.h"
+#include "table/builtins.h"
+#include "table/declarationline.h"
+#include "table/numbertext.h"
 
 namespace orvanel {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "colorloader.h"
-#include "colortable.h"
+#include "table/colorloader.h"
+#include "table/colortable.h"
 
 namespace orvanel {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "colortable.h"
+#include "table/colortable.h"
 
 namespace orvanel {
 

@@ -4,8 +4,8 @@
 
 #include "base/readfile.h"
 #include "base/textlines.h"
-#include "declarationline.h"
 #include "identifier.h"
+#include "table/declarationline.h"
 
 namespace orvanel {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "srgb.h"
+#include "colour/srgb.h"
 
 namespace orvanel {
 

@@ -3,8 +3,8 @@
 #include "base/readfile.h"
 #include "base/textencoding.h"
 #include "base/textlines.h"
-#include "conversions.h"
 #include "palettelook.h"
+#include "table/conversions.h"
 
 namespace orvanel {
 

@@ -6,7 +6,7 @@ namespace orvanel {
 
 // True when the text can be declared in a scene: an ASCII letter or underscore, then ASCII
 // letters, digits or underscores, and not one of the words the renderer refuses as a name
-// (table/reservedwords.h, written by scripts/reserved-words.sh).
+// (scene/reservedwords.h, written by scripts/reserved-words.sh).
 [[nodiscard]] bool IsSceneIdentifier(std::string_view text);
 // True for one of those words.
 [[nodiscard]] bool IsReservedWord(std::string_view text);

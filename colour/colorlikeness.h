@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "colortable.h"
 #include "labcolor.h"
+#include "table/colortable.h"
 
 namespace orvanel {
 

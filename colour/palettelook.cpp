@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "conversions.h"
-#include "numbertext.h"
 #include "srgb.h"
+#include "table/conversions.h"
+#include "table/numbertext.h"
 
 namespace orvanel {
 
