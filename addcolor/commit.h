@@ -7,6 +7,7 @@
 #include "base/filewrite.h"
 #include "base/platform.h"
 #include "table/colortable.h"
+#include "newcolor.h"
 #include "table/declarationline.h"
 
 namespace orvanel {
@@ -35,6 +36,11 @@ struct CommitHost {
                                               const std::vector<Declaration>& colors,
                                               const AppendCalls& append);
 
+// Tells the user what is wrong with a new name, as the add dialog does; false when a box was
+// shown. Every writer of new names goes through here.
+[[nodiscard]] bool NameIsAccepted(Platform& platform, NameProblem problem,
+                                  const std::string& name);
+
 // Commits a composed colour: checks it, asks about a twin, stores it as the table's last entry
 // and appends its declaration line to the colour file, telling the user each outcome.
 class ColorCommit {
@@ -46,10 +52,8 @@ public:
     [[nodiscard]] bool Commit(const ComposedColor& color);
 
 private:
-    [[nodiscard]] bool NameIsAccepted(const std::string& name);
     [[nodiscard]] bool AcceptSameIndexValues(const ComposedColor& color);
     [[nodiscard]] bool StoreAndWrite(const ComposedColor& color);
-    void Warn(const std::string& text);
     void Tell(const std::string& text);
 
     CommitHost host_;

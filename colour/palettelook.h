@@ -20,6 +20,8 @@ inline constexpr std::string_view kScene37LookValue = "3.7";
 // The 0..255 channel a swatch shows for a component in percent form. A component that is no
 // number shows as 0; one outside 0..1 at the nearest end.
 [[nodiscard]] int ShownChannel(std::string_view component, PaletteLook look);
+// The same for a component's number, as a colour map blends one.
+[[nodiscard]] int ShownValueChannel(double value, PaletteLook look);
 // The same for an index value, as the add dialog composes one.
 [[nodiscard]] int ShownIndexChannel(int index, PaletteLook look);
 // The index value whose swatch shows the channel nearest to shown, as a colour picked from the

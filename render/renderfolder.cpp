@@ -27,7 +27,10 @@ bool PrepareRenderFolder(const std::string& programFolder) {
 }
 
 bool RenderedBitmapComplete(const std::string& programFolder, const std::string& name) {
-    const fs::path path = fs::path(programFolder) / kRenderFolderName / name;
+    return BitmapComplete((fs::path(programFolder) / kRenderFolderName / name).string());
+}
+
+bool BitmapComplete(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     unsigned char header[kSizeFieldEnd] = {};
     if (!file.read(reinterpret_cast<char*>(header), kSizeFieldEnd) || header[0] != 'B' ||

@@ -22,6 +22,7 @@ class QHelpEvent;
 namespace orvanel {
 
 class FrmAddColor;
+class FrmColorMaps;
 class PaletteExchange;
 class UpdateCycle;
 
@@ -77,6 +78,8 @@ private:
     [[nodiscard]] QPoint KeyboardMenuPoint(const QObject* watched) const;
     [[nodiscard]] std::vector<ColorMenuSection> ColorMenuSections();
     void ApplyPaletteLook(bool scene37);
+    // Our own: the colour maps window, made on first use.
+    void OpenColorMaps();
 
     std::string programFolder_;
     Platform& platform_;
@@ -89,6 +92,7 @@ private:
     // The table's colours as the Similar Colours section compares them.
     ColorLikeness likeness_;
     std::unique_ptr<FrmAddColor> addColor_;
+    std::unique_ptr<FrmColorMaps> colorMaps_;
     std::unique_ptr<PaletteExchange> exchange_;
     bool centred_ = false;
     // Why the last load of the colour file was abandoned; no value after a completed one.

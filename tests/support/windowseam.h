@@ -4,6 +4,9 @@
 
 #include "addcolor/ui/frmaddcolor.h"
 #include "mainwindow/ui/frmcolor.h"
+#include "mainwindow/ui/frmcolormaps.h"
+#include "mainwindow/ui/newmapdialog.h"
+#include "render/ui/stripsjob.h"
 #include "mainwindow/ui/paletteexchange.h"
 
 namespace orvanel {
@@ -19,11 +22,15 @@ struct WindowSeam {
     static HsvBoxes& Hsv(FrmAddColor& dialog) { return *dialog.hsv_; }
     static SharedState& State(FrmColor& window) { return window.state_; }
     static FrmAddColor* AddColorDialog(const FrmColor& window) { return window.addColor_.get(); }
+    static FrmColorMaps* ColorMapsWindow(const FrmColor& window) { return window.colorMaps_.get(); }
+    static NewMapDialog* NewMap(FrmColorMaps& maps) { return maps.newMap_.get(); }
+    static StripsJob* Strips(FrmColorMaps& maps) { return maps.job_.get(); }
     static PaletteExchange& Exchange(FrmColor& window) { return *window.exchange_; }
     static const std::string& ShownColorName(const FrmColor& window) {
         return window.selection_.ShownColorName();
     }
     static void StartupSequence(FrmColor& window) { window.StartupSequence(); }
+    static void OpenColorMaps(FrmColor& window) { window.OpenColorMaps(); }
 };
 
 namespace test {
@@ -39,10 +46,16 @@ inline SharedState& State(FrmColor& window) { return WindowSeam::State(window); 
 inline FrmAddColor* AddColorDialog(const FrmColor& window) {
     return WindowSeam::AddColorDialog(window);
 }
+inline FrmColorMaps* ColorMapsWindow(const FrmColor& window) {
+    return WindowSeam::ColorMapsWindow(window);
+}
+inline NewMapDialog* NewMap(FrmColorMaps& maps) { return WindowSeam::NewMap(maps); }
+inline StripsJob* Strips(FrmColorMaps& maps) { return WindowSeam::Strips(maps); }
 inline const std::string& ShownColorName(const FrmColor& window) {
     return WindowSeam::ShownColorName(window);
 }
 inline void RunStartupSequence(FrmColor& window) { WindowSeam::StartupSequence(window); }
+inline void OpenColorMaps(FrmColor& window) { WindowSeam::OpenColorMaps(window); }
 
 } // namespace test
 } // namespace orvanel
