@@ -40,7 +40,7 @@ std::string StripsSceneText(const std::vector<ColorMap>& maps) {
     return text;
 }
 
-std::string MapDigest(const ColorMap& map) {
+std::string MapDigest(const ColorMap& map, PaletteLook look) {
     // FNV-1a over the entries' numbers: enough to tell a changed map from its strip.
     std::uint64_t hash = 14695981039346656037ull;
     auto mix = [&hash](double value) {
@@ -51,6 +51,7 @@ std::string MapDigest(const ColorMap& map) {
             hash *= 1099511628211ull;
         }
     };
+    mix(look == PaletteLook::Scene37 ? 1 : 0);
     for (const ColorMapEntry& entry : map.entries) {
         mix(entry.position);
         for (double component : entry.color)
@@ -61,14 +62,15 @@ std::string MapDigest(const ColorMap& map) {
     return digits;
 }
 
-std::string StripsStampText(const std::vector<ColorMap>& maps) {
+std::string StripsStampText(const std::vector<ColorMap>& maps, PaletteLook look) {
     std::string text;
     for (const ColorMap& map : maps)
-        text += MapDigest(map) + " " + map.name + "\n";
+        text += MapDigest(map, look) + " " + map.name + "\n";
     return text;
 }
 
-std::optional<StripPlace> FindStrip(const std::string& stampText, const ColorMap& map) {
+std::optional<StripPlace> FindStrip(const std::string& stampText, const ColorMap& map,
+                                    PaletteLook look) {
     std::istringstream lines(stampText);
     std::string line;
     std::optional<StripPlace> found;
@@ -76,16 +78,17 @@ std::optional<StripPlace> FindStrip(const std::string& stampText, const ColorMap
         const std::size_t space = line.find(' ');
         if (space == std::string::npos || line.substr(space + 1) != map.name)
             continue;
-        found = StripPlace{row, line.substr(0, space) == MapDigest(map)};
+        found = StripPlace{row, line.substr(0, space) == MapDigest(map, look)};
         if (found->current)
             break;
     }
     return found;
 }
 
-bool StripsCurrent(const std::string& stampText, const std::vector<ColorMap>& maps) {
+bool StripsCurrent(const std::string& stampText, const std::vector<ColorMap>& maps,
+                   PaletteLook look) {
     for (const ColorMap& map : maps) {
-        std::optional<StripPlace> place = FindStrip(stampText, map);
+        std::optional<StripPlace> place = FindStrip(stampText, map, look);
         if (!place || !place->current)
             return false;
     }

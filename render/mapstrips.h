@@ -33,23 +33,25 @@ inline constexpr const char* kNewMapStripStem = "OrvanelNewMap";
 // user's; strip k lies k strips from the top.
 [[nodiscard]] std::string StripsSceneText(const std::vector<ColorMap>& maps);
 
-// A digest of what the map gives: its entries' positions and colours.
-[[nodiscard]] std::string MapDigest(const ColorMap& map);
+// A digest of what the map's strip shows: its entries' positions and colours, in the look.
+[[nodiscard]] std::string MapDigest(const ColorMap& map, PaletteLook look);
 
-// The record of a render: a line per strip, its map's digest and name.
-[[nodiscard]] std::string StripsStampText(const std::vector<ColorMap>& maps);
+// The record of a render in a look: a line per strip, its map's digest and name.
+[[nodiscard]] std::string StripsStampText(const std::vector<ColorMap>& maps, PaletteLook look);
 
-// Where a map's strip stands in the record, and whether it shows the map as it is now.
+// Where a map's strip stands in the record, and whether it shows the map as it is now in the
+// look.
 struct StripPlace {
     int row = 0;
     bool current = false;
 };
 // No value when the record holds no strip of that name.
 [[nodiscard]] std::optional<StripPlace> FindStrip(const std::string& stampText,
-                                                  const ColorMap& map);
+                                                  const ColorMap& map, PaletteLook look);
 
 // True when every map has a current strip.
-[[nodiscard]] bool StripsCurrent(const std::string& stampText, const std::vector<ColorMap>& maps);
+[[nodiscard]] bool StripsCurrent(const std::string& stampText, const std::vector<ColorMap>& maps,
+                                 PaletteLook look);
 
 // The renderer on the strips' scene in the program folder, writing their rendering picture
 // there: no value when the setting names no program. The look decides how its pixels are

@@ -117,7 +117,7 @@ TEST_F(ColorMapsTest, AStripOfAnEarlierMapSaysSo) {
     ColorMap earlier = reading.maps[1];
     earlier.entries[1].color[2] = 1;
     const StripFiles files = StripFilesOf(kMapStripsStem);
-    folder.Write(files.stamp, StripsStampText({reading.maps[0], earlier}));
+    folder.Write(files.stamp, StripsStampText({reading.maps[0], earlier}, PaletteLook::Plain));
     QImage strips(kStripWidth, 2 * kStripHeight, QImage::Format_RGB32);
     strips.fill(Qt::red);
     ASSERT_TRUE(strips.save(FromLocal(folder.File(files.bitmap)), "BMP"));

@@ -134,7 +134,7 @@ void FrmColorMaps::Reload() {
         text += QStringLiteral(" %1 could not be read.").arg(reading_.skipped);
     lblFile->setText(text);
     ShowMaps();
-    if (!StripsCurrent(stamp_, reading_.maps))
+    if (!StripsCurrent(stamp_, reading_.maps, settings.Look))
         StartStrips();
 }
 
@@ -156,7 +156,7 @@ void FrmColorMaps::ShowMaps() {
     for (const ColorMap& map : reading_.maps) {
         QString text = FromLocal(map.name);
         QIcon icon;
-        std::optional<StripPlace> place = FindStrip(stamp_, map);
+        std::optional<StripPlace> place = FindStrip(stamp_, map, host_.settings().Look);
         if (place && !strips_.isNull() && (place->row + 1) * kStripHeight <= strips_.height())
             icon = QIcon(QPixmap::fromImage(
                 strips_.copy(0, place->row * kStripHeight, kStripWidth, kStripHeight)));
@@ -221,7 +221,7 @@ void FrmColorMaps::StartStrips() {
         lblStatus->setText(QStringLiteral("The strips are not rendered: no renderer is set."));
         return;
     }
-    job_ = std::make_unique<StripsJob>(host_.programFolder, files, reading_.maps);
+    job_ = std::make_unique<StripsJob>(host_.programFolder, files, reading_.maps, settings.Look);
     connect(job_.get(), &StripsJob::changed, this, &FrmColorMaps::StripsChanged);
     job_->Start(*command);
     StripsChanged();

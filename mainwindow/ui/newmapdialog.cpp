@@ -194,7 +194,11 @@ void NewMapDialog::ShowEntries(int selected) {
         button->setEnabled(any);
 }
 
-void NewMapDialog::Changed() { renderDelay_.start(); }
+void NewMapDialog::Changed() {
+    // The strip shows the map as it was until the new one is in.
+    lblStatus->setText(QStringLiteral("The strip follows the change…"));
+    renderDelay_.start();
+}
 
 std::optional<ColorMap> NewMapDialog::Map() const {
     return ComposedMap(host_.table(), ToLocal(txtMapName->text()), entries_);
@@ -215,7 +219,8 @@ void NewMapDialog::RenderStrip() {
         lblStatus->setText(QStringLiteral("The strip is not rendered: no renderer is set."));
         return;
     }
-    job_ = std::make_unique<StripsJob>(host_.programFolder, files, std::vector{*map});
+    job_ = std::make_unique<StripsJob>(host_.programFolder, files, std::vector{*map},
+                                       settings.Look);
     connect(job_.get(), &StripsJob::changed, this, &NewMapDialog::StripChanged);
     job_->Start(*command);
     StripChanged();

@@ -18,8 +18,10 @@ constexpr int kStopWaitMs = 3000;
 
 } // namespace
 
-StripsJob::StripsJob(std::string programFolder, StripFiles files, std::vector<ColorMap> maps)
-    : programFolder_(std::move(programFolder)), files_(std::move(files)), maps_(std::move(maps)) {
+StripsJob::StripsJob(std::string programFolder, StripFiles files, std::vector<ColorMap> maps,
+                     PaletteLook look)
+    : programFolder_(std::move(programFolder)), files_(std::move(files)), maps_(std::move(maps)),
+      look_(look) {
     process_.setProcessChannelMode(QProcess::MergedChannels);
     connect(&process_, &QProcess::readyRead, this, &StripsJob::ReadOutput);
     connect(&process_, &QProcess::finished, this, &StripsJob::Finished);
@@ -88,7 +90,7 @@ void StripsJob::Finished(int exitCode, QProcess::ExitStatus exitStatus) {
     const fs::path bitmap = fs::path(programFolder_) / files_.bitmap;
     fs::rename(rendered, bitmap, error);
     const std::string stamp = InFolder(programFolder_, files_.stamp);
-    if (error || !ReplaceGeneratedFile(stamp, StripsStampText(maps_))) {
+    if (error || !ReplaceGeneratedFile(stamp, StripsStampText(maps_, look_))) {
         // A picture without its record would be taken for another one.
         fs::remove(bitmap, error);
         Fail(CannotWriteMessage(stamp));

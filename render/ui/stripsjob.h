@@ -21,7 +21,8 @@ namespace orvanel {
 class StripsJob final : public QObject {
     Q_OBJECT
 public:
-    StripsJob(std::string programFolder, StripFiles files, std::vector<ColorMap> maps);
+    StripsJob(std::string programFolder, StripFiles files, std::vector<ColorMap> maps,
+              PaletteLook look);
     ~StripsJob() override;
 
     // False, with the reason in the status, when the scene cannot be written or the renderer
@@ -43,6 +44,7 @@ private:
     std::string programFolder_;
     StripFiles files_;
     std::vector<ColorMap> maps_;
+    PaletteLook look_;
     QProcess process_;
     std::string output_;
     RenderVerdict verdict_ = RenderVerdict::Running;
