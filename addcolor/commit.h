@@ -6,8 +6,8 @@
 
 #include "base/filewrite.h"
 #include "base/platform.h"
-#include "table/colortable.h"
 #include "newcolor.h"
+#include "table/colortable.h"
 #include "table/declarationline.h"
 
 namespace orvanel {
@@ -38,8 +38,7 @@ struct CommitHost {
 
 // Tells the user what is wrong with a new name, as the add dialog does; false when a box was
 // shown. Every writer of new names goes through here.
-[[nodiscard]] bool NameIsAccepted(Platform& platform, NameProblem problem,
-                                  const std::string& name);
+[[nodiscard]] bool NameIsAccepted(Platform& platform, NameProblem problem, const std::string& name);
 
 // Commits a composed colour: checks it, asks about a twin, stores it as the table's last entry
 // and appends its declaration line to the colour file, telling the user each outcome.

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "table/conversions.h"
 #include "colour/hsv.h"
+#include "table/conversions.h"
 #include "table/numbertext.h"
 
 namespace orvanel {
@@ -17,8 +17,8 @@ constexpr double kIndexTop = 255;
 // Two decimals, with trailing zeros and a bare point dropped.
 std::string TwoDecimals(double number) {
     char digits[32];
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits, std::round(number * 100) / 100,
-                                      std::chars_format::fixed, 2);
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits,
+                                      std::round(number * 100) / 100, std::chars_format::fixed, 2);
     std::string text(digits, error == std::errc{} ? end : digits);
     while (!text.empty() && text.back() == '0')
         text.pop_back();

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "colour/hsv.h"
 #include "copytext.h"
 #include "table/conversions.h"
-#include "colour/hsv.h"
 #include "table/numbertext.h"
 
 namespace orvanel {

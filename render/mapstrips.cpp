@@ -30,11 +30,11 @@ std::string StripsSceneText(const std::vector<ColorMap>& maps) {
                        "background { rgb 0.5 }\r\n";
     for (std::size_t k = 0; k < maps.size(); ++k) {
         const std::string top = std::to_string(height - kStripHeight * static_cast<int>(k));
-        const std::string bottom =
-            std::to_string(height - kStripHeight * static_cast<int>(k + 1));
+        const std::string bottom = std::to_string(height - kStripHeight * static_cast<int>(k + 1));
         text += "// " + maps[k].name + "\r\nbox {\r\n  <0, " + bottom + ", 0>, <" + w + ", " + top +
                 ", 1>\r\n  texture {\r\n    pigment { gradient x " + ColorMapText(maps[k]) +
-                " scale <" + w + ", 1, 1> }\r\n"
+                " scale <" + w +
+                ", 1, 1> }\r\n"
                 "    finish { ambient 0 diffuse 0 emission 1 }\r\n  }\r\n}\r\n";
     }
     return text;

@@ -46,8 +46,8 @@ struct StripPlace {
     bool current = false;
 };
 // No value when the record holds no strip of that name.
-[[nodiscard]] std::optional<StripPlace> FindStrip(const std::string& stampText,
-                                                  const ColorMap& map, PaletteLook look);
+[[nodiscard]] std::optional<StripPlace> FindStrip(const std::string& stampText, const ColorMap& map,
+                                                  PaletteLook look);
 
 // True when every map has a current strip.
 [[nodiscard]] bool StripsCurrent(const std::string& stampText, const std::vector<ColorMap>& maps,

@@ -7,6 +7,7 @@
 #include <list>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "base/readfile.h"
 #include "colorexpression.h"
@@ -33,18 +34,40 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// The names declared so far: values for the colour reader, and maps.
+// The names declared so far: values for the colour reader, and maps. A map declared again, or
+// undefined, stays in place marked gone, so each declaration costs the same however many maps
+// came before.
 struct Declared {
     SceneNames values;
     std::vector<ColorMap> maps;
+    std::vector<bool> gone;
+    std::unordered_map<std::string, std::size_t> index;
 
     [[nodiscard]] const ColorMap* FindMap(std::string_view name) const {
-        auto found = std::find_if(maps.rbegin(), maps.rend(),
-                                  [name](const ColorMap& map) { return map.name == name; });
-        return found == maps.rend() ? nullptr : &*found;
+        auto found = index.find(std::string(name));
+        return found == index.end() ? nullptr : &maps[found->second];
     }
     void EraseMap(std::string_view name) {
-        std::erase_if(maps, [name](const ColorMap& map) { return map.name == name; });
+        auto found = index.find(std::string(name));
+        if (found == index.end())
+            return;
+        gone[found->second] = true;
+        index.erase(found);
+    }
+    void AddMap(ColorMap map) {
+        EraseMap(map.name);
+        index.emplace(map.name, maps.size());
+        maps.push_back(std::move(map));
+        gone.push_back(false);
+    }
+    // The maps that stand at the end, in the order of their declarations.
+    [[nodiscard]] std::vector<ColorMap> Standing() {
+        std::vector<ColorMap> standing;
+        for (std::size_t i = 0; i < maps.size(); ++i) {
+            if (!gone[i])
+                standing.push_back(std::move(maps[i]));
+        }
+        return standing;
     }
 };
 
@@ -121,7 +144,7 @@ private:
             map->file = file_;
             map->begin = directive.begin;
             map->end = blockEnd_;
-            declared_.maps.push_back(std::move(*map));
+            declared_.AddMap(std::move(*map));
             return;
         }
         if (const ColorMap* copied = declared_.FindMap(tokens_.Peek().text);
@@ -132,7 +155,7 @@ private:
             map.begin = directive.begin;
             map.end = tokens_.Next().end;
             Forget(name);
-            declared_.maps.push_back(std::move(map));
+            declared_.AddMap(std::move(map));
             return;
         }
         std::optional<SceneValue> value = ReadDeclaredValue(tokens_, declared_.values);
@@ -195,9 +218,9 @@ private:
             tokens_.Next();
         std::optional<double> second;
         const SceneToken& next = tokens_.Peek();
-        if (next.kind == TokenKind::Number || (next.kind == TokenKind::Symbol &&
-                                               std::string_view("-+(").find(next.text.front()) !=
-                                                   std::string_view::npos)) {
+        if (next.kind == TokenKind::Number ||
+            (next.kind == TokenKind::Symbol &&
+             std::string_view("-+(").find(next.text.front()) != std::string_view::npos)) {
             second = Position();
             if (!second)
                 return false;
@@ -228,11 +251,10 @@ private:
         ColorMapEntry entry;
         entry.position = position;
         for (int i = 0; i < 5; ++i)
-            entry.color[i] = i < value->size || value->kind == SceneValue::Kind::Color
-                                 ? value->at[i]
-                                 : 0;
-        entry.written = std::string(
-            Trimmed(tokens_.Source().substr(begin, tokens_.Peek().begin - begin)));
+            entry.color[i] =
+                i < value->size || value->kind == SceneValue::Kind::Color ? value->at[i] : 0;
+        entry.written =
+            std::string(Trimmed(tokens_.Source().substr(begin, tokens_.Peek().begin - begin)));
         entry.colorName = NamedAlone(lookAhead, tokens_.Peek().begin);
         return entry;
     }
@@ -271,17 +293,16 @@ public:
             return;
         // The texts stay while the reading lasts: names read from them point into them.
         texts_.push_back(std::move(*text));
-        MapReader reader(texts_.back(), path.string(), declared_, reading_.skipped,
-                         [&](std::string_view name) {
-                             if (depth < kDeepestInclude)
-                                 if (std::optional<std::filesystem::path> found =
-                                         Find(name, path.parent_path()))
-                                     ReadFile(*found, depth + 1);
-                         });
+        MapReader reader(
+            texts_.back(), path.string(), declared_, reading_.skipped, [&](std::string_view name) {
+                if (depth < kDeepestInclude)
+                    if (std::optional<std::filesystem::path> found = Find(name, path.parent_path()))
+                        ReadFile(*found, depth + 1);
+            });
         reader.Read();
     }
 
-    void Finish() { reading_.maps = std::move(declared_.maps); }
+    void Finish() { reading_.maps = declared_.Standing(); }
 
 private:
     std::optional<std::filesystem::path> Find(std::string_view name,
@@ -320,7 +341,7 @@ ColorMapReading ReadColorMaps(std::string_view text) {
     ColorMapReading reading;
     Declared declared;
     MapReader(text, {}, declared, reading.skipped, {}).Read();
-    reading.maps = std::move(declared.maps);
+    reading.maps = declared.Standing();
     return reading;
 }
 
@@ -351,8 +372,8 @@ std::array<double, 5> ColorAt(const ColorMap& map, double position) {
     const double beforeWeight = (at(next) - position) / (at(next) - at(next - 1));
     std::array<double, 5> color{};
     for (std::size_t i = 0; i < 5; ++i)
-        color[i] = entries[next - 1].color[i] * beforeWeight +
-                   entries[next].color[i] * (1 - beforeWeight);
+        color[i] =
+            entries[next - 1].color[i] * beforeWeight + entries[next].color[i] * (1 - beforeWeight);
     return color;
 }
 

@@ -37,8 +37,8 @@ TEST_F(ColorMapsRendererTest, EveryStockMapIsWhatTheRendererEvaluates) {
         const std::string scene = std::string("#version 3.7;\n#include \"colors.inc\"\n") +
                                   "#include \"" + s.file + "\"\n";
         folder.Write("scene.pov", scene);
-        const ColorMapReading reading = ReadColorMapsOfFile(folder.File("scene.pov"),
-                                                             {kIncludeFolder});
+        const ColorMapReading reading =
+            ReadColorMapsOfFile(folder.File("scene.pov"), {kIncludeFolder});
         EXPECT_EQ(reading.skipped, 0) << s.file;
         EXPECT_GE(reading.maps.size(), s.atLeast) << s.file;
         std::string probe = scene + "#fopen Probe \"probe.txt\" write\n";
@@ -46,8 +46,8 @@ TEST_F(ColorMapsRendererTest, EveryStockMapIsWhatTheRendererEvaluates) {
             std::string f = std::to_string(m);
             f.insert(0, "ProbeMap");
             probe += "#declare " + f + " = function { pigment { function { x } color_map { " +
-                     reading.maps[m].name + " } } }\n#for (I, 0, 10)\n#write (Probe, vstr(5, " +
-                     f + "(I / 10, 0, 0), \" \", 0, 9), \"\\n\")\n#end\n";
+                     reading.maps[m].name + " } } }\n#for (I, 0, 10)\n#write (Probe, vstr(5, " + f +
+                     "(I / 10, 0, 0), \" \", 0, 9), \"\\n\")\n#end\n";
         }
         probe += "#fclose Probe\n";
         std::istringstream values(RunProbeScene(povExe, folder.Path(), probe));
@@ -110,7 +110,8 @@ protected:
         renderer.setWorkingDirectory(FromLocal(folder.Path()));
         renderer.setProcessChannelMode(QProcess::MergedChannels);
         renderer.start(FromLocal(povExe),
-                       {"-D", "-A", look == PaletteLook::Scene37 ? "File_Gamma=sRGB" : "File_Gamma=1.0",
+                       {"-D", "-A",
+                        look == PaletteLook::Scene37 ? "File_Gamma=sRGB" : "File_Gamma=1.0",
                         "+W" + QString::number(kStripWidth),
                         "+H" + QString::number(kStripHeight * static_cast<int>(maps.size())), "+FB",
                         "+Obyname.bmp", "+Ibyname.pov", "+L" + QString(kIncludeFolder)});
@@ -134,8 +135,7 @@ TEST_F(MapStripsRendererTest, EachStripIsTheRenderersDrawingOfItsMapInEitherLook
         ASSERT_TRUE(AwaitStrips(maps)) << maps.lblStatus->text().toStdString();
         ASSERT_EQ(Strips(maps)->Verdict(), RenderVerdict::Finished) << Strips(maps)->StatusText();
         EXPECT_EQ(maps.lblStatus->text(), "Rendering finished.");
-        const ColorMapReading reading =
-            ReadColorMapsOfFile(colorInc, {kIncludeFolder});
+        const ColorMapReading reading = ReadColorMapsOfFile(colorInc, {kIncludeFolder});
         ASSERT_GE(reading.maps.size(), 49u);
         const QImage strips(FromLocal(folder.File(StripFilesOf(kMapStripsStem).bitmap)));
         const QImage byName = RenderByName(reading.maps, look);
@@ -182,8 +182,8 @@ TEST_F(MapStripsRendererTest, ANewMapsStripFollowsEachChange) {
     };
     // The strip's red, green and blue at a column, once the renderer is done.
     auto stripAt = [&](int x) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.lblStatus->text() == "Rendering finished."; },
-                                    120000))
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return dialog.lblStatus->text() == "Rendering finished."; }, 120000))
             << dialog.lblStatus->text().toStdString();
         const QColor c = dialog.picStrip->pixmap().toImage().pixelColor(x, kStripHeight / 2);
         // Half a column from either end, a gradient is a hair away from the end's colour.

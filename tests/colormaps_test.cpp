@@ -17,15 +17,15 @@ void ExpectColor(const Color& color, const Color& expected, const std::string& w
 }
 
 TEST(ColorMaps, EntriesInEveryFormWithNamesFilterAndTransmit) {
-    const ColorMapReading reading = ReadColorMaps(
-        "#declare Pale = color rgb <0.5, 0.6, 0.7>;\n"
-        "#declare Two = color_map {\n"
-        "  [0.0, 0.25 color rgb <1, 0, 0> color rgbf <0, 1, 0, 0.5>]\n"
-        "  [0.5 Pale]\n"
-        "  [1/2+0.25, colour red 1 transmit 0.3] // a comment\n"
-        "  [1 <0.1, 0.2, 0.3>]\n"
-        "}\n"
-        "#local Spelt = colour_map { [0 color Pale] [1 srgb 1] }\n");
+    const ColorMapReading reading =
+        ReadColorMaps("#declare Pale = color rgb <0.5, 0.6, 0.7>;\n"
+                      "#declare Two = color_map {\n"
+                      "  [0.0, 0.25 color rgb <1, 0, 0> color rgbf <0, 1, 0, 0.5>]\n"
+                      "  [0.5 Pale]\n"
+                      "  [1/2+0.25, colour red 1 transmit 0.3] // a comment\n"
+                      "  [1 <0.1, 0.2, 0.3>]\n"
+                      "}\n"
+                      "#local Spelt = colour_map { [0 color Pale] [1 srgb 1] }\n");
     ASSERT_EQ(reading.maps.size(), 2u);
     EXPECT_EQ(reading.skipped, 0);
     const ColorMap& two = reading.maps[0];
@@ -110,7 +110,7 @@ TEST(ColorMaps, ColoursBetweenEntriesAsTheRendererBlendsThem) {
         Color color;
     };
     const Case cases[] = {
-        {0, {1, 0, 0, 0, 0}},     {0.25, {1, 0, 0, 0, 0}}, {0.375, {0, 0.75, 0.25, 0.125, 0.25}},
+        {0, {1, 0, 0, 0, 0}},      {0.25, {1, 0, 0, 0, 0}}, {0.375, {0, 0.75, 0.25, 0.125, 0.25}},
         {0.75, {0, 0, 1, 0.5, 1}}, {1, {0, 0, 1, 0.5, 1}},
     };
     for (const Case& c : cases)

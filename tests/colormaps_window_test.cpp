@@ -170,13 +170,13 @@ TEST_F(ColorMapsTest, ANewMapIsComposedFromTheTableAndAppendedToTheColourFile) {
                              "}";
     EXPECT_EQ(ToLocal(Clipboard()), text);
     QTest::mouseClick(dialog->cmdAppend, Qt::LeftButton);
-    EXPECT_EQ(platform.MessageTexts().back(),
-              "New Color Map: Dawn\rWritten to " + colorInc);
+    EXPECT_EQ(platform.MessageTexts().back(), "New Color Map: Dawn\rWritten to " + colorInc);
     EXPECT_EQ(folder.Read("colors.inc"), std::string(kColors) + "#declare Dawn = " + text + "\r\n");
     // The window lists it, read back from the file.
     EXPECT_EQ(Items(maps).back(), "Dawn  (no strip yet)");
     maps.lstMaps->setCurrentRow(2);
-    EXPECT_EQ(Entries(maps.tvwEntries), (QStringList{"0 rgb <1, 0, 0>", "0.75 rgb <0.5, 0.6, 0.7>"}));
+    EXPECT_EQ(Entries(maps.tvwEntries),
+              (QStringList{"0 rgb <1, 0, 0>", "0.75 rgb <0.5, 0.6, 0.7>"}));
 }
 
 } // namespace

@@ -90,9 +90,8 @@ void HsvBoxes::FollowComponents() {
 void HsvBoxes::WriteComponents() {
     if (writing_)
         return;
-    std::optional<std::array<int, 3>> index =
-        IndexValuesOfHsv(ToLocal(txtHue->text()), ToLocal(txtSaturation->text()),
-                         ToLocal(txtValue->text()));
+    std::optional<std::array<int, 3>> index = IndexValuesOfHsv(
+        ToLocal(txtHue->text()), ToLocal(txtSaturation->text()), ToLocal(txtValue->text()));
     if (!index)
         return;
     writing_ = true;

@@ -101,10 +101,10 @@ FrmColor::~FrmColor() { qApp->removeEventFilter(this); }
 
 void FrmColor::OpenColorMaps() {
     if (!colorMaps_)
-        colorMaps_ = std::make_unique<FrmColorMaps>(ColorMapsHost{
-            programFolder_, platform_,
-            [this]() -> const SettingsValues& { return state_.settings; },
-            [this]() -> const ColorTable& { return *state_.table; }});
+        colorMaps_ = std::make_unique<FrmColorMaps>(
+            ColorMapsHost{programFolder_, platform_,
+                          [this]() -> const SettingsValues& { return state_.settings; },
+                          [this]() -> const ColorTable& { return *state_.table; }});
     colorMaps_->Reload();
     colorMaps_->show();
     colorMaps_->raise();

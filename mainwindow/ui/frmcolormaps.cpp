@@ -149,8 +149,7 @@ void FrmColorMaps::ShowMaps() {
     const StripFiles files = StripFilesOf(kMapStripsStem);
     strips_ = QImage(FromLocal(InFolder(host_.programFolder, files.bitmap)));
     stamp_ = ReadWholeFile(InFolder(host_.programFolder, files.stamp), kLargestStamp).value_or("");
-    const QString selected =
-        lstMaps->currentItem() ? lstMaps->currentItem()->text() : QString();
+    const QString selected = lstMaps->currentItem() ? lstMaps->currentItem()->text() : QString();
     QSignalBlocker block(lstMaps);
     lstMaps->clear();
     for (const ColorMap& map : reading_.maps) {
@@ -284,9 +283,9 @@ void FrmColorMaps::FindNext(bool fromTop) {
 
 void FrmColorMaps::OpenNewMap() {
     if (!newMap_)
-        newMap_ = std::make_unique<NewMapDialog>(NewMapHost{
-            host_.programFolder, host_.platform, host_.settings, host_.table,
-            [this] { Reload(); }});
+        newMap_ = std::make_unique<NewMapDialog>(NewMapHost{host_.programFolder, host_.platform,
+                                                            host_.settings, host_.table,
+                                                            [this] { Reload(); }});
     newMap_->Open();
 }
 

@@ -67,8 +67,8 @@ void NewMapDialog::Build() {
     cmdCopy->setToolTip(QStringLiteral("Copy the map as scene text"));
     cmdAppend = new QPushButton(QStringLiteral("A&ppend to Colour File"), this);
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    for (QPushButton* button : {cmdAddEntry, cmdRemove, cmdUp, cmdDown, cmdCopy, cmdAppend,
-                                cmdClose})
+    for (QPushButton* button :
+         {cmdAddEntry, cmdRemove, cmdUp, cmdDown, cmdCopy, cmdAppend, cmdClose})
         button->setAutoDefault(false);
 
     auto* form = new QFormLayout;
@@ -120,7 +120,8 @@ void NewMapDialog::Open() {
     const int again = cboColor->findText(chosen);
     cboColor->setCurrentIndex(std::max(again, 0));
     // Table entries may have gone since the entries were chosen.
-    std::erase_if(entries_, [&table](const ComposedMapEntry& e) { return e.entry > table.ColorCount; });
+    std::erase_if(entries_,
+                  [&table](const ComposedMapEntry& e) { return e.entry > table.ColorCount; });
     ShowEntries(0);
     show();
     raise();
@@ -219,8 +220,8 @@ void NewMapDialog::RenderStrip() {
         lblStatus->setText(QStringLiteral("The strip is not rendered: no renderer is set."));
         return;
     }
-    job_ = std::make_unique<StripsJob>(host_.programFolder, files, std::vector{*map},
-                                       settings.Look);
+    job_ =
+        std::make_unique<StripsJob>(host_.programFolder, files, std::vector{*map}, settings.Look);
     connect(job_.get(), &StripsJob::changed, this, &NewMapDialog::StripChanged);
     job_->Start(*command);
     StripChanged();
@@ -231,8 +232,8 @@ void NewMapDialog::StripChanged() {
         return;
     lblStatus->setText(FromLocal(job_->StatusText()).replace('\r', '\n'));
     if (job_->Verdict() == RenderVerdict::Finished)
-        picStrip->setPixmap(QPixmap::fromImage(QImage(FromLocal(
-            InFolder(host_.programFolder, StripFilesOf(kNewMapStripStem).bitmap)))));
+        picStrip->setPixmap(QPixmap::fromImage(QImage(
+            FromLocal(InFolder(host_.programFolder, StripFilesOf(kNewMapStripStem).bitmap)))));
 }
 
 void NewMapDialog::Copy() {

@@ -18,9 +18,8 @@ std::string RunProbeScene(const std::string& povExe, const std::string& folder,
     QProcess renderer;
     renderer.setWorkingDirectory(QString::fromStdString(folder));
     renderer.setProcessChannelMode(QProcess::MergedChannels);
-    renderer.start(QString::fromStdString(povExe),
-                   {"-D", "-GA", "+W1", "+H1", "-F", "+Iprobe.pov",
-                    "+L/usr/share/povray-3.7/include"});
+    renderer.start(QString::fromStdString(povExe), {"-D", "-GA", "+W1", "+H1", "-F", "+Iprobe.pov",
+                                                    "+L/usr/share/povray-3.7/include"});
     EXPECT_TRUE(renderer.waitForFinished(120000));
     const std::string output = renderer.readAll().toStdString();
     if (renderer.exitCode() != 0) {

@@ -6,8 +6,8 @@
 #include "mainwindow/ui/frmcolor.h"
 #include "mainwindow/ui/frmcolormaps.h"
 #include "mainwindow/ui/newmapdialog.h"
-#include "render/ui/stripsjob.h"
 #include "mainwindow/ui/paletteexchange.h"
+#include "render/ui/stripsjob.h"
 
 namespace orvanel {
 
