@@ -19,7 +19,6 @@
 #include "newmapdialog.h"
 #include "render/includepath.h"
 #include "render/mapstrips.h"
-#include "render/rendercommand.h"
 #include "render/ui/stripsjob.h"
 
 namespace orvanel {
@@ -209,20 +208,12 @@ void FrmColorMaps::ShowEntries() {
 
 void FrmColorMaps::StartStrips() {
     job_.reset();
-    const SettingsValues& settings = host_.settings();
     if (reading_.maps.empty())
         return;
-    const StripFiles files = StripFilesOf(kMapStripsStem);
-    std::optional<RenderCommand> command =
-        MakeStripsCommand(settings.PovExePath, host_.programFolder, files,
-                          static_cast<int>(reading_.maps.size()), settings.Look);
-    if (!command) {
+    job_ = StartStripsJob(host_.programFolder, kMapStripsStem, reading_.maps, host_.settings(),
+                          [this] { StripsChanged(); });
+    if (!job_)
         lblStatus->setText(QStringLiteral("The strips are not rendered: no renderer is set."));
-        return;
-    }
-    job_ = std::make_unique<StripsJob>(host_.programFolder, files, reading_.maps, settings.Look);
-    connect(job_.get(), &StripsJob::changed, this, &FrmColorMaps::StripsChanged);
-    job_->Start(*command);
     StripsChanged();
 }
 
@@ -283,9 +274,7 @@ void FrmColorMaps::FindNext(bool fromTop) {
 
 void FrmColorMaps::OpenNewMap() {
     if (!newMap_)
-        newMap_ = std::make_unique<NewMapDialog>(NewMapHost{host_.programFolder, host_.platform,
-                                                            host_.settings, host_.table,
-                                                            [this] { Reload(); }});
+        newMap_ = std::make_unique<NewMapDialog>(host_, [this] { Reload(); });
     newMap_->Open();
 }
 

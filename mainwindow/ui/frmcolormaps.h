@@ -8,28 +8,16 @@
 #include <QTreeWidget>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "base/platform.h"
+#include "colormapshost.h"
 #include "scene/colormaps.h"
-#include "settings/settings.h"
-#include "table/colortable.h"
 
 namespace orvanel {
 
 class StripsJob;
 class NewMapDialog;
-
-// What the colour maps window needs of the main window, which outlives it.
-struct ColorMapsHost {
-    std::string programFolder;
-    Platform& platform;
-    // The settings and the table as the latest start-up sequence left them.
-    std::function<const SettingsValues&()> settings;
-    std::function<const ColorTable&()> table;
-};
 
 // Our own window: the colour maps the colour file and the files it includes declare, each with
 // its strip rendered by the renderer in the background, the selected map's entries, and its

@@ -32,7 +32,8 @@ QString NumberText(double value) {
 
 } // namespace
 
-NewMapDialog::NewMapDialog(NewMapHost host) : QDialog(nullptr), host_(std::move(host)) {
+NewMapDialog::NewMapDialog(ColorMapsHost host, std::function<void()> appended)
+    : QDialog(nullptr), host_(std::move(host)), appended_(std::move(appended)) {
     Build();
     renderDelay_.setSingleShot(true);
     renderDelay_.setInterval(kRenderDelayMs);
@@ -212,18 +213,10 @@ void NewMapDialog::RenderStrip() {
         picStrip->clear();
         return;
     }
-    const SettingsValues& settings = host_.settings();
-    const StripFiles files = StripFilesOf(kNewMapStripStem);
-    std::optional<RenderCommand> command =
-        MakeStripsCommand(settings.PovExePath, host_.programFolder, files, 1, settings.Look);
-    if (!command) {
+    job_ = StartStripsJob(host_.programFolder, kNewMapStripStem, {*map}, host_.settings(),
+                          [this] { StripChanged(); });
+    if (!job_)
         lblStatus->setText(QStringLiteral("The strip is not rendered: no renderer is set."));
-        return;
-    }
-    job_ =
-        std::make_unique<StripsJob>(host_.programFolder, files, std::vector{*map}, settings.Look);
-    connect(job_.get(), &StripsJob::changed, this, &NewMapDialog::StripChanged);
-    job_->Start(*command);
     StripChanged();
 }
 
@@ -249,9 +242,8 @@ void NewMapDialog::Append() {
     std::optional<ColorMap> map = Map();
     if (!map)
         return;
-    if (CommitMap(host_.table(), host_.settings().ColorIncPath, host_.platform, *map) &&
-        host_.appended)
-        host_.appended();
+    if (CommitMap(host_.table(), host_.settings().ColorIncPath, host_.platform, *map) && appended_)
+        appended_();
 }
 
 } // namespace orvanel

@@ -14,29 +14,19 @@
 #include <vector>
 
 #include "addcolor/mapcommit.h"
-#include "base/platform.h"
-#include "settings/settings.h"
-#include "table/colortable.h"
+#include "colormapshost.h"
 
 namespace orvanel {
 
 class StripsJob;
-
-struct NewMapHost {
-    std::string programFolder;
-    Platform& platform;
-    std::function<const SettingsValues&()> settings;
-    std::function<const ColorTable&()> table;
-    // Runs after the map went into the colour file.
-    std::function<void()> appended;
-};
 
 // Our own: a colour map composed of the colour table's entries, its strip rendered by the
 // renderer a moment after each change, copied or appended to the colour file.
 class NewMapDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit NewMapDialog(NewMapHost host);
+    // appended runs after the map went into the colour file.
+    NewMapDialog(ColorMapsHost host, std::function<void()> appended);
     ~NewMapDialog() override;
 
     // Fills the colour choice from the table as it is now and shows the dialog.
@@ -70,7 +60,8 @@ private:
     void Append();
     [[nodiscard]] std::optional<ColorMap> Map() const;
 
-    NewMapHost host_;
+    ColorMapsHost host_;
+    std::function<void()> appended_;
     std::vector<ComposedMapEntry> entries_;
     // Waits a moment after a change, so that typing renders once.
     QTimer renderDelay_;

@@ -100,6 +100,21 @@ void StripsJob::Finished(int exitCode, QProcess::ExitStatus exitStatus) {
     emit changed();
 }
 
+std::unique_ptr<StripsJob> StartStripsJob(const std::string& programFolder, const std::string& stem,
+                                          std::vector<ColorMap> maps,
+                                          const SettingsValues& settings,
+                                          std::function<void()> changed) {
+    const StripFiles files = StripFilesOf(stem);
+    std::optional<RenderCommand> command = MakeStripsCommand(
+        settings.PovExePath, programFolder, files, static_cast<int>(maps.size()), settings.Look);
+    if (!command)
+        return nullptr;
+    auto job = std::make_unique<StripsJob>(programFolder, files, std::move(maps), settings.Look);
+    QObject::connect(job.get(), &StripsJob::changed, job.get(), std::move(changed));
+    job->Start(*command);
+    return job;
+}
+
 void StripsJob::Fail(std::string reason) {
     verdict_ = RenderVerdict::Failed;
     reason_ = std::move(reason);

@@ -12,6 +12,7 @@
 #include "render/rendercommand.h"
 #include "render/renderoutput.h"
 #include "scene/colormaps.h"
+#include "settings/settings.h"
 
 namespace orvanel {
 
@@ -50,5 +51,13 @@ private:
     RenderVerdict verdict_ = RenderVerdict::Running;
     std::string reason_;
 };
+
+// A render of the maps' strips into the files of stem, started on the settings' renderer in
+// their look, its status changes going to changed; null when the settings name no renderer.
+[[nodiscard]] std::unique_ptr<StripsJob> StartStripsJob(const std::string& programFolder,
+                                                        const std::string& stem,
+                                                        std::vector<ColorMap> maps,
+                                                        const SettingsValues& settings,
+                                                        std::function<void()> changed);
 
 } // namespace orvanel
