@@ -107,6 +107,9 @@ TEST_F(ColorMapsTest, CtrlFFindsAMapByAnyPartOfItsName) {
     EXPECT_EQ(maps.lstMaps->currentRow(), 1);
     QTest::keyClick(maps.windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(maps.txtFind->isVisible());
+    EXPECT_TRUE(maps.isVisible());
+    QTest::keyClick(maps.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(maps.isVisible());
 }
 
 TEST_F(ColorMapsTest, AStripOfAnEarlierMapSaysSo) {

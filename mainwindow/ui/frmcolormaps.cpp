@@ -112,12 +112,20 @@ void FrmColorMaps::Build() {
     connect(txtFind, &QLineEdit::returnPressed, this, [this] { FindNext(false); });
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, &FrmColorMaps::OpenFind);
-    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), txtFind);
-    close->setContext(Qt::WidgetShortcut);
-    connect(close, &QShortcut::activated, this, [this] {
+}
+
+void FrmColorMaps::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Escape closes the find line first, then the window.
+    if (txtFind->isVisible()) {
         txtFind->hide();
         lstMaps->setFocus();
-    });
+    } else {
+        hide();
+    }
 }
 
 void FrmColorMaps::Reload() {

@@ -43,6 +43,9 @@ public:
     QPushButton* cmdClose = nullptr;
     QLabel* lblStatus = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     friend struct WindowSeam;
 
