@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -100,7 +101,11 @@ void FrmColorMaps::Build() {
     layout->addLayout(lists);
     layout->addWidget(lblStatus);
     layout->addLayout(buttons);
-    resize(760, 480);
+    // Room for the strips and the entries beside them, on a screen that has it.
+    QSize size(760, 480);
+    if (const QScreen* shown = screen())
+        size = size.boundedTo(shown->availableGeometry().size() * 9 / 10);
+    resize(size);
 
     connect(lstMaps, &QListWidget::itemSelectionChanged, this, &FrmColorMaps::ShowEntries);
     connect(lstMaps, &QWidget::customContextMenuRequested, this, &FrmColorMaps::ShowMapMenu);
