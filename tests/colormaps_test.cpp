@@ -160,7 +160,8 @@ TEST(ColorMaps, IncludesAreFollowedOnceFromTheFileFolderThenTheLibrary) {
         ReadColorMapsOfFile(folder.File("user/mine.pov"), {folder.File("library")});
     ASSERT_EQ(reading.maps.size(), 2u);
     EXPECT_EQ(reading.maps[0].name, "LibraryMap");
-    EXPECT_EQ(reading.maps[0].file, folder.File("library") + "/shades.inc");
+    EXPECT_EQ(std::filesystem::path(reading.maps[0].file),
+              std::filesystem::path(folder.File("library")) / "shades.inc");
     // A map is no colour.
     EXPECT_EQ(reading.maps[1].name, "Mine2");
     EXPECT_EQ(reading.maps[1].file, folder.File("user/mine.pov"));
