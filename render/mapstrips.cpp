@@ -111,8 +111,10 @@ std::optional<RenderCommand> MakeStripsCommand(const std::string& povExePath,
         command.arguments.push_back("/EXIT");
     command.arguments.push_back(look == PaletteLook::Scene37 ? "File_Gamma=sRGB"
                                                              : "File_Gamma=1.0");
-    // Flat strips: antialiasing would only soften the edges a map draws on purpose.
+    // Flat strips: antialiasing would only soften the edges a map draws on purpose. One render
+    // thread: the strips take less time to draw than more threads take to start.
     command.arguments.push_back("-A");
+    command.arguments.push_back("+WT1");
     command.arguments.push_back("+W" + std::to_string(kStripWidth));
     command.arguments.push_back("+H" + std::to_string(kStripHeight * strips));
     command.arguments.push_back(std::string("+F") + platform::kRenderOutputType);

@@ -22,7 +22,7 @@ namespace orvanel {
 namespace {
 
 // A change renders the strip this long after the last one.
-constexpr int kRenderDelayMs = 250;
+constexpr int kRenderDelayMs = 150;
 
 QString NumberText(double value) {
     char digits[32];
