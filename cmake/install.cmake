@@ -12,12 +12,15 @@ target_compile_definitions(orvanel PRIVATE ORVANEL_DESKTOP_ID="${ORVANEL_APP_ID}
 
 if(WIN32)
     install(TARGETS orvanel RUNTIME DESTINATION .)
-    install(FILES ${ORVANEL_DATA_FILES} DESTINATION .)
+    install(FILES ${ORVANEL_DATA_FILES} README.md DESTINATION .)
     return()
 endif()
 
 install(TARGETS orvanel RUNTIME DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 install(FILES ${ORVANEL_DATA_FILES} DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+# The help (F1) is the README's "Using Orvanel".
+install(FILES README.md DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+install(FILES README.md DESTINATION share/doc/orvanel)
 
 # The program finds these places from its own: its folder named bin, the scene in share/orvanel.
 install(TARGETS orvanel RUNTIME DESTINATION bin)

@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* kAsTheSwatchShows = "as the swatch shows it in a POV-Ray 3.7 scene";
 
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\r')); }
-
 void AddCopyForms(std::vector<CopyItem>& forms, const ColorTable& table, const std::string& name) {
     struct Kind {
         const char* label;
@@ -30,9 +28,7 @@ void AddCopyForms(std::vector<CopyItem>& forms, const ColorTable& table, const s
         {"Percent", CopyForm::Percent, false}, {"Percent, Declared", CopyForm::Percent, true},
     };
     for (const Kind& kind : kKinds) {
-        std::string text = MakeCopyText(table, name, kind.form, kind.declare).text;
-        std::string aside = FirstLine(text);
-        forms.push_back({kind.label, std::move(text), std::move(aside)});
+        forms.push_back({kind.label, MakeCopyText(table, name, kind.form, kind.declare).text, {}});
     }
 }
 
@@ -49,7 +45,7 @@ CopyItem HexForm(const ColorTable& table, int entry) {
         std::snprintf(digits, sizeof digits, "%02X", ShownChannel(*component, PaletteLook::Plain));
         text.append(digits, 2);
     }
-    return {text, text, moved ? "clamped to 0..255" : ""};
+    return {"Hex", text, moved ? "clamped to 0..255" : ""};
 }
 
 // Fixed decimals with trailing zeros dropped, one kept.
@@ -84,7 +80,7 @@ std::optional<CopyItem> HsvForm(const ColorTable& table, int entry) {
     }
     const std::string text = "CHSV2RGB(<" + Decimals(hsv.hue, 6) + ", " +
                              Decimals(hsv.saturation, 8) + ", " + Decimals(hsv.value, 8) + ">)";
-    return CopyItem{text, text, "with colors.inc included"};
+    return CopyItem{"CHSV2RGB", text, "with colors.inc included"};
 }
 
 } // namespace
@@ -100,10 +96,9 @@ std::vector<CopyItem> CopyItems(const ColorTable& table, int entry, PaletteLook 
     // In the plain look the swatch shows the numbers as srgb reads them; in the 3.7 look it
     // shows what a 3.7 scene makes of rgb.
     bool scene37 = look == PaletteLook::Scene37;
-    forms.push_back({rgb, rgb, scene37 ? kAsTheSwatchShows : ""});
-    forms.push_back({srgb, srgb, scene37 ? "" : kAsTheSwatchShows});
-    const std::string declaration = "#declare " + name + " = " + srgb + ";";
-    forms.push_back({declaration, declaration, {}});
+    forms.push_back({"rgb", rgb, scene37 ? kAsTheSwatchShows : ""});
+    forms.push_back({"srgb", srgb, scene37 ? "" : kAsTheSwatchShows});
+    forms.push_back({"srgb, Declared", "#declare " + name + " = " + srgb + ";", {}});
     forms.push_back(HexForm(table, entry));
     if (std::optional<CopyItem> hsv = HsvForm(table, entry))
         forms.push_back(std::move(*hsv));

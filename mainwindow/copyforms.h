@@ -9,12 +9,12 @@
 
 namespace orvanel {
 
-// One text that the colour menu copies, and how its item reads: a label, and beside it the
-// text's first line where the label does not show the text, or a note.
+// One text that the colour menu copies, and how its item reads: a short label (the text's
+// first line is shown beside it), and a note for its tooltip.
 struct CopyItem {
     std::string label;
     std::string text;
-    std::string aside;
+    std::string note;
 };
 
 // The first items are Copy's own forms, the rest the menu's.
@@ -22,7 +22,7 @@ inline constexpr std::size_t kCopyButtonForms = 6;
 
 // Every form the colour menu offers for table entry `entry`, in menu order: the six texts of
 // Copy for its name, made as Copy makes them; then, from the entry's own components as the
-// table holds them, "rgb <r, g, b>", "srgb <r, g, b>", its declaration, and "#RRGGBB" (index
+// table holds them, "rgb <r, g, b>", "srgb <r, g, b>", its srgb declaration, and "#RRGGBB" (index
 // values at the nearest end of 0..255, and a note when one was moved), and where the stock
 // colour file's macro can give the colour, "CHSV2RGB(<h, s, v>)". The look decides which of
 // rgb and srgb is noted as what the swatch shows in a POV-Ray 3.7 scene.

@@ -2,13 +2,32 @@
 
 #include <string>
 
+#include "colour/palettelook.h"
+
 namespace orvanel {
 
 inline constexpr const char* kStalePalettesHint =
     "The palettes show an earlier colour table: press Update to render them again.";
 
-// What the quiet line under the frames says: that the palettes shown were rendered from another
-// table, which Update mends, before the colours the load left unread; empty when neither holds.
-[[nodiscard]] std::string TableHintText(bool stalePalettes, int unreadColors);
+// What the palettes shown were rendered from, against the table and look the window shows.
+enum class PaletteState {
+    // As shown, or no palettes to compare.
+    Current,
+    // From another table.
+    OtherTable,
+    // From this table, in the other look.
+    OtherLook,
+};
+
+// The quiet line under the frames, and the detail its tooltip adds.
+struct TableHint {
+    std::string text;
+    std::string detail;
+};
+
+// What the line says: that the palettes were rendered from another table or in another look
+// (`look` being the look shown now), which Update mends, before the colours the load left
+// unread and the menu item that reads them; empty when none of that holds.
+[[nodiscard]] TableHint MakeTableHint(PaletteState palettes, PaletteLook look, int unreadColors);
 
 } // namespace orvanel

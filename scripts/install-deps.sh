@@ -5,7 +5,8 @@
 #   run      what the program starts and reads: POV-Ray, its include files, the desktop's
 #            opener and the fonts of the windows' metrics
 #   test     the tests: GoogleTest, a display server and the tools that drive the program, and a
-#            session bus for the desktop portal's test
+#            session bus for the desktop portal's test, and the accessibility bus with a reader of
+#            its tree for the screen-reader checks
 #   package  the Debian package: dpkg-dev and file for cpack, lintian to check it
 #   bench    the benchmarks: Google Benchmark, and the X DAMAGE headers for timing the first paint
 # As root it calls apt-get itself, otherwise through sudo; installed packages are skipped.
@@ -16,7 +17,7 @@ packages_of() {
     # libxkbcommon-dev only keeps Qt's CMake files from reporting "Could NOT find XKB".
     build) echo cmake g++ make qt6-base-dev libfontconfig-dev libxkbcommon-dev liblcms2-dev libicu-dev ;;
     run) echo povray povray-includes xdg-utils fonts-wine ;;
-    test) echo libgtest-dev xvfb xdotool xclip imagemagick desktop-file-utils appstream dbus-daemon ;;
+    test) echo libgtest-dev xvfb xdotool xclip imagemagick desktop-file-utils appstream dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi x11-utils ;;
     package) echo dpkg-dev file lintian ;;
     bench) echo libbenchmark-dev libxdamage-dev ;;
     *) return 1 ;;

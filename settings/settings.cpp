@@ -30,6 +30,7 @@ SettingsValues ReadSettings(const std::string& programFolder) {
     values.PovExePath = ReadIniValue(values.IniPath, values.IniSection, kPovExeKey);
     values.ColorIncPath = ReadIniValue(values.IniPath, values.IniSection, kPovColorIncKey);
     values.AllColorForms = IsSwitchOn(values, kAllColorFormsSwitch);
+    values.KeepSelection = IsSwitchOn(values, kKeepSelectionSwitch);
     values.Look =
         IsSwitchOn(values, kPaletteLookSwitch) ? PaletteLook::Scene37 : PaletteLook::Plain;
     return values;

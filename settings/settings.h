@@ -18,6 +18,8 @@ struct SettingsValues {
     bool AllColorForms = false;
     // Our own: how the swatches show the colours (PaletteLook).
     PaletteLook Look = PaletteLook::Plain;
+    // Our own: KeepSelection=1 keeps the selected colour across Update.
+    bool KeepSelection = false;
 };
 
 // The value, at most 254 characters, without trailing spaces; empty when missing.

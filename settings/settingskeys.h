@@ -15,5 +15,10 @@ inline constexpr const char* kLastPaletteKey = "LastPalette";
 inline constexpr const char* kAllColorFormsKey = "AllColorForms";
 // Our own: how the swatches show the colours ("3.7": as a POV-Ray 3.7 scene does).
 inline constexpr const char* kPaletteLookKey = "PaletteLook";
+// Our own: 1 keeps the selected colour, by its name, across Update.
+inline constexpr const char* kKeepSelectionKey = "KeepSelection";
+// Our own: where the main window's outer frame stood when it was last closed, in pixels.
+inline constexpr const char* kWindowLeftKey = "WindowLeft";
+inline constexpr const char* kWindowTopKey = "WindowTop";
 
 } // namespace orvanel

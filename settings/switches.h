@@ -17,6 +17,7 @@ struct SettingSwitch {
 
 inline constexpr SettingSwitch kPaletteLookSwitch{kPaletteLookKey, kScene37LookValue};
 inline constexpr SettingSwitch kAllColorFormsSwitch{kAllColorFormsKey, "1"};
+inline constexpr SettingSwitch kKeepSelectionSwitch{kKeepSelectionKey, "1"};
 
 [[nodiscard]] bool IsSwitchOn(const SettingsValues& settings, const SettingSwitch& key);
 // False when the settings file does not hold the new value afterwards: it could not be written,

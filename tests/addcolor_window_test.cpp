@@ -224,7 +224,7 @@ TEST_F(AddColorTest, ClosedThroughTheTitleBarItIsMadeAnew) {
     EXPECT_EQ(fresh.frameGeometry().left(), window->frameGeometry().left() - ToPixels(400));
 }
 
-TEST_F(AddColorTest, TabOrderEnterAndEscape) {
+TEST_F(AddColorTest, TabOrderEnterAndEscapeAsCancel) {
     Start();
     FrmAddColor& d = Open();
     d.activateWindow();
@@ -241,11 +241,19 @@ TEST_F(AddColorTest, TabOrderEnterAndEscape) {
         Ui(d).cmdCancel,    Ui(d).Picture1, Ui(d).HScrollR, Ui(d).HScrollG, Ui(d).HScrollB};
     EXPECT_EQ(order, expected);
 
-    QTest::keyClick(Ui(d).txtColorName, Qt::Key_Escape);
-    EXPECT_TRUE(d.isVisible());
     QTest::keyClick(Ui(d).txtColorName, Qt::Key_Return);
     EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{"Color Must Have a Name."});
     EXPECT_TRUE(d.isVisible());
+
+    // Escape hides the dialog as Cancel does: what it holds stays for the next Add.
+    Ui(d).txtColorName->setText("Teal2");
+    QTest::keyClick(Ui(d).txtR, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(AddColorDialog(*window), &d);
+    QTest::mouseClick(Ui(*window).cmdAddColor, Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(Ui(d).txtColorName->text(), "Teal2");
+    EXPECT_EQ(platform.MessageTexts().size(), 1u);
 }
 
 // Cancel keeps the dialog's focus while it is hidden, and showing the dialog again hands the

@@ -141,23 +141,29 @@ TEST_F(CopyItemsTest, LabelsSayWhatTheyGiveAndWhichFormTheSwatchShows) {
                             "Percent", "Percent, Declared"};
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(plain[i].label, labels[i]);
-        EXPECT_EQ(plain[i].aside, plain[i].text.substr(0, plain[i].text.find('\r')));
+        EXPECT_EQ(plain[i].note, "");
     }
+    // Short labels keep the menu narrow: the texts show beside them.
+    const char* ownLabels[] = {"rgb", "srgb", "srgb, Declared", "Hex"};
+    for (std::size_t i = 6; i < 10; ++i)
+        EXPECT_EQ(plain[i].label, ownLabels[i - 6]);
+    EXPECT_EQ(plain[8].text, "#declare MediumAquamarine = srgb <0.196078, 0.8, 0.6>;");
     const std::string swatch = "as the swatch shows it in a POV-Ray 3.7 scene";
-    EXPECT_EQ(plain[6].aside, "");
-    EXPECT_EQ(plain[7].aside, swatch);
+    EXPECT_EQ(plain[6].note, "");
+    EXPECT_EQ(plain[7].note, swatch);
     std::vector<CopyItem> scene = CopyItems(table, 29, PaletteLook::Scene37);
-    EXPECT_EQ(scene[6].aside, swatch);
-    EXPECT_EQ(scene[7].aside, "");
-    EXPECT_EQ(plain[9].aside, "");
-    EXPECT_EQ(plain[10].aside, "with colors.inc included");
+    EXPECT_EQ(scene[6].note, swatch);
+    EXPECT_EQ(scene[7].note, "");
+    EXPECT_EQ(plain[9].note, "");
+    EXPECT_EQ(plain[10].label, "CHSV2RGB");
+    EXPECT_EQ(plain[10].note, "with colors.inc included");
 }
 
 TEST_F(CopyItemsTest, ValuesOutsideTheRangeAsTheTableHoldsThemAndHexClamped) {
     EXPECT_EQ(Texts(32)[6], "rgb <1.2, 0.5, -1.0>");
     std::vector<CopyItem> forms = CopyItems(table, 32, PaletteLook::Plain);
     EXPECT_EQ(forms[9].text, "#FF8000");
-    EXPECT_EQ(forms[9].aside, "clamped to 0..255");
+    EXPECT_EQ(forms[9].note, "clamped to 0..255");
     // The macro gives values outside 0..1 back as well.
     EXPECT_EQ(forms[10].text, "CHSV2RGB(<40.909091, 1.83333333, 1.2>)");
 }

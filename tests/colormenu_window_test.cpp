@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
+
 #include "addcolor/ui/frmaddcolor.h"
 #include "base/ui/localtext.h"
 #include "render/palettestamp.h"
@@ -15,10 +17,13 @@
 namespace orvanel::test {
 namespace {
 
-const QString kLookItem = QStringLiteral("Show Palettes as in a POV-Ray 3.7 Scene");
+const QString kLookItem = QStringLiteral("Palettes as in a 3.7 Scene");
 const QString kEveryFormItem = QStringLiteral("Read Every Colour Form");
 const QString kStaleHint =
     QStringLiteral("The palettes show an earlier colour table: press Update to render them again.");
+// The hint names the look the pictures were rendered in, not a table that did not change.
+const QString kPlainLookHint = QStringLiteral(
+    "The palettes show the plain look: press Update to render them as in a 3.7 scene.");
 
 // Gray50 is entry 19, MediumAquamarine 29 in row 3, column 5; Sky.Deep 31 in row 3, column 7.
 constexpr const char* kColors = "#declare MediumAquamarine = color red 0.196078 green 0.8 blue "
@@ -35,6 +40,9 @@ struct MenuSeen {
     std::vector<bool> enabled;
     bool lookChecked = false;
     bool everyFormChecked = false;
+    int width = 0;
+    // The items' tooltips, by their labels.
+    std::map<QString, QString> notes;
 };
 
 class ColorMenuTest : public WindowTest {
@@ -67,12 +75,15 @@ protected:
     }
     static void Read(QMenu& menu, const QString& choose, MenuSeen& seen) {
         seen.opened = true;
+        seen.width = menu.sizeHint().width();
         QAction* chosen = nullptr;
         for (QAction* action : menu.actions()) {
             if (action->isSeparator())
                 continue;
             seen.items.push_back(action->text());
             seen.enabled.push_back(action->isEnabled());
+            if (action->toolTip() != QString(action->text()).remove('&'))
+                seen.notes[action->text().section('\t', 0, 0)] = action->toolTip();
             if (action->text() == kLookItem)
                 seen.lookChecked = action->isChecked();
             if (action->text() == kEveryFormItem)
@@ -113,10 +124,11 @@ protected:
     }
     static std::string Clipboard() { return ToLocal(QGuiApplication::clipboard()->text()); }
     QColor Swatch() const { return Ui(*window).picColor->palette().color(QPalette::Window); }
-    bool StaleHintShown() const {
+    bool HintShown(const QString& text) const {
         const QLabel* line = Ui(*window).lblTableHint;
-        return line->isVisibleTo(window.get()) && line->text().contains(kStaleHint);
+        return line->isVisibleTo(window.get()) && line->text() == text;
     }
+    bool StaleHintShown() const { return HintShown(kStaleHint); }
 };
 
 TEST_F(ColorMenuTest, EachItemCopiesItsTextFromASwatchTheListAndTheColorSwatch) {
@@ -130,18 +142,18 @@ TEST_F(ColorMenuTest, EachItemCopiesItsTextFromASwatchTheListAndTheColorSwatch) 
         {19, "Gray50", "Name", "Gray50"},
         {19, "Gray50", "Index, Declared",
          "#declare Gray50 = color <128, 128, 128>/255;\r\npigment {color Gray50}"},
-        {19, "Gray50", "srgb <0.5, 0.5, 0.5>", "srgb <0.5, 0.5, 0.5>"},
-        {19, "Gray50", "#808080", "#808080"},
+        {19, "Gray50", "srgb", "srgb <0.5, 0.5, 0.5>"},
+        {19, "Gray50", "Hex", "#808080"},
         {29, "MediumAquamarine", "Percent", "0.196078, 0.8, 0.6"},
         {29, "MediumAquamarine", "Percent, Declared",
          "#declare MediumAquamarine = color red 0.196078 green 0.8 blue 0.6;\r\n"
          "pigment {color MediumAquamarine}"},
-        {29, "MediumAquamarine", "rgb <0.196078, 0.8, 0.6>", "rgb <0.196078, 0.8, 0.6>"},
-        {29, "MediumAquamarine", "#declare MediumAquamarine = srgb <0.196078, 0.8, 0.6>;",
+        {29, "MediumAquamarine", "rgb", "rgb <0.196078, 0.8, 0.6>"},
+        {29, "MediumAquamarine", "srgb, Declared",
          "#declare MediumAquamarine = srgb <0.196078, 0.8, 0.6>;"},
         {31, "Sky.Deep", "Name, Declared", "pigment {color Sky.Deep}"},
         {31, "Sky.Deep", "Index", "<26, 51, 230>/255"},
-        {31, "Sky.Deep", "srgb <0.0, 0.0, 0.5>", "srgb <0.0, 0.0, 0.5>"},
+        {31, "Sky.Deep", "srgb", "srgb <0.0, 0.0, 0.5>"},
     };
     for (const Case& c : cases) {
         const QString label = QString::fromLatin1(c.label);
@@ -174,7 +186,7 @@ TEST_F(ColorMenuTest, CopyAndCtrlCKeepTheirFormsAfterTheMenu) {
     Ui(*window).chkDeclare->setChecked(true);
     const std::string index = "#declare MediumAquamarine = color <50, 204, 153>/255;\r\n"
                               "pigment {color MediumAquamarine}";
-    for (const char* label : {"Percent", "Name", "srgb <0.196078, 0.8, 0.6>", "#32CC99"}) {
+    for (const char* label : {"Percent", "Name", "srgb", "Hex"}) {
         OnSwatch(29, QString::fromLatin1(label));
         EXPECT_TRUE(Ui(*window).optCopyIndex->isChecked()) << label;
         EXPECT_TRUE(Ui(*window).chkDeclare->isChecked()) << label;
@@ -209,6 +221,23 @@ TEST_F(ColorMenuTest, TheMenuKeyAndShiftF10OpenItForTheSelection) {
     EXPECT_EQ(Shown(), "MediumAquamarine");
 }
 
+TEST_F(ColorMenuTest, NoWiderThanTheWindowWithItsNotesInTooltips) {
+    // The longest name of the table, whose texts the menu shows beside their labels.
+    WriteColorFile(std::string(kColors) +
+                   "#declare AVeryLongColourNameIndeedForTheMenu = color red 0.5 green 0.25 blue "
+                   "0.125;\n");
+    RunStartupSequence(*window);
+    PressPalette(CellPixel(32));
+    ASSERT_EQ(ShownColorName(*window), "AVeryLongColourNameIndeedForTheMenu");
+    MenuSeen seen = OnColorSwatch();
+    ASSERT_TRUE(seen.opened);
+    EXPECT_LE(seen.width, window->width());
+    EXPECT_EQ(seen.notes["srgb"], "as the swatch shows it in a POV-Ray 3.7 scene");
+    // No note in the column of the texts.
+    for (const QString& item : seen.items)
+        EXPECT_FALSE(item.contains("swatch shows")) << item.toStdString();
+}
+
 TEST_F(ColorMenuTest, AnEmptyCellOffersNothingToCopy) {
     QGuiApplication::clipboard()->setText("before");
     MenuSeen seen = OnSwatch(40);
@@ -236,7 +265,7 @@ TEST_F(ColorMenuTest, TheLookSwitchRepaintsKeepsTheSelectionAndIsSaved) {
     EXPECT_EQ(ListSelection(), "MediumAquamarine");
     EXPECT_EQ(BoxCell(), QPoint(5, 3));
     // The pictures were rendered in the plain look.
-    EXPECT_TRUE(StaleHintShown());
+    EXPECT_TRUE(HintShown(kPlainLookHint));
 
     QTest::mouseClick(Ui(*window).cmdAddColor, Qt::LeftButton);
     FrmAddColor* dialog = AddColorDialog(*window);
@@ -255,7 +284,7 @@ TEST_F(ColorMenuTest, TheLookSwitchRepaintsKeepsTheSelectionAndIsSaved) {
     PressPalette(CellPixel(19));
     EXPECT_EQ(Swatch(), QColor(188, 188, 188));
     EXPECT_TRUE(OnColorSwatch().lookChecked);
-    EXPECT_TRUE(StaleHintShown());
+    EXPECT_TRUE(HintShown(kPlainLookHint));
 }
 
 TEST_F(ColorMenuTest, ReadEveryColourFormReloadsTheTable) {
@@ -263,9 +292,13 @@ TEST_F(ColorMenuTest, ReadEveryColourFormReloadsTheTable) {
     RunStartupSequence(*window);
     auto listed = [&] { return Ui(*window).lstSortName->findItems("Lagoon", Qt::MatchExactly); };
     EXPECT_TRUE(listed().isEmpty());
+    PressPalette(CellPixel(29));
     EXPECT_FALSE(OnColorSwatch(kEveryFormItem).everyFormChecked);
     EXPECT_EQ(ReadIniValue(folder.File("Orvanel.ini"), "ORVANEL", "AllColorForms"), "1");
     EXPECT_EQ(listed().size(), 1);
+    // The table was read again; the colour stays selected.
+    EXPECT_EQ(Shown(), "MediumAquamarine");
+    EXPECT_EQ(BoxCell(), QPoint(5, 3));
     EXPECT_TRUE(OnColorSwatch(kEveryFormItem).everyFormChecked);
     EXPECT_TRUE(listed().isEmpty());
 }

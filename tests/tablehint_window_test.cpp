@@ -37,14 +37,14 @@ TEST_F(TableHintTest, TheStockFileSaysHowManyColoursWereNotReadUntilTheKeyIsOn) 
     };
     const Case cases[] = {
         {nullptr, 124,
-         "6 colours in other forms were not read: set AllColorForms=1 in Orvanel.ini to read "
-         "them."},
+         "6 colours in other forms were not read: right-click and choose Read Every Colour "
+         "Form."},
         {"0", 124,
-         "6 colours in other forms were not read: set AllColorForms=1 in Orvanel.ini to read "
-         "them."},
+         "6 colours in other forms were not read: right-click and choose Read Every Colour "
+         "Form."},
         {"yes", 124,
-         "6 colours in other forms were not read: set AllColorForms=1 in Orvanel.ini to read "
-         "them."},
+         "6 colours in other forms were not read: right-click and choose Read Every Colour "
+         "Form."},
         {"1", 130, nullptr},
     };
     for (const Case& c : cases) {
@@ -54,6 +54,9 @@ TEST_F(TableHintTest, TheStockFileSaysHowManyColoursWereNotReadUntilTheKeyIsOn) 
         EXPECT_EQ(HintShown(), c.hint != nullptr) << (c.key ? c.key : "no key");
         if (c.hint) {
             EXPECT_EQ(HintText(), c.hint);
+            // The settings key is the tooltip's, plain for a screen reader.
+            EXPECT_EQ(Ui(*window).lblTableHint->accessibleDescription(),
+                      "Or set AllColorForms=1 in Orvanel.ini.");
         }
         window.reset();
     }
@@ -70,8 +73,8 @@ TEST_F(TableHintTest, NothingShowsWhenEveryColourWasRead) {
          "#declare A = color red 1 green 0 blue 0;\n// #declare B = rgb 1;\n#declare C = 5;\n",
          nullptr},
         {"one other form", "#declare A = color red 1 green 0 blue 0;\n#declare B = rgb 0.5;\n",
-         "1 colour in another form was not read: set AllColorForms=1 in Orvanel.ini to read "
-         "them."},
+         "1 colour in another form was not read: right-click and choose Read Every Colour "
+         "Form."},
         // The reader of every form would abandon the load: nothing to offer.
         {"no semicolon", "#declare A = color red 1 green 0 blue 0;\n#declare B = rgb 0.5\n",
          nullptr},

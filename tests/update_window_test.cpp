@@ -14,6 +14,7 @@
 #include "render/renderini.h"
 #include "render/sampleinclude.h"
 #include "render/ui/updatecycle.h"
+#include "settings/settings.h"
 #include "support/windowfixture.h"
 #include "table/colorloader.h"
 
@@ -133,6 +134,23 @@ TEST_F(UpdateTest, WritesTheFilesStartsTheRendererWaitsAndReloadsTwice) {
     EXPECT_EQ(State(w).CurrentIndex, 145);
     EXPECT_EQ(Ui(w).imgSamples[2]->Picture().pixelColor(5, 5), QColor(10, 20, 30));
     EXPECT_EQ(Ui(w).lstSortName->count(), 328);
+}
+
+TEST_F(UpdateTest, KeepSelectionKeepsTheColourByNameAcrossUpdate) {
+    for (const char* keep : {"", "1"}) {
+        SCOPED_TRACE(keep);
+        WriteColorFile(GeneratedColorFile(200));
+        WriteIniValue(folder.File("Orvanel.ini"), "ORVANEL", "KeepSelection", keep);
+        Start();
+        PressPalette(QPoint(65, 25));
+        const std::string chosen = Shown();
+        ASSERT_NE(chosen, "Red");
+        platform.onMessage = [&](const MessageRequest&) { WaitForVerdict(); };
+        Update();
+        EXPECT_EQ(Shown(), *keep ? chosen : "Red");
+        EXPECT_EQ(ListSelection(), Shown());
+        window.reset();
+    }
 }
 
 TEST_F(UpdateTest, ARendererSlowToEndAfterItsLastFrameDelaysNeitherVerdictNorPalettes) {

@@ -148,9 +148,9 @@ void FrmAddColor::cmdOK_Click() {
 void FrmAddColor::cmdCancel_Click() { hide(); }
 
 void FrmAddColor::keyPressEvent(QKeyEvent* event) {
-    // No button answers Escape.
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+    // Escape closes the window as Cancel does, keeping what it holds; no button is pressed.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdCancel_Click();
         return;
     }
     // A focused Cancel is pressed by Enter, as a focused button is; everywhere else OK is.

@@ -1,7 +1,9 @@
 #include "frmaddcolorui.h"
 
+#include "base/ui/colorswatch.h"
 #include "base/ui/placecontrol.h"
 #include "base/ui/twips.h"
+#include "colour/ui/readabletext.h"
 #include "componentscrollbar.h"
 
 namespace orvanel {
@@ -22,9 +24,7 @@ Control* Place(QWidget* parent, QRect twipsPlace, Args&&... args) {
 
 QLineEdit* ComponentBox(QWidget* parent, QRect place, QColor background) {
     auto* box = Place<QLineEdit>(parent, place);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, background);
-    box->setPalette(palette);
+    SetFixedBackground(*box, QPalette::Base, background, QPalette::Text);
     return box;
 }
 
@@ -51,17 +51,16 @@ void FrmAddColorUi::Build(QDialog& window) {
 
     Label1 = Place<QLabel>(parent, TwipsRect(120, 120, 1095, 255), QStringLiteral("Color Name:"));
     txtColorName = Place<QLineEdit>(parent, TwipsRect(120, 360, 2055, 285));
-    QPalette namePalette = txtColorName->palette();
-    namePalette.setColor(QPalette::Base, namePalette.color(QPalette::Light));
-    txtColorName->setPalette(namePalette);
+    SetFixedBackground(*txtColorName, QPalette::Base,
+                       txtColorName->palette().color(QPalette::Light), QPalette::Text);
     txtR = ComponentBox(parent, TwipsRect(120, 780, 615, 285), QColor(255, 192, 192));
     HScrollR = ComponentBar(parent, TwipsRect(840, 780, 1335, 285));
     txtG = ComponentBox(parent, TwipsRect(120, 1200, 615, 285), QColor(192, 255, 192));
     HScrollG = ComponentBar(parent, TwipsRect(840, 1200, 1335, 285));
     txtB = ComponentBox(parent, TwipsRect(120, 1620, 615, 285), QColor(192, 192, 255));
     HScrollB = ComponentBar(parent, TwipsRect(840, 1620, 1335, 285));
-    Picture1 = Place<QWidget>(parent, TwipsRect(2280, 120, 975, 975));
-    Picture1->setAutoFillBackground(true);
+    Picture1 = Place<ColorSwatch>(parent, TwipsRect(2280, 120, 975, 975), true);
+    Picture1->setAccessibleName(QStringLiteral("Preview"));
     cmdOK = Place<QPushButton>(parent, TwipsRect(2280, 1200, 975, 315), QStringLiteral("OK"));
     cmdCancel =
         Place<QPushButton>(parent, TwipsRect(2280, 1590, 975, 315), QStringLiteral("Cancel"));
@@ -74,6 +73,13 @@ void FrmAddColorUi::Build(QDialog& window) {
     lblNearest = Place<NearestLine>(parent, TwipsRect(120, kClientHeight, 3135, 255));
 
     Label1->setFocusPolicy(Qt::NoFocus);
+    // The label names the name box for a screen reader.
+    Label1->setBuddy(txtColorName);
+    const std::pair<QWidget*, const char*> components[] = {{txtR, "Red"},   {HScrollR, "Red"},
+                                                           {txtG, "Green"}, {HScrollG, "Green"},
+                                                           {txtB, "Blue"},  {HScrollB, "Blue"}};
+    for (auto [control, name] : components)
+        control->setAccessibleName(QString::fromLatin1(name));
     Picture1->setFocusPolicy(Qt::TabFocus);
     QWidget* order[] = {txtColorName, txtR,     txtG,     txtB,     cmdOK,
                         cmdCancel,    Picture1, HScrollR, HScrollG, HScrollB};

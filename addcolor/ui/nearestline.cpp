@@ -32,7 +32,8 @@ void NearestLine::ShowText() {
     // A name too long for the line is shortened, and shown whole in the tooltip.
     const QString shown = fontMetrics().elidedText(text_, Qt::ElideMiddle, width());
     setText(shown);
-    setToolTip(shown == text_ ? QString() : PlainToolTip(text_));
+    setAccessibleName(text_);
+    SetPlainToolTip(*this, shown == text_ ? QString() : text_);
 }
 
 void NearestLine::mousePressEvent(QMouseEvent* event) {

@@ -20,12 +20,12 @@ PickButton::PickButton(QDialog& dialog, QWidget* tabAfter, Platform& platform, T
     PickSupport support = ScreenPickSupport();
     if (support.route == PickRoute::None) {
         cmdPick->setEnabled(false);
-        cmdPick->setToolTip(PlainToolTip(support.whyNot));
+        SetPlainToolTip(*cmdPick, support.whyNot);
         return;
     }
-    cmdPick->setToolTip(PlainToolTip(
-        QStringLiteral("Pick a colour from the screen: click it anywhere. Esc or the right "
-                       "button cancels.")));
+    SetPlainToolTip(*cmdPick,
+                    QStringLiteral("Pick a colour from the screen: click it anywhere. Esc or the "
+                                   "right button cancels."));
     pick_ = std::make_unique<ScreenPick>(dialog, support.route);
     QObject::connect(cmdPick, &QPushButton::clicked, cmdPick, [this] { cmdPick_Click(); });
     QObject::connect(pick_.get(), &ScreenPick::picked, cmdPick,

@@ -8,4 +8,9 @@ QString PlainToolTip(const QString& text) {
            QStringLiteral("</p>");
 }
 
+void SetPlainToolTip(QWidget& control, const QString& text) {
+    control.setToolTip(text.isEmpty() ? QString() : PlainToolTip(text));
+    control.setAccessibleDescription(text);
+}
+
 } // namespace orvanel

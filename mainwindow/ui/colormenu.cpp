@@ -19,20 +19,22 @@ QString ItemText(const std::string& text) {
     return FromLocal(text).replace('&', QStringLiteral("&&")).replace('\t', ' ');
 }
 
-// The label, and beside it the aside: a preview of the text cut to a width the screen holds, or
-// a note.
+// How many average characters of the text the menu shows beside a label: enough to tell the
+// forms apart, and a menu as narrow as the window beside it.
+constexpr int kPreviewCharacters = 20;
+
+// The label, and beside it a preview of the text: its first line, cut to a width that keeps
+// the menu narrow.
 QString FormItemText(const CopyItem& form, const QFontMetrics& metrics) {
-    QString text = ItemText(form.label);
-    if (form.aside.empty())
-        return text;
-    QString aside = FromLocal(form.aside);
-    if (form.label != form.text) {
-        // A text of two lines shows its first.
-        if (form.text.find('\r') != std::string::npos)
-            aside += QStringLiteral(" …");
-        aside = metrics.elidedText(aside, Qt::ElideRight, 40 * metrics.averageCharWidth());
-    }
-    return text + '\t' + aside.replace('&', QStringLiteral("&&")).replace('\t', ' ');
+    const std::size_t lineEnd = form.text.find('\r');
+    QString preview = FromLocal(form.text.substr(0, lineEnd));
+    // A text of two lines shows its first.
+    if (lineEnd != std::string::npos)
+        preview += QStringLiteral(" …");
+    preview = metrics.elidedText(preview, Qt::ElideRight,
+                                 kPreviewCharacters * metrics.averageCharWidth());
+    return ItemText(form.label) + '\t' +
+           preview.replace('&', QStringLiteral("&&")).replace('\t', ' ');
 }
 
 void CopyOnce(const std::string& text) {
@@ -66,6 +68,11 @@ void AddCopySection(QMenu& menu, const ColorMenuContext& context) {
         if (i == kCopyButtonForms)
             menu.addSeparator();
         QAction* item = menu.addAction(FormItemText(form, metrics));
+        // A note is the item's tooltip, off the menu's columns.
+        if (!form.note.empty()) {
+            item->setToolTip(FromLocal(form.note));
+            menu.setToolTipsVisible(true);
+        }
         QObject::connect(item, &QAction::triggered, item,
                          [text = std::move(form.text)] { CopyOnce(text); });
     }

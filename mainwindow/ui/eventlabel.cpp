@@ -18,12 +18,14 @@ void EventLabel::SetFittedText(const QString& text) {
     const int room = contentsRect().width();
     QFont fitted = FontToFit(layoutFont_, text, room);
     setFont(fitted);
+    // A screen reader reads the whole text, however it is shown.
+    setAccessibleName(text);
     if (TextWidth(fitted, text) <= room) {
-        setToolTip(QString());
+        SetPlainToolTip(*this, QString());
         setText(text);
         return;
     }
-    setToolTip(PlainToolTip(text));
+    SetPlainToolTip(*this, text);
     setText(QFontMetrics(fitted).elidedText(text, Qt::ElideRight, room));
 }
 

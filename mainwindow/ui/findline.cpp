@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include "colour/ui/readabletext.h"
+
 namespace orvanel {
 
 namespace {
@@ -16,6 +18,7 @@ FindLine::FindLine(NameList& list, QWidget& window) : QLineEdit(&window), list_(
     setFont(list.font());
     normal_ = palette();
     setAccessibleName(QStringLiteral("Find"));
+    setPlaceholderText(QStringLiteral("Find a name"));
     auto* find = new QShortcut(QKeySequence::Find, &window);
     // A line edit takes "/" as text, so it opens the line only from the window's other controls.
     auto* slash = new QShortcut(QKeySequence(Qt::Key_Slash), &window);
@@ -90,10 +93,9 @@ void FindLine::ShowMatched(bool matched) {
     if (matched == matched_)
         return;
     matched_ = matched;
-    QPalette colours = normal_;
+    setPalette(normal_);
     if (!matched)
-        colours.setColor(QPalette::Base, kNoMatchBase);
-    setPalette(colours);
+        SetFixedBackground(*this, QPalette::Base, kNoMatchBase, QPalette::Text);
     setToolTip(matched ? QString() : QStringLiteral("no match"));
 }
 

@@ -18,6 +18,8 @@
 #include "addcolor/ui/frmaddcolor.h"
 #include "base/paths.h"
 #include "base/platformchoices.h"
+#include "base/systemfile.h"
+#include "base/ui/accessibleroles.h"
 #include "base/ui/busycursor.h"
 #include "base/ui/localtext.h"
 #include "base/ui/plaintooltip.h"
@@ -29,6 +31,7 @@
 #include "mainwindow/copyforms.h"
 #include "mainwindow/copytext.h"
 #include "mainwindow/editfailure.h"
+#include "mainwindow/helpfile.h"
 #include "mainwindow/lastpalette.h"
 #include "paletteexchange.h"
 #include "palettehint.h"
@@ -39,6 +42,8 @@
 #include "table/colorloader.h"
 #include "table/normalize.h"
 #include "table/palettebitmap.h"
+#include "windowkeys.h"
+#include "windowplace.h"
 
 namespace orvanel {
 
@@ -60,11 +65,13 @@ bool OpensMenuByKey(const QKeyEvent& key) {
 
 FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* parent)
     : QWidget(parent), programFolder_(std::move(programFolder)), platform_(platform) {
+    ShowSeenControlsOnly();
     ui_.Build(*this);
     ConnectHandlers();
     exchange_ = std::make_unique<PaletteExchange>(PaletteExchangeHost{
         *state_.table, state_.settings.ColorIncPath, platform_, *this, [this] { ListColors(); }});
     colorMenuSections_ = ColorMenuSections();
+    AddWindowKeys(*this, [this] { ShowHelp(); });
     // Key preview: the window sees every key press before the control that has the focus.
     qApp->installEventFilter(this);
     update_ = std::make_unique<UpdateCycle>(UpdateHost{
@@ -85,15 +92,14 @@ std::vector<ColorMenuSection> FrmColor::ColorMenuSections() {
             [this](QMenu& menu, const ColorMenuContext&) {
                 menu.addAction(QStringLiteral("Colour Maps…"), this, &FrmColor::OpenColorMaps);
             },
-            SwitchSection(
-                {{QStringLiteral("Show Palettes as in a POV-Ray 3.7 Scene"), kPaletteLookSwitch,
-                  [this] { return state_.settings.Look == PaletteLook::Scene37; },
-                  [this](bool on) { ApplyPaletteLook(on); }},
-                 // The table changes: the start-up sequence reads it afresh.
-                 {QStringLiteral("Read Every Colour Form"), kAllColorFormsSwitch,
-                  [this] { return state_.settings.AllColorForms; },
-                  [this](bool) { StartupSequence(); }}},
-                platform_),
+            SwitchSection({{QStringLiteral("Palettes as in a 3.7 Scene"), kPaletteLookSwitch,
+                            [this] { return state_.settings.Look == PaletteLook::Scene37; },
+                            [this](bool on) { ApplyPaletteLook(on); }},
+                           // The table changes: the start-up sequence reads it afresh.
+                           {QStringLiteral("Read Every Colour Form"), kAllColorFormsSwitch,
+                            [this] { return state_.settings.AllColorForms; },
+                            [this](bool) { KeepingSelection([this] { StartupSequence(); }); }}},
+                          platform_),
             [this](QMenu& menu, const ColorMenuContext&) { exchange_->AddActions(menu); }};
 }
 
@@ -109,6 +115,14 @@ void FrmColor::OpenColorMaps() {
     colorMaps_->show();
     colorMaps_->raise();
     colorMaps_->activateWindow();
+}
+
+void FrmColor::ShowSeenControlsOnly() {
+    // The controls the program uses from code only, below the client area, are no part of what
+    // a screen reader offers.
+    SetAccessibleRole(staticMetaObject.className(), AccessibleKind::Window, QAccessible::Window);
+    SetAccessibleRole(PaletteImage::staticMetaObject.className(), AccessibleKind::Control,
+                      QAccessible::Graphic);
 }
 
 void FrmColor::ReadyTextMeasuring() {
@@ -270,7 +284,10 @@ QPoint FrmColor::KeyboardMenuPoint(const QObject* watched) const {
 }
 
 bool FrmColor::OpenColorMenuByKey() {
-    QWidget* focus = QApplication::focusWidget();
+    // The key came to this window, so it is meant for the control that has the focus in it, as
+    // the toolkit delivers keys: the application's focus follows the desktop's activation,
+    // which may not have reached the window yet, or may still name a menu that just closed.
+    QWidget* focus = focusWidget();
     if (!focus || !(IsPaletteImage(focus) || focus == ui_.lstSortName))
         return false;
     // The menu opens at the selection, wherever the event says.
@@ -309,18 +326,37 @@ void FrmColor::ApplyPaletteLook(bool scene37) {
 }
 
 void FrmColor::showEvent(QShowEvent* event) {
-    if (!centred_) {
-        centred_ = true;
-        if (const QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+    if (!placed_) {
+        placed_ = true;
+        PlaceMainWindow(*this,
+                        ReadWindowPosition(state_.settings.IniPath, state_.settings.IniSection));
     }
     QWidget::showEvent(event);
 }
 
+void FrmColor::KeepWindowPosition() {
+    if (positionKept_ || !isVisible())
+        return;
+    positionKept_ = true;
+    WriteWindowPosition(state_.settings.IniPath, state_.settings.IniSection, PositionOf(*this));
+}
+
+void FrmColor::ShowHelp() {
+    std::optional<std::string> help = FindHelpFile(ToLocal(QCoreApplication::applicationDirPath()));
+    if (!help) {
+        platform_.ShowMessage({HelpWhereText(help)});
+        return;
+    }
+    platform_.StartWatchedProgram(platform::kEditorProgram, {*help}, "",
+                                  [window = QPointer<FrmColor>(this), help,
+                                   program = platform::kEditorProgram](const ProgramEnd& end) {
+                                      if (window && EditFailureMessage(program, *help, end))
+                                          window->platform_.ShowMessage({HelpWhereText(help)});
+                                  });
+}
+
 void FrmColor::closeEvent(QCloseEvent* event) {
+    KeepWindowPosition();
     // The title bar's close box ends the program as well, so an open dialog goes with it.
     if (addColor_)
         addColor_->close();
@@ -383,13 +419,39 @@ void FrmColor::cmdAddColor_Click() {
     addColor_->Open();
 }
 
-void FrmColor::cmdUpdateSamples_Click() { update_->UpdateSamples(); }
+void FrmColor::cmdUpdateSamples_Click() {
+    // Update ends on the first cell of the palette LastPalette names, unless the settings ask
+    // to keep the colour.
+    if (state_.settings.KeepSelection)
+        KeepingSelection([this] { update_->UpdateSamples(); });
+    else
+        update_->UpdateSamples();
+}
+
+void FrmColor::KeepingSelection(const std::function<void()>& reload) {
+    const std::string before = selection_.ShownColorName();
+    reload();
+    if (before.empty() || before == selection_.ShownColorName())
+        return;
+    const ColorTable& table = *state_.table;
+    for (int i = 1; i <= table.ColorCount; ++i) {
+        if (table.ColorName[i] == before) {
+            selection_.SelectEntry(i);
+            return;
+        }
+    }
+}
 
 void FrmColor::cmdRenderSamples_Click() { update_->StartRender(); }
 
 void FrmColor::cmdCancel_Click() {
+    // A settings file that the palette number is about to create is no place for the position.
+    const bool settingsExist = FileExists(state_.settings.IniPath);
     WriteIniValue(state_.settings.IniPath, state_.settings.IniSection, kLastPaletteKey,
                   ToLocal(ui_.lblPaletteNum->text()));
+    if (settingsExist)
+        KeepWindowPosition();
+    positionKept_ = true;
     platform_.EndProgram();
 }
 

@@ -3,6 +3,8 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +82,15 @@ private:
     void ApplyPaletteLook(bool scene37);
     // Our own: the colour maps window, made on first use.
     void OpenColorMaps();
+    // Runs a reload of the table, which ends on the first cell of the palette it shows, then
+    // selects again the colour that was selected, by its name, where the table still holds it.
+    void KeepingSelection(const std::function<void()>& reload);
+    // How the window and its own kinds of control show in the accessibility tree.
+    static void ShowSeenControlsOnly();
+    // The window's position, kept in the settings file for the next start.
+    void KeepWindowPosition();
+    // Opens the README's help in the desktop's viewer, or says where it is.
+    void ShowHelp();
 
     std::string programFolder_;
     Platform& platform_;
@@ -94,7 +105,10 @@ private:
     std::unique_ptr<FrmAddColor> addColor_;
     std::unique_ptr<FrmColorMaps> colorMaps_;
     std::unique_ptr<PaletteExchange> exchange_;
-    bool centred_ = false;
+    // Placed at its first showing only: where it was kept, or centred.
+    bool placed_ = false;
+    // Kept once, as the window closes.
+    bool positionKept_ = false;
     // Why the last load of the colour file was abandoned; no value after a completed one.
     std::optional<LoadFailure> loadFailure_;
     // Declared last, so that the render it may be running ends first.

@@ -1,9 +1,13 @@
 // Builds the main window's controls at their places in twips.
 #include <QFont>
 
+#include "base/ui/accessibleroles.h"
+#include "base/ui/colorswatch.h"
 #include "base/ui/fittext.h"
+#include "base/ui/framebox.h"
 #include "base/ui/placecontrol.h"
 #include "base/ui/twips.h"
+#include "colour/ui/readabletext.h"
 #include "frmcolorui.h"
 #include "windowicon.h"
 
@@ -50,26 +54,32 @@ void FrmColorUi::Build(QWidget& window) {
     lblColorName->SetLayoutFont(Tahoma(9.75, true));
     lblRGB = Place<EventLabel>(parent, TwipsRect(140, 360, 2900, 195));
     lblRGB->SetLayoutFont(Tahoma(8.25, false));
+    lblRGB->setAccessibleDescription(
+        QStringLiteral("Click to switch between percent and index values"));
     // Sized to its text once text can be measured (SetMeasuredTexts).
     Label2 = Place<QLabel>(parent, TwipsRect(3100, 105, 510, 195), QStringLiteral("Palette"));
     Label2->setTextFormat(Qt::PlainText);
     lblPaletteNum = Place<EventLabel>(parent, TwipsRect(3200, 300, 320, 255));
     lblPaletteNum->setFont(Tahoma(9.75, false));
     lblPaletteNum->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblPaletteNum->setAccessibleDescription(QStringLiteral(
+        "Palette number: click for the next palette, Shift+click for the one before"));
 
     imgSamples.push_back(Place<PaletteImage>(parent, TwipsRect(100, 640, 3600, 3600)));
+    // The palette image shown over it says what the page holds.
+    LeaveOutOfAccessibleTree(*imgSamples[0]);
     BuildPaletteHint(parent);
 
-    picColor = Place<QWidget>(parent, TwipsRect(3900, 120, 1215, 1215));
-    picColor->setAutoFillBackground(true);
+    picColor = Place<ColorSwatch>(parent, TwipsRect(3900, 120, 1215, 1215), false);
+    picColor->setAccessibleName(QStringLiteral("Selected Colour"));
 
     lstSortName = Place<NameList>(parent, TwipsRect(3900, 1500, 2145, 4320));
-    QPalette listColours = lstSortName->palette();
-    listColours.setColor(QPalette::Base, listColours.color(QPalette::Button));
-    lstSortName->setPalette(listColours);
+    SetFixedBackground(*lstSortName, QPalette::Base, lstSortName->palette().color(QPalette::Button),
+                       QPalette::Text);
     lstSortName->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every entry is one line of the same font: no need to measure 1728 of them.
     lstSortName->setUniformItemSizes(true);
+    lstSortName->setAccessibleName(QStringLiteral("Colour Names"));
 
     BuildCopyFrame(parent);
     BuildPaletteAndIncFrames(parent);
@@ -90,6 +100,8 @@ void FrmColorUi::Build(QWidget& window) {
     shpBox->setGeometry(TwipsRect(810, 6990, 300, 300));
     shpCircle = new OutlineShape(OutlineShape::Kind::Circle, parent);
     shpCircle->setGeometry(TwipsRect(1230, 6990, 345, 345));
+    // The selection box repeats what the palette image says.
+    LeaveOutOfAccessibleTree(*shpBox);
     findLine = new FindLine(*lstSortName, window);
 }
 
@@ -113,7 +125,7 @@ void FrmColorUi::BuildPaletteHint(QWidget* parent) {
 }
 
 void FrmColorUi::BuildCopyFrame(QWidget* parent) {
-    Frame6 = Place<QGroupBox>(parent, TwipsRect(120, 4380, 1095, 1940));
+    Frame6 = Place<FrameBox>(parent, TwipsRect(120, 4380, 1095, 1940));
     optCopyName = Captioned<QRadioButton>(Frame6, TwipsRect(120, 240, 735, 255), "Name");
     optCopyIndex = Captioned<QRadioButton>(Frame6, TwipsRect(120, 530, 735, 255), "Index");
     optCopyPercent = Captioned<QRadioButton>(Frame6, TwipsRect(120, 820, 855, 255), "Percent");
@@ -132,12 +144,12 @@ void FrmColorUi::SetMeasuredTexts(QWidget& window) {
 }
 
 void FrmColorUi::BuildPaletteAndIncFrames(QWidget* parent) {
-    Frame7 = Place<QGroupBox>(parent, TwipsRect(1320, 4380, 1095, 1095));
+    Frame7 = Place<FrameBox>(parent, TwipsRect(1320, 4380, 1095, 1095));
     cmdEditSamples =
         Button(Frame7, "Edit", "Edit POV Color Samples", TwipsRect(120, 300, 855, 315));
     cmdUpdateSamples =
         Button(Frame7, "Update", "Update POV Color Samples", TwipsRect(120, 660, 855, 315));
-    Frame5 = Place<QGroupBox>(parent, TwipsRect(2520, 4380, 1095, 1095));
+    Frame5 = Place<FrameBox>(parent, TwipsRect(2520, 4380, 1095, 1095));
     cmdEditInc = Button(Frame5, "Edit", "Edit \"Colors.inc\"", TwipsRect(120, 300, 855, 315));
     cmdAddColor =
         Button(Frame5, "Add", "Add a Color to \"Colors.inc\"", TwipsRect(120, 660, 855, 315));

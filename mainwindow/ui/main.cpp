@@ -1,7 +1,10 @@
 #include <QApplication>
 
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include "base/filewrite.h"
 #include "base/oneheap.h"
@@ -9,6 +12,7 @@
 #include "base/ui/localtext.h"
 #include "fontwarmup.h"
 #include "frmcolor.h"
+#include "mainwindow/commandline.h"
 #include "settings/programfolder.h"
 
 namespace {
@@ -26,15 +30,34 @@ std::string ExecutableFolder() {
     return orvanel::ToLocal(QCoreApplication::applicationDirPath());
 }
 
+// Help and version are printed, and a wrong argument refused, before the toolkit starts: it
+// needs a display, which these need not.
+std::optional<int> AnswerCommandLine(int argc, char* argv[]) {
+    const orvanel::CommandLine line =
+        orvanel::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc), ORVANEL_VERSION);
+    if (line.action == orvanel::CommandLine::Action::Run)
+        return std::nullopt;
+    std::fputs(line.text.c_str(),
+               line.action == orvanel::CommandLine::Action::Unknown ? stderr : stdout);
+    return line.exitStatus;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (std::optional<int> status = AnswerCommandLine(argc, argv))
+        return *status;
     orvanel::UseOneHeap();
     // First, so that the font configuration is read beside everything else start-up does, the
     // toolkit's own start included.
     orvanel::StartFontWarmup();
     QApplication app(argc, argv);
     orvanel::FontWarmupApplicationReady();
+    // The toolkit takes its own options out; anything left is no argument of ours.
+    if (argc > 1) {
+        std::fputs(orvanel::UnknownArgumentText(argv[1]).c_str(), stderr);
+        return 2;
+    }
     // The desktop matches the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANEL_DESKTOP_ID));
     // Everything the program reads and writes lies in its program folder: the executable's own,

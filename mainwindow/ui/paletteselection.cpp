@@ -20,6 +20,18 @@ constexpr int kImageLeft = 100;
 constexpr int kImageTop = 640;
 constexpr int kBoxStep = 300;
 
+// What the palette page says of the selection to a screen reader: the palette, the name and the
+// index values.
+QString SpokenSelection(const ColorTable& table, int index, int palette) {
+    auto value = [](const std::string& component) {
+        return FromLocal(IndexText(component).value_or("?"));
+    };
+    return QStringLiteral("Palette %1: %2, red %3, green %4, blue %5")
+        .arg(palette)
+        .arg(FromLocal(table.ColorName[index]), value(table.ColorRed[index]),
+             value(table.ColorGreen[index]), value(table.ColorBlue[index]));
+}
+
 } // namespace
 
 void PaletteSelection::SetColorName(const std::string& name) {
@@ -81,6 +93,11 @@ void PaletteSelection::ShowSelection(const std::string& name) {
     SetColorName(state_.table->ColorName[*i]);
     ui_.lblRGB->SetFittedText(
         FromLocal(ComponentText(*state_.table, *i, ui_.chkIndex->isChecked())));
+    // Naming the page again is what a screen reader announces as the selection moves.
+    const QString spoken = SpokenSelection(*state_.table, *i, *state_.CurrentPalette);
+    for (PaletteImage* image : ui_.imgSamples)
+        image->setAccessibleName(spoken);
+    ui_.picColor->setAccessibleDescription(spoken);
     Cell cell = CellOf(*i);
     ui_.shpBox->move(ToPixels(kImageLeft + kBoxStep * (cell.column - 1)),
                      ToPixels(kImageTop + kBoxStep * (cell.row - 1)));

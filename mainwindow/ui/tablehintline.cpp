@@ -1,5 +1,7 @@
 #include "tablehintline.h"
 
+#include "base/ui/plaintooltip.h"
+
 #include "colour/palettelook.h"
 #include "mainwindow/colorfileload.h"
 #include "mainwindow/tablehint.h"
@@ -14,19 +16,27 @@ void TableHintLine::TableLoaded() {
     Show();
 }
 
-bool TableHintLine::PalettesAreStale() const {
+PaletteState TableHintLine::Palettes() const {
     if (!state_.CurrentPalette || *state_.CurrentPalette >= static_cast<int>(ui_.imgSamples.size()))
-        return false;
+        return PaletteState::Current;
     // Only a palette the user sees can show an earlier table.
     const PaletteImage* shown = ui_.imgSamples[*state_.CurrentPalette];
-    return !shown->Picture().isNull() &&
-           !PalettesShowTable(programFolder_, *state_.table, LookName(state_.settings.Look));
+    const PaletteLook look = state_.settings.Look;
+    if (shown->Picture().isNull() ||
+        PalettesShowTable(programFolder_, *state_.table, LookName(look)))
+        return PaletteState::Current;
+    const PaletteLook other =
+        look == PaletteLook::Scene37 ? PaletteLook::Plain : PaletteLook::Scene37;
+    return PalettesShowTable(programFolder_, *state_.table, LookName(other))
+               ? PaletteState::OtherLook
+               : PaletteState::OtherTable;
 }
 
 void TableHintLine::Show() {
-    const std::string text = TableHintText(PalettesAreStale(), unreadColors_);
-    ui_.lblTableHint->setText(QString::fromStdString(text));
-    ui_.lblTableHint->setVisible(!text.empty());
+    const TableHint hint = MakeTableHint(Palettes(), state_.settings.Look, unreadColors_);
+    ui_.lblTableHint->setText(QString::fromStdString(hint.text));
+    SetPlainToolTip(*ui_.lblTableHint, QString::fromStdString(hint.detail));
+    ui_.lblTableHint->setVisible(!hint.text.empty());
 }
 
 } // namespace orvanel

@@ -5,6 +5,7 @@
 
 #include "frmcolorui.h"
 #include "mainwindow/sharedstate.h"
+#include "mainwindow/tablehint.h"
 
 namespace orvanel {
 
@@ -24,7 +25,7 @@ public:
     void Show();
 
 private:
-    [[nodiscard]] bool PalettesAreStale() const;
+    [[nodiscard]] PaletteState Palettes() const;
 
     const std::string& programFolder_;
     const SharedState& state_;
