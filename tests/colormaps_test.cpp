@@ -1,8 +1,10 @@
-// Colour maps read from scene text: their entries in every form, maps copied, files included.
+// Colour maps read from scene text: their entries in every form, maps copied, files included;
+// the record of their strips.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "render/mapstrips.h"
 #include "scene/colormaps.h"
 #include "support/tempfolder.h"
 
@@ -168,6 +170,38 @@ TEST(ColorMaps, IncludesAreFollowedOnceFromTheFileFolderThenTheLibrary) {
     EXPECT_DOUBLE_EQ(reading.maps[1].entries[0].color[1], 0.25);
     EXPECT_EQ(reading.skipped, 1);
     EXPECT_TRUE(ReadColorMapsOfFile(folder.File("none.inc"), {}).maps.empty());
+}
+
+} // namespace
+} // namespace orvanel
+
+namespace orvanel {
+namespace {
+
+TEST(MapStrips, TheRecordKnowsEachStripsMapAndLookAndTheProgressIsRead) {
+    const ColorMapReading reading = ReadColorMaps("#declare A = color_map { [0 rgb 0] }\n"
+                                                  "#declare B = color_map { [0 rgb 1] }\n");
+    ASSERT_EQ(reading.maps.size(), 2u);
+    const std::string stamp = StripsStampText(reading.maps, PaletteLook::Plain);
+    std::optional<StripPlace> b = FindStrip(stamp, reading.maps[1], PaletteLook::Plain);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->row, 1);
+    EXPECT_TRUE(b->current);
+    EXPECT_TRUE(StripsCurrent(stamp, reading.maps, PaletteLook::Plain));
+    // Rendered in the other look, or from other entries, the strip is no longer current.
+    EXPECT_FALSE(FindStrip(stamp, reading.maps[1], PaletteLook::Scene37)->current);
+    ColorMap changed = reading.maps[0];
+    changed.entries[0].color[3] = 0.5;
+    EXPECT_FALSE(FindStrip(stamp, changed, PaletteLook::Plain)->current);
+    changed.name = "C";
+    EXPECT_FALSE(FindStrip(stamp, changed, PaletteLook::Plain));
+    EXPECT_FALSE(StripsCurrent(stamp, {reading.maps[0], changed}, PaletteLook::Plain));
+
+    EXPECT_EQ(RenderedPercent(""), std::nullopt);
+    EXPECT_EQ(RenderedPercent("==== [Rendering...] ====\nRendered 750 of 3000 pixels (25%)\r"
+                              "Rendered 1500 of 3000 pixels (50%)\r"),
+              50);
+    EXPECT_EQ(RenderedPercent("Rendered 12 of"), std::nullopt);
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 // The colour maps window: the maps of the colour file listed, their entries, copying, finding,
-// strips that no longer show their map, and a new map composed and appended.
+// strips that no longer show their map or that a render did not complete, and a new map composed
+// and appended.
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+
+#include "base/platformchoices.h"
 #include "base/ui/localtext.h"
 #include "render/mapstrips.h"
 #include "scene/colormaps.h"
@@ -180,6 +184,58 @@ TEST_F(ColorMapsTest, ANewMapIsComposedFromTheTableAndAppendedToTheColourFile) {
     maps.lstMaps->setCurrentRow(2);
     EXPECT_EQ(Entries(maps.tvwEntries),
               (QStringList{"0 rgb <1, 0, 0>", "0.75 rgb <0.5, 0.6, 0.7>"}));
+}
+
+} // namespace
+} // namespace orvanel::test
+
+namespace orvanel::test {
+namespace {
+
+// A stand-in renderer: a script that does what the test says and ends.
+std::string StandInRenderer(const TempFolder& folder, const std::string& body) {
+    const std::string path = folder.Write("renderer", "#!/bin/sh\n" + body);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
+TEST_F(ColorMapsTest, OnlyACompletePictureReplacesTheStripsAndAFailureSaysWhy) {
+    if (platform::kIsWindows)
+        GTEST_SKIP() << "the stand-in renderer is a shell script";
+    struct Case {
+        const char* what;
+        std::string body;
+        QString status;
+    };
+    const Case cases[] = {
+        {"a failed render",
+         "echo \"File 'OrvanelMaps.pov' line 3: Parse Error: No matching } in 'box'\"\n"
+         "echo 'Render failed'\nexit 1\n",
+         "Rendering failed:\nFile 'OrvanelMaps.pov' line 3: Parse Error: No matching } in 'box'"},
+        // Its header promises 16 bytes; 6 are written.
+        {"a picture cut short",
+         "for a in \"$@\"; do case $a in +O*) printf 'BM\\020\\000\\000\\000' > \"${a#+O}\";; "
+         "esac; done\nexit 0\n",
+         "Rendering failed:\nThe renderer wrote no complete picture."},
+    };
+    const StripFiles files = StripFilesOf(kMapStripsStem);
+    for (const Case& c : cases) {
+        colorInc = folder.Write("colors.inc", kColors);
+        folder.Write("Orvanel.ini", SettingsText(colorInc, StandInRenderer(folder, c.body)));
+        // The strips of an earlier render, which stay.
+        folder.Write(files.bitmap, "earlier");
+        folder.Write(files.stamp, "0 Sunrise\n");
+        Start();
+        FrmColorMaps& maps = OpenMaps();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return Strips(maps) && Strips(maps)->Verdict() != RenderVerdict::Running;
+        })) << c.what;
+        EXPECT_EQ(maps.lblStatus->text(), c.status) << c.what;
+        EXPECT_EQ(folder.Read(files.bitmap), "earlier") << c.what;
+        EXPECT_EQ(folder.Read(files.stamp), "0 Sunrise\n") << c.what;
+        EXPECT_EQ(Items(maps).front(), "Sunrise  (changed since its strip was rendered)") << c.what;
+        window.reset();
+    }
 }
 
 } // namespace
