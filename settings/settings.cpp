@@ -31,6 +31,8 @@ SettingsValues ReadSettings(const std::string& programFolder) {
     values.ColorIncPath = ReadIniValue(values.IniPath, values.IniSection, kPovColorIncKey);
     values.AllColorForms = IsSwitchOn(values, kAllColorFormsSwitch);
     values.KeepSelection = IsSwitchOn(values, kKeepSelectionSwitch);
+    values.EscapeCloses = IsSwitchOn(values, kEscapeClosesSwitch);
+    values.KeepWindowPosition = IsSwitchOn(values, kKeepWindowPositionSwitch);
     values.Look =
         IsSwitchOn(values, kPaletteLookSwitch) ? PaletteLook::Scene37 : PaletteLook::Plain;
     return values;

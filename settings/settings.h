@@ -20,6 +20,10 @@ struct SettingsValues {
     PaletteLook Look = PaletteLook::Plain;
     // Our own: KeepSelection=1 keeps the selected colour across Update.
     bool KeepSelection = false;
+    // Our own: EscapeCloses=1 lets Esc close the add dialog as Cancel does.
+    bool EscapeCloses = false;
+    // Our own: KeepWindowPosition=1 keeps the main window's position across runs.
+    bool KeepWindowPosition = false;
 };
 
 // The value, at most 254 characters, without trailing spaces; empty when missing.

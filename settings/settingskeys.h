@@ -17,7 +17,11 @@ inline constexpr const char* kAllColorFormsKey = "AllColorForms";
 inline constexpr const char* kPaletteLookKey = "PaletteLook";
 // Our own: 1 keeps the selected colour, by its name, across Update.
 inline constexpr const char* kKeepSelectionKey = "KeepSelection";
-// Our own: where the main window's outer frame stood when it was last closed, in pixels.
+// Our own: 1 lets Esc close the add dialog as Cancel does.
+inline constexpr const char* kEscapeClosesKey = "EscapeCloses";
+// Our own: 1 brings the main window back where it was last closed, which WindowLeft and
+// WindowTop keep, in pixels, instead of centring it.
+inline constexpr const char* kKeepWindowPositionKey = "KeepWindowPosition";
 inline constexpr const char* kWindowLeftKey = "WindowLeft";
 inline constexpr const char* kWindowTopKey = "WindowTop";
 

@@ -18,6 +18,8 @@ struct SettingSwitch {
 inline constexpr SettingSwitch kPaletteLookSwitch{kPaletteLookKey, kScene37LookValue};
 inline constexpr SettingSwitch kAllColorFormsSwitch{kAllColorFormsKey, "1"};
 inline constexpr SettingSwitch kKeepSelectionSwitch{kKeepSelectionKey, "1"};
+inline constexpr SettingSwitch kEscapeClosesSwitch{kEscapeClosesKey, "1"};
+inline constexpr SettingSwitch kKeepWindowPositionSwitch{kKeepWindowPositionKey, "1"};
 
 [[nodiscard]] bool IsSwitchOn(const SettingsValues& settings, const SettingSwitch& key);
 // False when the settings file does not hold the new value afterwards: it could not be written,

@@ -170,8 +170,9 @@ TEST(AddColorDialog, WorksWithoutTheMainWindow) {
     main.setGeometry(300, 300, 400, 300);
     int refills = 0;
     const PaletteLook look = PaletteLook::Plain;
-    FrmAddColor dialog(
-        {shown, table, colorInc, look, platform, main, [&refills] { ++refills; }, {}});
+    const bool escapeCloses = false;
+    FrmAddColor dialog({shown, table, colorInc, look, escapeCloses, platform, main,
+                        [&refills] { ++refills; }, {}});
     dialog.Open();
     EXPECT_EQ(Ui(dialog).txtR->text(), "128");
     EXPECT_EQ(dialog.frameGeometry().left(), main.frameGeometry().left() - ToPixels(400));
@@ -245,8 +246,12 @@ TEST_F(AddColorTest, TabOrderEnterAndEscapeAsCancel) {
     EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{"Color Must Have a Name."});
     EXPECT_TRUE(d.isVisible());
 
-    // Escape hides the dialog as Cancel does: what it holds stays for the next Add.
+    // No button answers Escape unless the settings ask for it.
     Ui(d).txtColorName->setText("Teal2");
+    QTest::keyClick(Ui(d).txtR, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    // Then Escape hides the dialog as Cancel does: what it holds stays for the next Add.
+    State(*window).settings.EscapeCloses = true;
     QTest::keyClick(Ui(d).txtR, Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(AddColorDialog(*window), &d);

@@ -115,8 +115,9 @@ TEST(NearestLine, NoLineForATableOfOneOrNone) {
             StoreEntry(table, ++table.ColorCount, "Only", "0.0", "0.0", "0.0");
         int selected = 0;
         const PaletteLook look = PaletteLook::Plain;
-        FrmAddColor dialog(
-            {shown, table, colorInc, look, platform, main, {}, [&selected](int) { ++selected; }});
+        const bool escapeCloses = false;
+        FrmAddColor dialog({shown, table, colorInc, look, escapeCloses, platform, main, {},
+                            [&selected](int) { ++selected; }});
         dialog.Open();
         NearestLine& line = *WindowSeam::Ui(dialog).lblNearest;
         EXPECT_TRUE(line.text().isEmpty()) << count;

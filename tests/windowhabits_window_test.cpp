@@ -43,8 +43,20 @@ TEST_F(WindowHabitsTest, CtrlQClosesTheWindowAsTheTitleBarDoes) {
     EXPECT_EQ(platform.endings, 0);
 }
 
+TEST_F(WindowHabitsTest, WithoutTheKeyTheWindowIsCentredAndNoPositionIsWritten) {
+    WriteColorFile(GeneratedColorFile(20));
+    KeepPosition("37", "41");
+    Start();
+    EXPECT_EQ(window->frameGeometry().topLeft(), Centred());
+    window->move(60, 20);
+    QTest::mouseClick(Ui(*window).cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(Kept("WindowLeft"), "37");
+    EXPECT_EQ(Kept("WindowTop"), "41");
+}
+
 TEST_F(WindowHabitsTest, ThePositionIsKeptOnEveryCloseAndComesBackWhereItFits) {
     WriteColorFile(GeneratedColorFile(20));
+    WriteIniValue(folder.File("Orvanel.ini"), "ORVANEL", "KeepWindowPosition", "1");
     Start().move(37, 41);
     QTest::mouseClick(Ui(*window).cmdCancel, Qt::LeftButton);
     EXPECT_EQ(Kept("WindowLeft"), "37");

@@ -148,9 +148,13 @@ void FrmAddColor::cmdOK_Click() {
 void FrmAddColor::cmdCancel_Click() { hide(); }
 
 void FrmAddColor::keyPressEvent(QKeyEvent* event) {
-    // Escape closes the window as Cancel does, keeping what it holds; no button is pressed.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdCancel_Click();
+    // No button answers Escape. Where the settings ask for it, Escape closes the window as
+    // Cancel does, keeping what it holds.
+    if (event->key() == Qt::Key_Escape) {
+        if (host_.escapeCloses && event->modifiers() == Qt::NoModifier)
+            cmdCancel_Click();
+        else
+            event->ignore();
         return;
     }
     // A focused Cancel is pressed by Enter, as a focused button is; everywhere else OK is.

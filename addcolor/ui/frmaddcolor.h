@@ -26,6 +26,8 @@ struct AddColorHost {
     const std::string& colorIncPath;
     // How the preview shows the composed colour.
     const PaletteLook& look;
+    // Whether Esc closes the window as Cancel does.
+    const bool& escapeCloses;
     Platform& platform;
     // The main window, by whose outer frame the dialog is placed.
     const QWidget& mainWindow;

@@ -328,14 +328,16 @@ void FrmColor::ApplyPaletteLook(bool scene37) {
 void FrmColor::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
-        PlaceMainWindow(*this,
-                        ReadWindowPosition(state_.settings.IniPath, state_.settings.IniSection));
+        PlaceMainWindow(
+            *this, state_.settings.KeepWindowPosition
+                       ? ReadWindowPosition(state_.settings.IniPath, state_.settings.IniSection)
+                       : std::nullopt);
     }
     QWidget::showEvent(event);
 }
 
 void FrmColor::KeepWindowPosition() {
-    if (positionKept_ || !isVisible())
+    if (positionKept_ || !isVisible() || !state_.settings.KeepWindowPosition)
         return;
     positionKept_ = true;
     WriteWindowPosition(state_.settings.IniPath, state_.settings.IniSection, PositionOf(*this));
@@ -405,7 +407,7 @@ void FrmColor::cmdAddColor_Click() {
     if (!addColor_) {
         addColor_ = std::make_unique<FrmAddColor>(
             AddColorHost{selection_.ShownColorName(), *state_.table, state_.settings.ColorIncPath,
-                         state_.settings.Look, platform_, *this,
+                         state_.settings.Look, state_.settings.EscapeCloses, platform_, *this,
                          [this] {
                              ListColors();
                              // The table changed: the palettes show an earlier one.
