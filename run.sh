@@ -19,12 +19,7 @@ cmake --build build -j "$(nproc)"
 cmake --install build --prefix app --component portable
 
 app="$(pwd)/app"
-if [ ! -e "$app/colors.inc" ]; then
-    cp /usr/share/povray-3.7/include/colors.inc "$app/colors.inc"
-    chmod u+w "$app/colors.inc"
-fi
-if [ ! -e "$app/Orvanel.ini" ]; then
-    printf '[ORVANEL]\r\nPOVExe=%s\r\nPovColorInc=%s\r\n' "$(command -v povray)" \
-        "$app/colors.inc" > "$app/Orvanel.ini"
-fi
+# The program's own seeding, as for a user's data folder: the stock colour file's copy and the
+# settings naming the renderer and that copy, each only where it is missing.
+build/orvanel_seed "$app"
 exec "$app/orvanel"

@@ -33,6 +33,24 @@ AppendResult AppendDeclarations(const std::string& path, const std::vector<Decla
     return AppendToFile(path, lines, append);
 }
 
+std::string AppendOutcomeText(AppendResult result, const std::string& path) {
+    switch (result) {
+    case AppendResult::Written:
+        return "Written to " + path + "\rUpdate samples to refresh colors.";
+    case AppendResult::FolderNotFound:
+        return "File Not Found.";
+    case AppendResult::Failed:
+        return CannotWriteMessage(path);
+    case AppendResult::Damaged:
+        return CannotWriteMessage(path) + "\rThe file may be damaged.";
+    }
+    return CannotWriteMessage(path);
+}
+
+void ColorCommit::Warn(const std::string& text) {
+    host_.platform.ShowMessage({text, kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation});
+}
+
 void ColorCommit::Tell(const std::string& text) { host_.platform.ShowMessage({text}); }
 
 bool ColorCommit::Commit(const ComposedColor& color) {
@@ -107,25 +125,16 @@ bool ColorCommit::StoreAndWrite(const ComposedColor& color) {
     StoreEntry(table, ++table.ColorCount, color.name, *pr, *pg, *pb);
 
     const std::string& path = host_.colorIncPath;
-    switch (AppendDeclarations(path, {{color.name, *pr, *pg, *pb}}, append_)) {
-    case AppendResult::FolderNotFound:
-        Tell("File Not Found.");
-        return false;
-    case AppendResult::Failed:
-        // What is not in the file must not stay in the table either.
-        RemoveLastEntry(table);
-        Tell(CannotWriteMessage(path));
-        return false;
-    case AppendResult::Damaged:
-        RemoveLastEntry(table);
-        Tell(CannotWriteMessage(path) + "\rThe file may be damaged.");
-        return false;
-    case AppendResult::Written:
-        break;
+    AppendResult result = AppendDeclarations(path, {{color.name, *pr, *pg, *pb}}, append_);
+    if (result == AppendResult::Written) {
+        Tell("New Color: " + color.name + "\r" + AppendOutcomeText(result, path));
+        return true;
     }
-    Tell("New Color: " + color.name + "\rWritten to " + path +
-         "\rUpdate samples to refresh colors.");
-    return true;
+    // What is not in the file must not stay in the table either.
+    if (result != AppendResult::FolderNotFound)
+        RemoveLastEntry(table);
+    Tell(AppendOutcomeText(result, path));
+    return false;
 }
 
 } // namespace orvanel

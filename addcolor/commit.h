@@ -35,6 +35,10 @@ struct CommitHost {
 [[nodiscard]] AppendResult AppendDeclarations(const std::string& path,
                                               const std::vector<Declaration>& colors,
                                               const AppendCalls& append);
+// What the user is told of an append of new colours to the colour file at path: where they were
+// written, "File Not Found." for a missing folder, or that the file could not be written (and may
+// be damaged). Add and the palette import both say it.
+[[nodiscard]] std::string AppendOutcomeText(AppendResult result, const std::string& path);
 
 // Tells the user what is wrong with a new name, as the add dialog does; false when a box was
 // shown. Every writer of new names goes through here.

@@ -1,9 +1,10 @@
 #include "importsummary.h"
 
 #include <algorithm>
-
-#include "scene/otherdeclarations.h"
 #include <vector>
+
+#include "commit.h"
+#include "scene/otherdeclarations.h"
 
 namespace orvanel {
 
@@ -46,18 +47,11 @@ std::string SkippedLine(const SkippedColor& color) {
 std::string WriteOutcome(std::optional<AppendResult> written, const std::string& path) {
     if (!written)
         return {};
-    switch (*written) {
-    case AppendResult::Written:
-        return "\r\rWritten to " + path + "\rUpdate samples to refresh colors.";
-    case AppendResult::FolderNotFound:
-        return "\r\rNothing was added: File Not Found.";
-    case AppendResult::Failed:
-        return "\r\rNothing was added: " + CannotWriteMessage(path);
-    case AppendResult::Damaged:
-        // Part of the lines may have stayed in the file; the table took none of them.
-        return "\r\r" + CannotWriteMessage(path) + "\rThe file may be damaged.";
-    }
-    return {};
+    // A damaged file may hold part of the lines, so only the other failures added nothing; the
+    // table took none of them in either case.
+    const bool nothingAdded =
+        *written == AppendResult::FolderNotFound || *written == AppendResult::Failed;
+    return (nothingAdded ? "\r\rNothing was added: " : "\r\r") + AppendOutcomeText(*written, path);
 }
 
 } // namespace

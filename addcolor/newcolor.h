@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "scene/otherdeclarations.h"
 #include "table/colortable.h"
@@ -31,7 +34,28 @@ struct IndexTriple {
     long long red = 0;
     long long green = 0;
     long long blue = 0;
+    auto operator<=>(const IndexTriple&) const = default;
 };
+
+// The table's names and each entry's index values, looked up at once rather than by a pass over
+// the table: for checking many new colours, each against the table and those added before it.
+// Ordered containers, so that no crafted names or values can make a look-up slow.
+class TableIndex {
+public:
+    explicit TableIndex(const ColorTable& table);
+    // Takes in entry i, just stored.
+    void Add(const ColorTable& table, int i);
+    [[nodiscard]] bool HasName(std::string_view name) const;
+    // The first entry whose components give these index values, as FindSameIndexValues.
+    [[nodiscard]] std::optional<int> FirstWithIndexValues(IndexTriple values) const;
+
+private:
+    std::set<std::string, std::less<>> names_;
+    std::map<IndexTriple, int> firstWithValues_;
+};
+// CheckNewName with the table's names looked up in its index.
+[[nodiscard]] NameProblem CheckNewName(const TableIndex& index, const std::string& name,
+                                       const OtherDeclarations& declarations = {});
 // No value when a box holds no number.
 [[nodiscard]] std::optional<IndexTriple>
 BoxIndexValues(std::string_view red, std::string_view green, std::string_view blue);

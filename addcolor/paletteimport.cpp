@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/busyguard.h"
+#include "base/failuremessage.h"
 #include "importsummary.h"
 #include "nameidentifier.h"
 #include "newcolor.h"
@@ -56,7 +57,8 @@ void Store(ColorTable& table, const Declaration& color) {
 class Planner {
 public:
     Planner(const ColorTable& table, const OtherDeclarations& declarations)
-        : working_(std::make_unique<ColorTable>(table)), declarations_(declarations) {}
+        : working_(std::make_unique<ColorTable>(table)), index_(table),
+          declarations_(declarations) {}
 
     void Take(const PaletteLine& line) {
         if (std::optional<SkipReason> problem = LineProblem(line.problem))
@@ -65,7 +67,7 @@ public:
             return Skip(line, {}, SkipReason::NoName);
         std::string name = IdentifierFromName(line.name);
         if (std::optional<SkipReason> refusal =
-                NameRefusal(CheckNewName(*working_, name, declarations_)))
+                NameRefusal(CheckNewName(index_, name, declarations_)))
             return Skip(line, name, *refusal);
         if (working_->ColorCount >= kCapacity)
             return Skip(line, name, SkipReason::TableFull);
@@ -83,7 +85,7 @@ private:
         ImportedColor color;
         color.line = line.number;
         color.paletteName = line.name;
-        std::optional<int> twin = FindSameIndexValues(*working_, {line.red, line.green, line.blue});
+        std::optional<int> twin = index_.FirstWithIndexValues({line.red, line.green, line.blue});
         if (twin)
             color.twin = working_->ColorName[*twin];
         // Values 0..255 as digits always give a percent text.
@@ -91,16 +93,18 @@ private:
                           BoxPercentText(std::to_string(line.green)).value_or("0.0"),
                           BoxPercentText(std::to_string(line.blue)).value_or("0.0")};
         Store(*working_, color.declared);
+        index_.Add(*working_, working_->ColorCount);
         plan_.added.push_back(std::move(color));
     }
 
     std::unique_ptr<ColorTable> working_;
+    TableIndex index_;
     const OtherDeclarations& declarations_;
     ImportPlan plan_;
 };
 
 std::string FileProblemMessage(PaletteFileProblem problem, const std::string& path) {
-    return problem == PaletteFileProblem::CannotRead ? "Cannot Read " + path + "."
+    return problem == PaletteFileProblem::CannotRead ? CannotReadMessage(path)
                                                      : path + " is not a GIMP palette.";
 }
 

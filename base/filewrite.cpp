@@ -97,19 +97,21 @@ std::string WithLineEnds(std::string_view bytes, std::string_view lineEnd) {
     }
 }
 
-bool WriteWhole(SystemFile& file, std::string_view bytes) {
-    bool written = file.Write(bytes) == bytes.size() && file.Sync();
+bool WriteWhole(SystemFile& file, std::string_view bytes, WriteSync sync) {
+    bool written =
+        file.Write(bytes) == bytes.size() && (sync == WriteSync::BeforeRename ? file.Sync() : true);
     return file.Close() && written;
 }
 
 // Renames a new file of the bytes over target, whatever stands there; a folder is not replaced.
-bool RenameNewFileOver(const fs::path& target, std::string_view bytes, bool keepPermissions) {
+bool RenameNewFileOver(const fs::path& target, std::string_view bytes, bool keepPermissions,
+                       WriteSync sync = WriteSync::BeforeRename) {
     std::optional<std::pair<SystemFile, fs::path>> temporary = NewTemporaryBeside(target);
     if (!temporary)
         return false;
     auto& [file, temporaryPath] = *temporary;
     bool replaced =
-        (!keepPermissions || KeepsPermissionsOf(file, target)) && WriteWhole(file, bytes);
+        (!keepPermissions || KeepsPermissionsOf(file, target)) && WriteWhole(file, bytes, sync);
     std::error_code error;
     if (replaced) {
         fs::rename(temporaryPath, target, error);
@@ -135,8 +137,8 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     return RenameNewFileOver(*target, bytes, true);
 }
 
-bool ReplaceGeneratedFile(const std::string& path, std::string_view bytes) {
-    return !path.empty() && RenameNewFileOver(path, bytes, false);
+bool ReplaceGeneratedFile(const std::string& path, std::string_view bytes, WriteSync sync) {
+    return !path.empty() && RenameNewFileOver(path, bytes, false, sync);
 }
 
 bool ReplaceWithLink(const std::string& path, const std::string& target) {
@@ -180,7 +182,5 @@ AppendResult AppendToFile(const std::string& path, std::string_view bytes,
     (void)file.Close();
     return restored ? AppendResult::Failed : AppendResult::Damaged;
 }
-
-std::string CannotWriteMessage(const std::string& path) { return "Cannot Write to " + path + "."; }
 
 } // namespace orvanel

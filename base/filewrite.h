@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/failuremessage.h"
 #include "base/systemfile.h"
 
 namespace orvanel {
@@ -13,19 +14,19 @@ namespace orvanel {
 // failure never leaves half a file. A link is written through: the file it names is replaced,
 // keeping its permissions. Something that is not a regular file is not replaced.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
+// Whether a new file's bytes are forced to the disk before it is renamed into place, so that not
+// even a crash leaves it empty; a file every Update makes again need not wait for the disk.
+enum class WriteSync { BeforeRename, Never };
 // For a file the program makes afresh each time: the new file is renamed over whatever stands at
 // the path, so a link there is replaced and what it names stays untouched. A folder is not
 // replaced.
-[[nodiscard]] bool ReplaceGeneratedFile(const std::string& path, std::string_view bytes);
+[[nodiscard]] bool ReplaceGeneratedFile(const std::string& path, std::string_view bytes,
+                                        WriteSync sync = WriteSync::BeforeRename);
 // Puts a link to target at the path the same way, in one rename.
 [[nodiscard]] bool ReplaceWithLink(const std::string& path, const std::string& target);
 
 // Written; the folder is missing; nothing changed; or the bytes could not be taken back out, so
 // the file may hold part of them.
-// "Cannot Write to " + path + ".": what the user is told of a file or folder that could not be
-// written.
-[[nodiscard]] std::string CannotWriteMessage(const std::string& path);
-
 enum class AppendResult { Written, FolderNotFound, Failed, Damaged };
 
 // The two calls an append makes on its open file; a test stands in ones that fail.

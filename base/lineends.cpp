@@ -21,7 +21,7 @@ std::string LastLineEndIn(SystemFile& file, std::uint64_t size) {
             if (read[at] == '\r')
                 return "\r";
             // The CR of a CR LF may lie at the end of the piece before.
-            char before = at > 0 ? read[at - 1] : 0;
+            char before = at > 0 ? read[at - 1] : '\0';
             if (at == 0 && start > 0 && file.ReadAt(start - 1, &before, 1) != 1)
                 return {};
             return before == '\r' ? "\r\n" : "\n";

@@ -42,10 +42,9 @@ inline constexpr bool kRendererIsWatched = !kIsWindows;
 // since the renderer cannot open a path with letters beyond ASCII; Windows names it by its short
 // path instead.
 inline constexpr bool kColorFileLinkedIntoProgramFolder = !kIsWindows;
-// Where the renderer's stock colour file lies, relative to the folder of its executable; empty
-// where it is not looked for.
-inline constexpr const char* kStockColorsBesideRenderer =
-    kIsWindows ? "" : "../share/povray-3.7/include/colors.inc";
+// The renderer's stock colour file is looked for beside its executable (<prefix>/bin), in the
+// share folder of the same prefix; not on Windows.
+inline constexpr bool kStockColorsBesideRenderer = !kIsWindows;
 // A line appended to a text file ends as the file's last line does (LF, CR LF or CR) where files
 // of either kind are common; on Windows every line written ends with CR LF.
 inline constexpr bool kAppendedLinesFollowFile = !kIsWindows;

@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace orvanel {
@@ -42,6 +43,9 @@ std::string AsUtf8(std::string_view bytes) {
 }
 
 std::string LatinAsAscii(std::string_view utf8) {
+    // ASCII comes out as it went in; the transliterator costs microseconds even then.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
+        return std::string(utf8);
     icu::UnicodeString text = icu::UnicodeString::fromUTF8(
         icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
     if (const icu::Transliterator* transliterator = LatinToAscii())

@@ -15,6 +15,11 @@ std::string_view LineEndToClose(std::string_view text) {
     return open ? "\r\n" : "";
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+}
+
 bool LineSplitter::Feed(std::string_view bytes, const TakeLine& take) {
     std::size_t start = 0;
     if (afterCr_ && !bytes.empty()) {

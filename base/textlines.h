@@ -20,6 +20,9 @@ struct LineBounds {
 // of its own; empty otherwise.
 [[nodiscard]] std::string_view LineEndToClose(std::string_view text);
 
+// The text without the UTF-8 byte-order mark it may start with.
+[[nodiscard]] std::string_view WithoutByteOrderMark(std::string_view text);
+
 // Cuts bytes into lines as they arrive, holding only the line not yet ended. A line ends at CR
 // LF, at a CR alone or at a LF alone; the last line needs no end.
 class LineSplitter {

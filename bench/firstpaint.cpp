@@ -1,6 +1,8 @@
 // Starts a program on the X display and reports how long it took until its first window was
 // painted in full, as the X server's DAMAGE extension reports the drawing, and its peak memory a
-// moment later. Prints "<milliseconds> <peak kB>" and ends the program.
+// moment later. Prints "<milliseconds> <peak kB>" and ends the program. An X error over one of
+// the program's windows (an input-only window takes no damage record) leaves that window out,
+// and the program is ended on every way out: a failure, the display lost, or a signal.
 // Usage: firstpaint <program> [arguments]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -13,7 +15,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -27,6 +31,8 @@ using Clock = std::chrono::steady_clock;
 
 // How long the program may take before the measurement gives up.
 constexpr auto kMostWait = std::chrono::seconds(30);
+// How long the program is given to end when asked.
+constexpr auto kMostEnd = std::chrono::seconds(2);
 // How long after the paint the peak memory is read, so that it includes what follows the paint.
 constexpr auto kSettle = std::chrono::milliseconds(300);
 
@@ -53,6 +59,33 @@ bool Covered(const Drawn& drawn) {
                          static_cast<unsigned>(drawn.height)) == RectangleIn;
 }
 
+// The program started, ended on every way out.
+volatile pid_t started = 0;
+
+void EndStarted() {
+    if (started > 0) {
+        kill(started, SIGKILL);
+        waitpid(started, nullptr, 0);
+        started = 0;
+    }
+}
+
+// Requests about windows the program owns fail when it has just destroyed one, or when one
+// cannot take a damage record: such a window is not measured.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+int DisplayLost(Display*) {
+    std::fprintf(stderr, "firstpaint: the X display was lost\n");
+    EndStarted();
+    std::_Exit(1);
+}
+
+void EndOnSignal(int signal) {
+    if (started > 0)
+        kill(started, SIGKILL);
+    std::_Exit(128 + signal);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +99,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: no X display with the DAMAGE extension\n", argv[0]);
         return 1;
     }
+    XSetErrorHandler(IgnoreError);
+    XSetIOErrorHandler(DisplayLost);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, EndOnSignal);
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
@@ -76,6 +113,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot start %s\n", argv[0], argv[1]);
         return 1;
     }
+    started = pid;
     std::map<Window, Drawn> windows;
     bool painted = false;
     Clock::time_point paintedAt;
@@ -84,6 +122,7 @@ int main(int argc, char** argv) {
             pollfd connection{ConnectionNumber(display), POLLIN, 0};
             poll(&connection, 1, 50);
             if (waitpid(pid, nullptr, WNOHANG) == pid) {
+                started = 0;
                 std::fprintf(stderr, "%s: %s ended before it painted\n", argv[0], argv[1]);
                 return 1;
             }
@@ -92,6 +131,11 @@ int main(int argc, char** argv) {
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+            XWindowAttributes attributes;
+            // An input-only window draws nothing, and the server refuses it a damage record.
+            if (!XGetWindowAttributes(display, event.xcreatewindow.window, &attributes) ||
+                attributes.c_class == InputOnly)
+                continue;
             Drawn& drawn = windows[event.xcreatewindow.window];
             drawn.damage =
                 XDamageCreate(display, event.xcreatewindow.window, XDamageReportRawRectangles);
@@ -123,13 +167,22 @@ int main(int argc, char** argv) {
     }
     if (!painted) {
         std::fprintf(stderr, "%s: %s painted no window in full\n", argv[0], argv[1]);
-        kill(pid, SIGKILL);
+        EndStarted();
         return 1;
     }
     std::this_thread::sleep_for(kSettle);
     const long peak = PeakKilobytes(pid);
     kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    // A program that does not end when asked is ended all the same.
+    const Clock::time_point asked = Clock::now();
+    while (waitpid(pid, nullptr, WNOHANG) != pid) {
+        if (Clock::now() - asked > kMostEnd) {
+            EndStarted();
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    started = 0;
     const auto ms = std::chrono::duration<double, std::milli>(paintedAt - begin).count();
     std::printf("%.1f %ld\n", ms, peak);
     return 0;

@@ -1,6 +1,7 @@
 // What loading a colour file with one very long line costs in memory: the growth of the process's
 // peak resident size over the line's size, for a long comment, a long name and a long component.
-// Run by hand: build/bench/loader_memory [megabytes], one case per run so each peak is its own.
+// Run by hand: build/bench/loader_memory [megabytes] [comment|name|component] [forms], one case per
+// run so each peak is its own; "forms" loads the file with the reader of every colour form.
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "scene/colorforms.h"
 #include "table/colorloader.h"
 
 namespace {
@@ -47,7 +49,9 @@ int main(int argc, char** argv) {
     const std::size_t lineBytes = before.size() + (megabytes << 20) + after.size();
     auto table = std::make_unique<orvanel::ColorTable>();
     const long start = PeakKilobytes();
-    const orvanel::LoadResult result = orvanel::LoadColorTable(*table, file.string());
+    const bool forms = argc > 3 && std::string(argv[3]) == "forms";
+    const orvanel::LoadResult result = forms ? orvanel::LoadAllColorForms(*table, file.string())
+                                             : orvanel::LoadColorTable(*table, file.string());
     const long end = PeakKilobytes();
     std::filesystem::remove(file);
     const double grown = static_cast<double>(end - start) * 1024.0;

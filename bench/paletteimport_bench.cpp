@@ -1,7 +1,9 @@
-// Planning the import of a GIMP palette of 1700 named colours into the table of built-ins: the
-// most one import can add, each name and colour checked against every entry before it.
+// Planning the import of a GIMP palette of n named colours into the table of built-ins, each name
+// and colour checked against every entry before it: up to 1700, the most one import can add, and
+// 10^4, most of them against the full table.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "addcolor/paletteimport.h"
@@ -20,20 +22,27 @@ std::string PaletteText(int count) {
     return text;
 }
 
-void PlanImportOf1700(benchmark::State& state) {
+void PlanImport(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     auto table = std::make_unique<ColorTable>();
     (void)LoadColorTableFromText(*table, "");
     NormalizeComponents(*table);
-    const std::vector<PaletteLine> lines = ReadGimpPalette(PaletteText(kMaxDeclarations)).value();
+    const std::vector<PaletteLine> lines = ReadGimpPalette(PaletteText(count)).value();
+    const std::size_t added = std::min(count, kMaxDeclarations);
     for (auto _ : state) {
         ImportPlan plan = PlanPaletteImport(*table, {}, lines);
-        if (plan.added.size() != static_cast<std::size_t>(kMaxDeclarations))
-            state.SkipWithError("not every colour was planned");
+        if (plan.added.size() != added)
+            state.SkipWithError("not every colour that fits was planned");
         benchmark::DoNotOptimize(plan.added.back().declared.name.data());
     }
-    state.SetItemsProcessed(state.iterations() * kMaxDeclarations);
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(PlanImportOf1700)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanImport)
+    ->Arg(100)
+    ->Arg(800)
+    ->Arg(kMaxDeclarations)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace orvanel::bench

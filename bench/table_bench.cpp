@@ -1,6 +1,7 @@
 // Loading and normalising a colour file of 1700 declaration lines, the most the table takes.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "benchfiles.h"
@@ -43,9 +44,60 @@ BENCHMARK(LoadAllFormsAndNormalize)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecon
 void CountOtherForms(benchmark::State& state) {
     const std::string text = ColorFileText(1700);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ColorsInOtherForms(text));
+        benchmark::DoNotOptimize(UnreadColorsIn(text));
 }
 BENCHMARK(CountOtherForms)->Unit(benchmark::kMicrosecond);
+
+// The renderer's stock colour file from the disk, as start-up reads it: by its lines, and in
+// every form with the renderer's library path (the stock file itself read first, as the header
+// includes it), and the hint's count beside the line loader.
+constexpr const char* kStockFolder = "/usr/share/povray-3.7/include";
+const std::string kStockFile = std::string(kStockFolder) + "/colors.inc";
+
+void StockFileByLines(benchmark::State& state) {
+    auto table = std::make_unique<ColorTable>();
+    for (auto _ : state) {
+        if (LoadColorTable(*table, kStockFile) != LoadResult::Completed)
+            state.SkipWithError("povray-includes is not installed");
+        NormalizeComponents(*table);
+    }
+}
+BENCHMARK(StockFileByLines)->Unit(benchmark::kMicrosecond);
+
+void StockFileInEveryForm(benchmark::State& state) {
+    auto table = std::make_unique<ColorTable>();
+    for (auto _ : state) {
+        if (LoadAllColorForms(*table, kStockFile, nullptr, {kStockFolder}) != LoadResult::Completed)
+            state.SkipWithError("povray-includes is not installed");
+        NormalizeComponents(*table);
+    }
+}
+BENCHMARK(StockFileInEveryForm)->Unit(benchmark::kMicrosecond);
+
+void StockFileUnreadCount(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UnreadColorsOfFile(kStockFile, {kStockFolder}));
+}
+BENCHMARK(StockFileUnreadCount)->Unit(benchmark::kMicrosecond);
+
+// The reader over n declarations of floats, vectors and colours by turns: linear in n.
+void EveryFormOfManyDeclarations(benchmark::State& state) {
+    std::string text;
+    const char* const forms[] = {"0.5", "<0.1, 0.2, 0.3> * 2", "rgb <0.1, 0.2, 0.3>"};
+    char line[80];
+    for (long i = 0; i < state.range(0); ++i) {
+        std::snprintf(line, sizeof line, "#declare N%ld = %s;\n", i, forms[i % 3]);
+        text += line;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadColorForms(text).skipped);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(EveryFormOfManyDeclarations)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 } // namespace orvanel::bench

@@ -3,25 +3,21 @@
 #include "base/readfile.h"
 #include "base/textencoding.h"
 #include "base/textlines.h"
+#include "base/trim.h"
 #include "palettelook.h"
-#include "table/conversions.h"
 
 namespace orvanel {
 
 namespace {
 
 constexpr std::string_view kFirstLine = "GIMP Palette";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+// Every blank but a line end.
+constexpr std::string_view kBlanks = " \t\v\f";
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+bool IsBlank(char c) { return kBlanks.find(c) != std::string_view::npos; }
+
+std::string_view TrimBlanks(std::string_view text) { return Trim(text, kBlanks); }
 
 bool IsHeaderOrComment(std::string_view text) {
     return text.empty() || text.front() == '#' || text.starts_with("Name:") ||
@@ -76,11 +72,9 @@ PaletteLine ReadColorLine(std::string_view text, int number) {
 
 // The palette's index value of a component, and whether it had to be brought into 0..255.
 int ClampedIndex(const std::string& component, int& clamped) {
-    std::optional<IndexValue> index = PercentToIndex(component);
-    const int value = ShownChannel(component, PaletteLook::Plain);
-    if (!index || value != *index)
+    if (ShownChannelIsClamped(component))
         ++clamped;
-    return value;
+    return ShownChannel(component, PaletteLook::Plain);
 }
 
 } // namespace
@@ -88,9 +82,7 @@ int ClampedIndex(const std::string& component, int& clamped) {
 bool GimpPaletteReader::TakeLine(std::string_view line) {
     ++number_;
     if (number_ == 1) {
-        if (line.starts_with(kByteOrderMark))
-            line.remove_prefix(kByteOrderMark.size());
-        isPalette_ = TrimBlanks(line) == kFirstLine;
+        isPalette_ = TrimBlanks(WithoutByteOrderMark(line)) == kFirstLine;
         return isPalette_;
     }
     std::string_view text = TrimBlanks(line);

@@ -27,6 +27,11 @@ int ShownChannel(std::string_view component, PaletteLook look) {
     return index ? static_cast<int>(std::clamp<IndexValue>(*index, 0, 255)) : 0;
 }
 
+bool ShownChannelIsClamped(std::string_view component) {
+    std::optional<IndexValue> index = PercentToIndex(component);
+    return !index || *index < 0 || *index > 255;
+}
+
 int ShownValueChannel(double value, PaletteLook look) {
     const double shown =
         look == PaletteLook::Scene37 ? Scene37Channel(value) : RoundHalfUp(255 * value);

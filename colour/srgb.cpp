@@ -3,6 +3,7 @@
 #include <lcms2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace orvanel {
@@ -33,7 +34,12 @@ const cmsToneCurve& EncodingCurve() {
 } // namespace
 
 double SrgbToLinear(double encoded) {
-    return cmsEvalToneCurveFloat(&DecodingCurve(), static_cast<cmsFloat32Number>(encoded));
+    // The renderer's own arithmetic, in single precision throughout: its values differ from the
+    // exact curve's in the eighth digit, and a scene's colour is what it computes.
+    const float x = static_cast<float>(encoded);
+    if (x < 0.04045f)
+        return x / 12.92f;
+    return powf((x + 0.055f) / 1.055f, 2.4f);
 }
 
 double LinearToSrgb(double linear) {

@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "scene/colorforms.h"
 #include "settings/settings.h"
 #include "table/colorloader.h"
 
@@ -12,9 +13,10 @@ namespace orvanel {
 [[nodiscard]] LoadResult LoadColorFile(ColorTable& table, const SettingsValues& settings,
                                        LoadFailure* failure);
 
-// The colours of the colour file in forms the load left unread, 0 when every form is read,
-// counted on a thread of its own: begun as the load completes, reading the file a second time
-// costs the start-up nothing while the window is built from the table.
-[[nodiscard]] std::future<int> CountUnreadColorForms(const SettingsValues& settings);
+// The colours of the colour file the load left unread or read otherwise than the renderer does,
+// none when every form is read, counted on a thread of its own: begun as the load completes and
+// taken whenever it is done, so reading the file a second time costs the start-up and its paint
+// nothing.
+[[nodiscard]] std::future<UnreadColors> CountUnreadColorForms(const SettingsValues& settings);
 
 } // namespace orvanel

@@ -39,8 +39,7 @@ CopyItem HexForm(const ColorTable& table, int entry) {
     std::string text = "#";
     for (const std::string* component :
          {&table.ColorRed[entry], &table.ColorGreen[entry], &table.ColorBlue[entry]}) {
-        std::optional<IndexValue> index = PercentToIndex(*component);
-        moved = moved || !index || *index < 0 || *index > 255;
+        moved = moved || ShownChannelIsClamped(*component);
         char digits[3];
         std::snprintf(digits, sizeof digits, "%02X", ShownChannel(*component, PaletteLook::Plain));
         text.append(digits, 2);

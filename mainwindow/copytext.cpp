@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "table/conversions.h"
 #include "table/declarationline.h"
@@ -67,12 +68,12 @@ CopyText MakeCopyText(const ColorTable& table, const std::string& name, CopyForm
 }
 
 std::string ComponentText(const ColorTable& table, int index, bool indexForm) {
-    static constexpr const char* kLabels[] = {"r: ", "g: ", "b: "};
+    const std::pair<const char*, const ColorTable::Column*> labelled[] = {
+        {"r: ", &table.ColorRed}, {"g: ", &table.ColorGreen}, {"b: ", &table.ColorBlue}};
     std::string text;
-    auto columns = ColumnsOf(table);
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        const std::string& stored = (*columns[c])[index];
-        text += kLabels[c] + (indexForm ? IndexText(stored).value_or("") : stored) + "  ";
+    for (const auto& [label, column] : labelled) {
+        const std::string& stored = (*column)[index];
+        text.append(label).append(indexForm ? IndexText(stored).value_or("") : stored).append("  ");
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/failuremessage.h"
 #include "base/platformchoices.h"
 
 namespace orvanel {
@@ -24,7 +25,7 @@ std::string OpenerReason(const std::string& program, int exitCode) {
 std::string Reason(const std::string& program, const ProgramEnd& end) {
     switch (end.kind) {
     case ProgramEnd::Kind::NotStarted:
-        return "Cannot Start " + program + (end.error.empty() ? "" : " (" + end.error + ")") + ".";
+        return CannotStartMessage(program, end.error);
     case ProgramEnd::Kind::Crashed:
         return program + " stopped unexpectedly.";
     case ProgramEnd::Kind::Exited:

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "colour/palettelook.h"
+#include "render/palettestamp.h"
+#include "scene/colorforms.h"
 
 namespace orvanel {
 
@@ -25,9 +27,13 @@ struct TableHint {
     std::string detail;
 };
 
-// What the line says: that the palettes were rendered from another table or in another look
-// (`look` being the look shown now), which Update mends, before the colours the load left
-// unread and the menu item that reads them; empty when none of that holds.
-[[nodiscard]] TableHint MakeTableHint(PaletteState palettes, PaletteLook look, int unreadColors);
+// What the line says: that the palettes' record at recordPath cannot be read, or that the
+// palettes were rendered from another table or in another look (`look` being the look shown
+// now), which Update mends, before the colours the load left unread or read otherwise than the
+// renderer does and the menu item that reads them; empty when none of that holds.
+[[nodiscard]] TableHint MakeTableHint(PaletteState palettes, PaletteLook look,
+                                      const UnreadColors& unread,
+                                      const std::string& recordPath = {},
+                                      RecordProblem recordProblem = RecordProblem::None);
 
 } // namespace orvanel

@@ -7,6 +7,7 @@
 #include "base/paths.h"
 #include "base/platformchoices.h"
 #include "colorfilelink.h"
+#include "settings/seeding.h"
 
 namespace orvanel {
 
@@ -30,18 +31,23 @@ bool IsPlainIncludePath(std::string_view path) {
 }
 
 std::optional<std::string> StockColorsOf(const std::string& povExePath) {
-    const std::string beside = platform::kStockColorsBesideRenderer;
-    if (beside.empty() || povExePath.empty())
+    if (!platform::kStockColorsBesideRenderer || povExePath.empty())
         return std::nullopt;
     std::optional<std::string> found = ProgramPathOf(povExePath);
     std::error_code error;
     const fs::path program = fs::canonical(found.value_or(""), error);
     if (error)
         return std::nullopt;
-    const fs::path stock = (program.parent_path() / beside).lexically_normal();
-    if (!fs::is_regular_file(stock, error))
-        return std::nullopt;
-    return Includable(stock.string());
+    const fs::path share = program.parent_path().parent_path() / "share";
+    std::optional<std::string> stock = FindStockColorFile({share.string()});
+    return stock ? Includable(*stock) : std::nullopt;
+}
+
+std::vector<std::string> RendererLibraryFolders(const std::string& povExePath) {
+    std::optional<std::string> stock = StockColorsOf(povExePath);
+    if (!stock)
+        return {};
+    return {fs::path(*stock).parent_path().string()};
 }
 
 std::optional<std::string> ColorFileInclude(const std::string& colorIncPath, bool linked) {

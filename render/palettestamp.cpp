@@ -1,5 +1,6 @@
 #include "palettestamp.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -9,21 +10,27 @@
 #include "base/filewrite.h"
 #include "base/paths.h"
 #include "base/readfile.h"
+#include "table/palettebitmap.h"
 
 namespace orvanel {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-// The table's bytes in one text, each field with its length before it, so that no two tables
-// give the same text.
-class TableBytes {
+// Twelve lines of some fifty bytes; anything much longer is no record of ours.
+constexpr std::size_t kLongestRecord = 4096;
+
+// The fields in one text, each with its length before it, so that no two lists of fields give
+// the same text.
+class FieldBytes {
 public:
-    void AddField(std::string_view bytes) {
+    void Add(std::string_view bytes) {
         text_ += std::to_string(bytes.size());
         text_ += ':';
         text_ += bytes;
     }
-    // The standard library's hash of the text in hex: another table gives another one but by a
+    // The standard library's hash of the text in hex: other fields give another one but by a
     // chance too small to matter.
     std::string HexDigest() const {
         const std::uint64_t hash = std::hash<std::string_view>{}(text_);
@@ -38,38 +45,130 @@ private:
     std::string text_;
 };
 
-std::string StampLine(const std::string& digest) { return digest + "\r\n"; }
+std::string RecordLine(const std::string& bitmap, const PaletteSource& source) {
+    return bitmap + ' ' + source.entries + ' ' + source.shared + "\r\n";
+}
+
+// One line as RecordLine writes it; no value for anything else.
+std::optional<std::pair<std::string, PaletteSource>> ParseRecordLine(std::string_view line) {
+    const std::size_t first = line.find(' ');
+    const std::size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
+    if (second == std::string_view::npos || first == 0 || line.find(' ', second + 1) != line.npos)
+        return std::nullopt;
+    PaletteSource source{std::string(line.substr(first + 1, second - first - 1)),
+                         std::string(line.substr(second + 1))};
+    if (source.entries.empty() || source.shared.empty())
+        return std::nullopt;
+    return std::pair{std::string(line.substr(0, first)), std::move(source)};
+}
+
+// The record as earlier versions wrote it: one digest of the whole table. It speaks for no
+// palette, as no record does.
+bool IsWholeTableDigest(std::string_view text) {
+    return text.size() == 18 && text.substr(16) == "\r\n" &&
+           text.substr(0, 16).find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+std::optional<PaletteRecord> ParseRecord(std::string_view text) {
+    PaletteRecord record;
+    if (IsWholeTableDigest(text))
+        return record;
+    while (!text.empty()) {
+        const std::size_t end = text.find("\r\n");
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        std::optional<std::pair<std::string, PaletteSource>> line =
+            ParseRecordLine(text.substr(0, end));
+        if (!line)
+            return std::nullopt;
+        record.insert_or_assign(std::move(line->first), std::move(line->second));
+        text.remove_prefix(end + 2);
+    }
+    return record;
+}
 
 } // namespace
 
-std::string PaletteDigest(const ColorTable& table, std::string_view look) {
-    TableBytes bytes;
-    bytes.AddField(look);
-    bytes.AddField(std::to_string(table.ColorCount));
-    for (int i = 1; i <= table.ColorCount; ++i) {
-        bytes.AddField(table.ColorName[i]);
-        bytes.AddField(table.ColorRed[i]);
-        bytes.AddField(table.ColorGreen[i]);
-        bytes.AddField(table.ColorBlue[i]);
+std::string PaletteEntriesDigest(const ColorTable& table, int palette, int paletteCount,
+                                 std::string_view look) {
+    FieldBytes bytes;
+    bytes.Add(PaletteBitmapName(palette, paletteCount));
+    bytes.Add(look);
+    const int first = kPaletteSize * (palette - 1) + 1;
+    const int last = std::min<int>(table.ColorCount, kPaletteSize * palette);
+    bytes.Add(std::to_string(std::max(0, last - first + 1)));
+    for (int i = first; i <= last; ++i) {
+        bytes.Add(table.ColorName[i]);
+        bytes.Add(table.ColorRed[i]);
+        bytes.Add(table.ColorGreen[i]);
+        bytes.Add(table.ColorBlue[i]);
     }
     return bytes.HexDigest();
 }
 
-bool WritePaletteStamp(const std::string& programFolder, const std::string& digest) {
-    return ReplaceFile(InFolder(programFolder, kPaletteStampName), StampLine(digest));
+std::string FieldsDigest(std::initializer_list<std::string_view> fields) {
+    FieldBytes bytes;
+    for (std::string_view field : fields)
+        bytes.Add(field);
+    return bytes.HexDigest();
 }
 
-void RemovePaletteStamp(const std::string& programFolder) {
+std::string FileIdentity(const std::string& path) {
     std::error_code error;
-    std::filesystem::remove(InFolder(programFolder, kPaletteStampName), error);
+    const fs::path absolute = fs::absolute(path, error);
+    const auto size = fs::file_size(absolute, error);
+    const auto written = fs::last_write_time(absolute, error).time_since_epoch().count();
+    return absolute.string() + '\n' + (error ? "-" : std::to_string(size)) + '\n' +
+           (error ? "-" : std::to_string(written));
 }
 
-bool PalettesShowTable(const std::string& programFolder, const ColorTable& table,
-                       std::string_view look) {
-    constexpr std::size_t kStampSize = 64;
-    std::optional<std::string> stamp =
-        ReadWholeFile(InFolder(programFolder, kPaletteStampName), kStampSize);
-    return stamp && *stamp == StampLine(PaletteDigest(table, look));
+std::string_view RecordProblemText(RecordProblem problem) {
+    switch (problem) {
+    case RecordProblem::None:
+        break;
+    case RecordProblem::Folder:
+        return "it is a folder";
+    case RecordProblem::NotRegularFile:
+        return "it is not a regular file";
+    case RecordProblem::Unreadable:
+        return "it cannot be opened";
+    case RecordProblem::NotARecord:
+        return "it holds no record of the palettes";
+    }
+    return {};
+}
+
+PaletteRecordRead ReadPaletteRecord(const std::string& programFolder) {
+    const std::string path = InFolder(programFolder, kPaletteStampName);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return {};
+    if (fs::is_directory(status))
+        return {{}, RecordProblem::Folder};
+    if (!fs::is_regular_file(status))
+        return {{}, RecordProblem::NotRegularFile};
+    std::optional<std::string> text = ReadWholeFile(path, kLongestRecord);
+    if (!text)
+        return {{}, RecordProblem::Unreadable};
+    std::optional<PaletteRecord> record = ParseRecord(*text);
+    if (!record)
+        return {{}, RecordProblem::NotARecord};
+    return {std::move(*record), RecordProblem::None};
+}
+
+bool WritePaletteRecord(const std::string& programFolder, const PaletteRecord& record) {
+    std::string text;
+    for (const auto& [bitmap, source] : record)
+        text += RecordLine(bitmap, source);
+    return ReplaceGeneratedFile(InFolder(programFolder, kPaletteStampName), text, WriteSync::Never);
+}
+
+bool PaletteShowsTable(const PaletteRecord& record, const ColorTable& table, int palette,
+                       int paletteCount, std::string_view look) {
+    auto found = record.find(PaletteBitmapName(palette, paletteCount));
+    return found != record.end() &&
+           found->second.entries == PaletteEntriesDigest(table, palette, paletteCount, look);
 }
 
 } // namespace orvanel

@@ -26,11 +26,11 @@ bool PrepareRenderFolder(const std::string& programFolder) {
     return fs::is_directory(folder, error) && fs::is_empty(folder, error);
 }
 
-bool RenderedBitmapComplete(const std::string& programFolder, const std::string& name) {
-    return BitmapComplete((fs::path(programFolder) / kRenderFolderName / name).string());
-}
-
-bool BitmapComplete(const std::string& path) {
+bool BitmapFileComplete(const std::string& path) {
+    std::error_code error;
+    // Anything else (a pipe, say) is never opened: it could hold the reader for good.
+    if (!fs::is_regular_file(fs::symlink_status(path, error)))
+        return false;
     std::ifstream file(path, std::ios::binary);
     unsigned char header[kSizeFieldEnd] = {};
     if (!file.read(reinterpret_cast<char*>(header), kSizeFieldEnd) || header[0] != 'B' ||
@@ -38,8 +38,11 @@ bool BitmapComplete(const std::string& path) {
         return false;
     const std::uintmax_t size =
         header[2] | header[3] << 8 | header[4] << 16 | static_cast<std::uintmax_t>(header[5]) << 24;
-    std::error_code error;
     return fs::file_size(path, error) == size && !error;
+}
+
+bool RenderedBitmapComplete(const std::string& programFolder, const std::string& name) {
+    return BitmapFileComplete((fs::path(programFolder) / kRenderFolderName / name).string());
 }
 
 bool InstallRenderedBitmap(const std::string& programFolder, const std::string& name) {

@@ -4,14 +4,15 @@
 
 namespace orvanel {
 
-std::vector<FrameShare> ShareFrames(int frames, int workers) {
-    const int count = std::clamp(workers, 1, std::max(1, frames));
+std::vector<FrameShare> ShareFrames(const std::vector<int>& frames, int workers) {
+    const int total = static_cast<int>(frames.size());
+    const int count = std::clamp(workers, 1, std::max(1, total));
     std::vector<FrameShare> shares;
-    int first = 1;
-    for (int k = 0; k < count; ++k) {
-        const int length = frames / count + (k < frames % count ? 1 : 0);
-        shares.push_back({first, first + length - 1});
-        first += length;
+    int next = 0;
+    for (int k = 0; k < count && next < total; ++k) {
+        const int length = total / count + (k < total % count ? 1 : 0);
+        shares.push_back({frames[next], frames[next + length - 1]});
+        next += length;
     }
     return shares;
 }

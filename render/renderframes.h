@@ -16,7 +16,8 @@ struct FrameShare {
     bool operator==(const FrameShare&) const = default;
 };
 
-// Frames 1..frames in consecutive runs, at most one per worker, their lengths differing by one
-// at most.
-[[nodiscard]] std::vector<FrameShare> ShareFrames(int frames, int workers);
+// The frames (ascending) in consecutive runs, at most one per worker, each taking as many of them
+// as the next, give or take one. A run takes the frames between its own as well, since a
+// renderer process renders a run of frames.
+[[nodiscard]] std::vector<FrameShare> ShareFrames(const std::vector<int>& frames, int workers);
 } // namespace orvanel

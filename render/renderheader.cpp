@@ -20,9 +20,8 @@ std::string UndefineLine(std::string_view name) {
 
 } // namespace
 
-std::string RenderHeaderText(const ColorTable& table, const std::optional<std::string>& stockColors,
-                             const std::optional<std::string>& colorFile,
-                             const OtherDeclarations& declarations) {
+std::string RenderHeaderLead(const std::optional<std::string>& stockColors,
+                             const std::optional<std::string>& colorFile) {
     std::string text = "#version 3.7;\r\nglobal_settings { assumed_gamma 1.0 }\r\n";
     text += IncludeLine(stockColors);
     // A colour file that is a copy of the stock one is read in full, not skipped by its guard.
@@ -31,22 +30,34 @@ std::string RenderHeaderText(const ColorTable& table, const std::optional<std::s
     text += "#version 3.7;\r\n";
     for (std::string_view name : kSampleIncludeNames)
         text += UndefineLine(name);
+    return text;
+}
+
+std::string RenderHeaderEntries(const ColorTable& table, const OtherDeclarations& declarations) {
+    std::string text;
     for (int i = 1; i <= table.ColorCount; ++i) {
         const std::string& name = table.ColorName[i];
         if (!NamedInScene(name, declarations))
             continue;
-        const std::string declaration = "#declare " + name + " = " + SceneColorText(table, i) + ";";
-        // A name the file leaves without a colour (a bare vector) is no pigment as it stands.
-        if (table.PigmentFromValues[i])
-            text += declaration + "\r\n";
-        else
-            text += "#ifndef (" + name + ") " + declaration + " #end\r\n";
+        text.append("#ifndef (")
+            .append(name)
+            .append(") #declare ")
+            .append(name)
+            .append(" = ")
+            .append(SceneColorText(table, i))
+            .append("; #end\r\n");
     }
     return text;
 }
 
+std::string RenderHeaderText(const ColorTable& table, const std::optional<std::string>& stockColors,
+                             const std::optional<std::string>& colorFile,
+                             const OtherDeclarations& declarations) {
+    return RenderHeaderLead(stockColors, colorFile) + RenderHeaderEntries(table, declarations);
+}
+
 bool WriteRenderHeader(const std::string& programFolder, const std::string& text) {
-    return ReplaceGeneratedFile(InFolder(programFolder, kRenderHeaderName), text);
+    return ReplaceGeneratedFile(InFolder(programFolder, kRenderHeaderName), text, WriteSync::Never);
 }
 
 } // namespace orvanel

@@ -21,6 +21,12 @@ inline constexpr const char* kRenderHeaderName = "OrvanelHeader.inc";
                                            const std::optional<std::string>& stockColors,
                                            const std::optional<std::string>& colorFile,
                                            const OtherDeclarations& declarations = {});
+// The header's lines up to the table's own: the same for every palette of a render.
+[[nodiscard]] std::string RenderHeaderLead(const std::optional<std::string>& stockColors,
+                                           const std::optional<std::string>& colorFile);
+// The header's lines of the table's entries, which follow its lead.
+[[nodiscard]] std::string RenderHeaderEntries(const ColorTable& table,
+                                              const OtherDeclarations& declarations);
 // Replaces the program folder's header; false when it cannot be written.
 [[nodiscard]] bool WriteRenderHeader(const std::string& programFolder, const std::string& text);
 

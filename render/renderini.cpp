@@ -30,7 +30,8 @@ std::string RenderIniText(int finalFrame) {
 }
 
 bool WriteRenderIni(const std::string& programFolder, int finalFrame) {
-    return ReplaceGeneratedFile(InFolder(programFolder, kRenderIniName), RenderIniText(finalFrame));
+    return ReplaceGeneratedFile(InFolder(programFolder, kRenderIniName), RenderIniText(finalFrame),
+                                WriteSync::Never);
 }
 
 } // namespace orvanel

@@ -28,15 +28,11 @@ std::vector<std::string_view> OutputLines(std::string_view output) {
     return lines;
 }
 
-bool StartsWith(std::string_view line, std::string_view start) {
-    return line.substr(0, start.size()) == start;
-}
-
 // The stage banners and frame lines come from the renderer's main loop, which prints them
 // whenever it wakes, so under load they fall anywhere among its queued messages, even inside
 // an error message.
 bool IsLoopLine(std::string_view line) {
-    return StartsWith(line, "====") || StartsWith(line, "Rendering frame ");
+    return line.starts_with("====") || line.starts_with("Rendering frame ");
 }
 
 std::vector<std::string_view> MessageLines(std::string_view output) {
@@ -47,7 +43,7 @@ std::vector<std::string_view> MessageLines(std::string_view output) {
 
 // Option and statistics listings indent their lines by two spaces; a wrapped message goes on
 // after one.
-bool IsListingLine(std::string_view line) { return StartsWith(line, "  "); }
+bool IsListingLine(std::string_view line) { return line.starts_with("  "); }
 
 } // namespace
 
@@ -76,14 +72,14 @@ std::string FailureReason(std::string_view output) {
     while (begin != lines.begin() && end - begin < static_cast<long>(kMostReasonLines) &&
            !IsListingLine(*(begin - 1))) {
         --begin;
-        if (StartsWith(*begin, "File '"))
+        if (begin->starts_with("File '"))
             break;
     }
     std::string reason;
     for (auto line = begin; line != end; ++line) {
         // The renderer wraps its messages at 80 columns, going on after a space.
         if (line != begin)
-            reason += StartsWith(*line, " ") ? "" : "\r";
+            reason += line->starts_with(" ") ? "" : "\r";
         reason += *line;
     }
     return reason;

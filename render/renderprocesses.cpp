@@ -22,7 +22,7 @@ std::optional<std::uint64_t> AvailableMemory() {
     constexpr std::string_view key = "MemAvailable:";
     std::ifstream info("/proc/meminfo");
     for (std::string line; std::getline(info, line);) {
-        if (line.compare(0, key.size(), key) != 0)
+        if (!line.starts_with(key))
             continue;
         std::uint64_t kilobytes = 0;
         const char* digits = line.c_str() + line.find_first_not_of(' ', key.size());

@@ -30,7 +30,7 @@ std::string SampleIncludeText(const ColorTable& table, const OtherDeclarations& 
 bool WriteSampleInclude(const ColorTable& table, const std::string& programFolder,
                         const OtherDeclarations& declarations) {
     return ReplaceGeneratedFile(InFolder(programFolder, kSampleIncludeName),
-                                SampleIncludeText(table, declarations));
+                                SampleIncludeText(table, declarations), WriteSync::Never);
 }
 
 } // namespace orvanel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "colour/srgb.h"
 
@@ -12,16 +13,16 @@ namespace {
 
 using Value = std::optional<SceneValue>;
 
-// Deeper nesting than any colour needs reads as an expression that cannot be evaluated, so a
-// file of brackets cannot exhaust the stack.
 constexpr int kMostNesting = 64;
 
 constexpr int kRed = 0, kGreen = 1, kBlue = 2, kFilter = 3, kTransmit = 4;
 
-SceneValue Float(double number) { return {SceneValue::Kind::Float, 1, {number}, {}}; }
+SceneValue Float(double number) { return {1, {number}}; }
 
-SceneValue Vector(std::array<double, 5> at, int size) {
-    return {SceneValue::Kind::Vector, size, at, {}};
+SceneValue Vector(std::initializer_list<double> at) {
+    SceneValue value{static_cast<int>(at.size()), {}};
+    std::copy(at.begin(), at.end(), value.at.begin());
+    return value;
 }
 
 // The components an "rgb"-like keyword sets, in the order its value gives them.
@@ -32,14 +33,21 @@ struct ColorKeyword {
     int count;
 };
 constexpr ColorKeyword kColorKeywords[] = {
-    {"rgb", false, {kRed, kGreen, kBlue}, 3},
-    {"rgbf", false, {kRed, kGreen, kBlue, kFilter}, 4},
+    {"rgb", false, {kRed, kGreen, kBlue, kFilter, kTransmit}, 5},
+    {"rgbf", false, {kRed, kGreen, kBlue, kFilter, kTransmit}, 5},
     {"rgbt", false, {kRed, kGreen, kBlue, kTransmit}, 4},
     {"rgbft", false, {kRed, kGreen, kBlue, kFilter, kTransmit}, 5},
-    {"srgb", true, {kRed, kGreen, kBlue}, 3},
-    {"srgbf", true, {kRed, kGreen, kBlue, kFilter}, 4},
+    {"srgb", true, {kRed, kGreen, kBlue, kFilter, kTransmit}, 5},
+    {"srgbf", true, {kRed, kGreen, kBlue, kFilter, kTransmit}, 5},
     {"srgbt", true, {kRed, kGreen, kBlue, kTransmit}, 4},
     {"srgbft", true, {kRed, kGreen, kBlue, kFilter, kTransmit}, 5},
+};
+// What a single number stands for after each keyword: rgb sets three components, rgbf four...
+constexpr std::pair<std::string_view, std::array<bool, 5>> kFloatSets[] = {
+    {"rgb", {true, true, true, false, false}},  {"rgbf", {true, true, true, true, false}},
+    {"rgbt", {true, true, true, false, true}},  {"rgbft", {true, true, true, true, true}},
+    {"srgb", {true, true, true, false, false}}, {"srgbf", {true, true, true, true, false}},
+    {"srgbt", {true, true, true, false, true}}, {"srgbft", {true, true, true, true, true}},
 };
 
 const ColorKeyword* ColorKeywordOf(std::string_view word) {
@@ -69,6 +77,8 @@ std::optional<int> ComponentKeyword(std::string_view word) {
     return std::nullopt;
 }
 
+bool IsColorWord(std::string_view word) { return word == "color" || word == "colour"; }
+
 // Which component ".x", ".red" and the like read.
 std::optional<int> MemberIndex(std::string_view word) {
     constexpr std::pair<std::string_view, int> kMembers[] = {
@@ -86,49 +96,48 @@ std::optional<SceneValue> Constant(std::string_view word) {
         return Float(std::numbers::pi);
     if (word == "true" || word == "yes" || word == "on")
         return Float(1);
-    if (word == "false" || word == "no" || word == "off")
+    if (word == "false" || word == "no" || word == "off" || word == "clock" ||
+        word == "initial_clock" || word == "final_clock" || word == "frame_number" ||
+        word == "initial_frame" || word == "final_frame")
         return Float(0);
+    if (word == "clock_on")
+        return Float(0);
+    if (word == "version")
+        return Float(3.7);
     if (word == "x")
-        return Vector({1, 0, 0}, 3);
+        return Vector({1, 0, 0});
     if (word == "y")
-        return Vector({0, 1, 0}, 3);
+        return Vector({0, 1, 0});
     if (word == "z")
-        return Vector({0, 0, 1}, 3);
+        return Vector({0, 0, 1});
+    if (word == "t")
+        return Vector({0, 0, 0, 1});
+    if (word == "u")
+        return Vector({1, 0});
+    if (word == "v")
+        return Vector({0, 1});
     return std::nullopt;
 }
 
-// A float stands for every component, a shorter vector gains zeros.
-SceneValue Promoted(const SceneValue& value, SceneValue::Kind kind, int size) {
-    SceneValue promoted{kind, size, {}, {}};
-    for (int i = 0; i < size; ++i) {
-        int from = value.size == 1 ? 0 : i;
-        if (from < value.size) {
-            promoted.at[i] = value.at[from];
-            promoted.SetWritten(i, value.WrittenAt(from));
-        }
-    }
-    return promoted;
+// A float stands for every term, a shorter vector gains zeros.
+double TermOf(const SceneValue& value, int i) {
+    if (value.terms == 1)
+        return value.at[0];
+    return i < value.terms ? value.at[i] : 0;
 }
 
 bool AllFinite(const SceneValue& value) {
-    return std::all_of(value.at.begin(), value.at.begin() + value.size,
+    return std::all_of(value.at.begin(), value.at.begin() + value.terms,
                        [](double c) { return std::isfinite(c); });
 }
 
-// A component of value as Promoted gives it, without the copy.
-double PromotedAt(const SceneValue& value, int i) {
-    if (value.size == 1)
-        return value.at[0];
-    return i < value.size ? value.at[i] : 0;
-}
+Value Finite(SceneValue value) { return AllFinite(value) ? Value(value) : std::nullopt; }
 
 Value Combined(const SceneValue& left, const SceneValue& right, char op) {
-    SceneValue::Kind kind = std::max(left.kind, right.kind);
-    int size = kind == SceneValue::Kind::Color ? 5 : std::max(left.size, right.size);
-    SceneValue result{kind, size, {}, {}};
-    for (int i = 0; i < size; ++i) {
-        const double a = PromotedAt(left, i);
-        const double b = PromotedAt(right, i);
+    SceneValue result{std::max(left.terms, right.terms), {}};
+    for (int i = 0; i < result.terms; ++i) {
+        const double a = TermOf(left, i);
+        const double b = TermOf(right, i);
         switch (op) {
         case '+':
             result.at[i] = a + b;
@@ -145,252 +154,462 @@ Value Combined(const SceneValue& left, const SceneValue& right, char op) {
             result.at[i] = a / b;
         }
     }
-    return AllFinite(result) ? Value(result) : std::nullopt;
+    return Finite(result);
+}
+
+// A colour as the renderer keeps one: each term in single precision.
+SceneValue Kept(SceneValue color) {
+    for (double& term : color.at)
+        term = static_cast<float>(term);
+    return color;
+}
+
+using Arguments = std::vector<SceneValue>;
+
+double Length(const SceneValue& v) {
+    double sum = 0;
+    for (int i = 0; i < v.terms; ++i)
+        sum += v.at[i] * v.at[i];
+    return std::sqrt(sum);
+}
+
+// The float functions of the scene language, and the vector ones a colour may use.
+Value Called(std::string_view name, const Arguments& a) {
+    auto floats = [&a](std::size_t count) {
+        return a.size() == count &&
+               std::all_of(a.begin(), a.end(), [](const SceneValue& v) { return v.IsFloat(); });
+    };
+    using Unary = double (*)(double);
+    constexpr std::pair<std::string_view, Unary> kUnary[] = {
+        {"abs", [](double x) { return std::fabs(x); }},
+        {"acos", [](double x) { return std::acos(x); }},
+        {"acosh", [](double x) { return std::acosh(x); }},
+        {"asin", [](double x) { return std::asin(x); }},
+        {"asinh", [](double x) { return std::asinh(x); }},
+        {"atan", [](double x) { return std::atan(x); }},
+        {"atanh", [](double x) { return std::atanh(x); }},
+        {"ceil", [](double x) { return std::ceil(x); }},
+        {"cos", [](double x) { return std::cos(x); }},
+        {"cosh", [](double x) { return std::cosh(x); }},
+        {"degrees", [](double x) { return x * 180 / std::numbers::pi; }},
+        {"exp", [](double x) { return std::exp(x); }},
+        {"floor", [](double x) { return std::floor(x); }},
+        {"int", [](double x) { return std::trunc(x); }},
+        {"ln", [](double x) { return x > 0 ? std::log(x) : NAN; }},
+        {"log", [](double x) { return x > 0 ? std::log10(x) : NAN; }},
+        {"radians", [](double x) { return x * std::numbers::pi / 180; }},
+        {"sin", [](double x) { return std::sin(x); }},
+        {"sinh", [](double x) { return std::sinh(x); }},
+        {"sqrt", [](double x) { return x >= 0 ? std::sqrt(x) : NAN; }},
+        {"tan", [](double x) { return std::tan(x); }},
+        {"tanh", [](double x) { return std::tanh(x); }},
+    };
+    for (auto [word, function] : kUnary) {
+        if (word == name)
+            return floats(1) ? Finite(Float(function(a[0].at[0]))) : std::nullopt;
+    }
+    if (name == "pow" || name == "atan2" || name == "mod" || name == "div") {
+        if (!floats(2))
+            return std::nullopt;
+        const double x = a[0].at[0], y = a[1].at[0];
+        if ((name == "mod" || name == "div") && y == 0)
+            return std::nullopt;
+        const double result = name == "pow"     ? std::pow(x, y)
+                              : name == "atan2" ? std::atan2(x, y)
+                              : name == "mod"   ? std::fmod(x, y)
+                                                : std::trunc(x / y);
+        return Finite(Float(result));
+    }
+    if (name == "min" || name == "max") {
+        if (a.empty() || !floats(a.size()))
+            return std::nullopt;
+        double result = a[0].at[0];
+        for (const SceneValue& v : a)
+            result = name == "min" ? std::min(result, v.at[0]) : std::max(result, v.at[0]);
+        return Float(result);
+    }
+    if (name == "select") {
+        if ((a.size() != 3 && a.size() != 4) || !a[0].IsFloat())
+            return std::nullopt;
+        const double s = a[0].at[0];
+        if (a.size() == 3)
+            return s < 0 ? a[1] : a[2];
+        return s < 0 ? a[1] : s == 0 ? a[2] : a[3];
+    }
+    // The vector functions take vectors of up to three terms, a float standing for all three.
+    std::vector<SceneValue> vectors;
+    for (const SceneValue& v : a) {
+        if (v.terms > 3)
+            return std::nullopt;
+        vectors.push_back(v.IsFloat() ? Vector({v.at[0], v.at[0], v.at[0]}) : v);
+    }
+    if (name == "vlength")
+        return a.size() == 1 ? Finite(Float(Length(vectors[0]))) : std::nullopt;
+    if (name == "vdot") {
+        if (a.size() != 2)
+            return std::nullopt;
+        double sum = 0;
+        for (int i = 0; i < 3; ++i)
+            sum += TermOf(vectors[0], i) * TermOf(vectors[1], i);
+        return Finite(Float(sum));
+    }
+    if (name == "vnormalize") {
+        if (a.size() != 1 || Length(vectors[0]) == 0)
+            return std::nullopt;
+        SceneValue v = vectors[0];
+        const double length = Length(v);
+        for (int i = 0; i < v.terms; ++i)
+            v.at[i] /= length;
+        return Finite(v);
+    }
+    if (name == "vcross") {
+        if (a.size() != 2)
+            return std::nullopt;
+        auto c = [&vectors](int i, int j) { return TermOf(vectors[0], i) * TermOf(vectors[1], j); };
+        return Finite(Vector({c(1, 2) - c(2, 1), c(2, 0) - c(0, 2), c(0, 1) - c(1, 0)}));
+    }
+    return std::nullopt;
+}
+
+bool IsFunction(std::string_view word) {
+    constexpr std::string_view kFunctions[] = {
+        "abs", "acos", "acosh",   "asin", "asinh",      "atan",   "atan2", "atanh", "ceil",
+        "cos", "cosh", "degrees", "div",  "exp",        "floor",  "int",   "ln",    "log",
+        "max", "min",  "mod",     "pow",  "radians",    "select", "sin",   "sinh",  "sqrt",
+        "tan", "tanh", "vlength", "vdot", "vnormalize", "vcross"};
+    return std::find(std::begin(kFunctions), std::end(kFunctions), word) != std::end(kFunctions);
 }
 
 class ExpressionReader {
 public:
-    ExpressionReader(SceneTokens& tokens, const SceneNames& names)
-        : tokens_(tokens), names_(names) {}
+    explicit ExpressionReader(SceneInput& input) : input_(input) {}
 
-    Value Declared() {
-        const SceneToken& first = tokens_.Peek();
-        if (first.kind == TokenKind::Word && StartsColor(first.text))
+    Value RValue() {
+        const SceneToken& first = input_.Peek();
+        if (first.kind == TokenKind::Word && BeginsColor(first.text))
             return Color();
-        // Keywords after a colour name need "color" before it, as the renderer reads them.
-        return Sum();
+        return Expression();
+    }
+
+    Value Color() {
+        if (!Deeper())
+            return std::nullopt;
+        Value color = ColorItems();
+        --input_.nesting;
+        return color ? Value(Kept(*color)) : std::nullopt;
+    }
+
+    Value Expression() {
+        // Most expressions of a colour file begin with a plain number: read on from it.
+        if (input_.Peek().kind == TokenKind::Number)
+            return ConditionalFrom(Binary(kLowest, MemberOf(Primary())));
+        if (!Deeper())
+            return std::nullopt;
+        Value value = Conditional();
+        --input_.nesting;
+        return value;
     }
 
 private:
-    static bool StartsColor(std::string_view word) {
-        return word == "color" || word == "colour" || ColorKeywordOf(word) ||
-               ComponentKeyword(word);
-    }
+    bool Deeper() { return ++input_.nesting <= kMostNesting || (--input_.nesting, false); }
 
-    // "color" and its items: keywords with their values, or one expression first.
-    Value Color() {
-        while (tokens_.IsWord("color") || tokens_.IsWord("colour"))
-            tokens_.Next();
-        const SceneToken& first = tokens_.Peek();
-        if (first.kind == TokenKind::Word &&
-            (ColorKeywordOf(first.text) || ComponentKeyword(first.text)))
-            return ColorItems(Promoted(Float(0), SceneValue::Kind::Color, 5));
-        Value value = Sum();
-        if (!value || (value->size < 3 && value->size != 1))
-            return std::nullopt;
-        return ColorItems(Promoted(*value, SceneValue::Kind::Color, 5));
-    }
+    bool IsSymbol(std::string_view symbol) { return input_.Peek().IsSymbol(symbol); }
 
-    Value ColorItems(SceneValue color) {
-        for (;;) {
-            const SceneToken& token = tokens_.Peek();
-            if (token.kind != TokenKind::Word)
-                return color;
-            if (const ColorKeyword* keyword = ColorKeywordOf(token.text)) {
-                tokens_.Next();
-                Value value = Sum();
-                if (!value || (value->size != 1 && value->size < 3))
-                    return std::nullopt;
-                SetFrom(color, *keyword, *value);
-            } else if (std::optional<int> component = ComponentKeyword(token.text)) {
-                tokens_.Next();
-                Value value = Sum();
-                if (!value || value->kind != SceneValue::Kind::Float)
-                    return std::nullopt;
-                color.at[*component] = value->at[0];
-                color.SetWritten(*component, value->written[0]);
-            } else {
-                return color;
-            }
+    // "color" and its items: one keyword's value or one expression first, then single
+    // components, as the renderer takes them; a second "rgb" or one after a component is refused.
+    Value ColorItems() {
+        while (input_.Peek().kind == TokenKind::Word && IsColorWord(input_.Peek().text)) {
+            input_.Next();
+            if (input_.MacroFollows())
+                return std::nullopt;
         }
+        SceneValue color{5, {}};
+        const SceneToken& first = input_.Peek();
+        if (first.kind == TokenKind::Word && ColorKeywordOf(first.text)) {
+            const ColorKeyword& keyword = *ColorKeywordOf(input_.Next().text);
+            Value value = Expression();
+            if (!value)
+                return std::nullopt;
+            SetFrom(color, keyword, *value);
+        } else if (first.kind != TokenKind::Word || !ComponentKeyword(first.text)) {
+            Value value = Expression();
+            if (!value)
+                return std::nullopt;
+            for (int i = 0; i < 5; ++i)
+                color.at[i] = TermOf(*value, i);
+        }
+        while (input_.Peek().kind == TokenKind::Word) {
+            std::optional<int> component = ComponentKeyword(input_.Peek().text);
+            if (!component) {
+                if (ColorKeywordOf(input_.Peek().text) || IsColorWord(input_.Peek().text))
+                    return std::nullopt;
+                break;
+            }
+            input_.Next();
+            Value value = Expression();
+            if (!value || !value->IsFloat())
+                return std::nullopt;
+            color.at[*component] = value->at[0];
+        }
+        return Finite(color);
     }
 
     static void SetFrom(SceneValue& color, const ColorKeyword& keyword, const SceneValue& value) {
-        for (int i = 0; i < keyword.count; ++i) {
-            double component = value.size == 1 ? value.at[0] : (i < value.size ? value.at[i] : 0);
-            int target = keyword.sets[i];
-            bool linear = keyword.srgb && target <= kBlue;
-            color.at[target] = linear ? SrgbToLinear(component) : component;
-            int from = value.size == 1 ? 0 : i;
-            color.SetWritten(target, linear || from >= value.size ? std::string_view()
-                                                                  : value.WrittenAt(from));
+        if (value.IsFloat()) {
+            for (const auto& [word, sets] : kFloatSets) {
+                if (word != keyword.word)
+                    continue;
+                for (int i = 0; i < 5; ++i)
+                    color.at[i] = sets[i] ? value.at[0] : 0;
+            }
+        } else {
+            for (int i = 0; i < keyword.count; ++i)
+                color.at[keyword.sets[i]] = i < value.terms ? value.at[i] : 0;
+        }
+        if (keyword.srgb) {
+            for (int i = kRed; i <= kBlue; ++i)
+                color.at[i] = SrgbToLinear(color.at[i]);
         }
     }
 
-    Value Sum() {
-        Value left = Product();
-        while (left && (tokens_.IsSymbol('+') || tokens_.IsSymbol('-'))) {
-            char op = tokens_.Next().text.front();
-            Value right = Product();
-            left = right ? Combined(*left, *right, op) : std::nullopt;
-        }
-        return left;
+    Value Conditional() { return ConditionalFrom(Binary(kLowest, Unary())); }
+
+    // The rest of a conditional whose first operand is read.
+    Value ConditionalFrom(Value condition) {
+        if (!condition || !IsSymbol("?"))
+            return condition;
+        input_.Next();
+        Value yes = Conditional();
+        if (!yes || !IsSymbol(":"))
+            return std::nullopt;
+        input_.Next();
+        Value no = Conditional();
+        if (!no || !condition->IsFloat())
+            return std::nullopt;
+        return condition->at[0] != 0 ? yes : no;
     }
 
-    Value Product() {
-        Value left = Unary();
-        while (left && (tokens_.IsSymbol('*') || tokens_.IsSymbol('/'))) {
-            char op = tokens_.Next().text.front();
-            Value right = Unary();
-            left = right ? Combined(*left, *right, op) : std::nullopt;
+    // How tightly an operator binds: "|", then "&", the comparisons, "+" and "-", "*" and "/";
+    // 0 for a token that is none. Within a vector's brackets a ">" closes it, as the renderer
+    // reads it.
+    static constexpr int kLowest = 1;
+    int PrecedenceOf(const SceneToken& token) const {
+        if (token.kind != TokenKind::Symbol)
+            return 0;
+        switch (token.text.front()) {
+        case '|':
+            return 1;
+        case '&':
+            return 2;
+        case '>':
+            return inVector_ && token.text.size() == 1 ? 0 : 3;
+        case '<':
+        case '=':
+            return 3;
+        case '!':
+            return token.text.size() == 2 ? 3 : 0;
+        case '+':
+        case '-':
+            return 4;
+        case '*':
+        case '/':
+            return 5;
+        default:
+            return 0;
         }
-        return left;
+    }
+
+    // Operators by their precedence, each binding to the left.
+    Value Binary(int lowest) { return Binary(lowest, Unary()); }
+
+    // The operators that follow the operand read.
+    Value Binary(int lowest, Value left) {
+        for (;;) {
+            if (!left)
+                return left;
+            const SceneToken& token = input_.Peek();
+            const int precedence = PrecedenceOf(token);
+            if (precedence < lowest || precedence == 0)
+                return left;
+            const char op = token.text.front();
+            const char second = token.text.size() > 1 ? token.text[1] : '\0';
+            input_.Next();
+            Value right = Binary(precedence + 1);
+            if (!right)
+                return right;
+            left = Applied(*left, op, second, *right);
+        }
+    }
+
+    static Value Applied(const SceneValue& left, char op, char second, const SceneValue& right) {
+        if (op == '+' || op == '-' || op == '*' || op == '/')
+            return Combined(left, right, op);
+        if (!left.IsFloat() || !right.IsFloat())
+            return std::nullopt;
+        const double a = left.at[0], b = right.at[0];
+        switch (op) {
+        case '|':
+            return Float(a != 0 || b != 0);
+        case '&':
+            return Float(a != 0 && b != 0);
+        case '<':
+            return Float(second == '=' ? a <= b : a < b);
+        case '>':
+            return Float(second == '=' ? a >= b : a > b);
+        case '=':
+            return Float(a == b);
+        default:
+            return Float(a != b);
+        }
     }
 
     Value Unary() {
-        if (!tokens_.IsSymbol('-') && !tokens_.IsSymbol('+'))
+        if (!IsSymbol("-") && !IsSymbol("+") && !IsSymbol("!"))
             return Member();
-        bool negative = tokens_.Next().text.front() == '-';
-        if (++depth_ > kMostNesting)
+        const char op = input_.Next().text.front();
+        if (!Deeper())
             return std::nullopt;
         Value value = Unary();
-        --depth_;
-        if (value && negative) {
-            for (int i = 0; i < value->size; ++i)
+        --input_.nesting;
+        if (!value)
+            return value;
+        if (op == '!')
+            return value->IsFloat() ? Value(Float(value->at[0] == 0)) : std::nullopt;
+        if (op == '-') {
+            for (int i = 0; i < value->terms; ++i)
                 value->at[i] = -value->at[i];
-            value->written = {};
         }
         return value;
     }
 
     // A primary and the components it is read for: "V.x", "Col.red".
-    Value Member() {
-        Value value = Primary();
-        while (value && tokens_.IsSymbol('.')) {
-            tokens_.Next();
-            const SceneToken& word = tokens_.Peek();
+    Value Member() { return MemberOf(Primary()); }
+
+    Value MemberOf(Value value) {
+        while (value && IsSymbol(".")) {
+            input_.Next();
+            const SceneToken& word = input_.Peek();
             std::optional<int> index =
                 word.kind == TokenKind::Word ? MemberIndex(word.text) : std::nullopt;
-            if (!index || value->kind == SceneValue::Kind::Float || *index >= value->size)
+            if (!index || value->IsFloat() || *index >= value->terms)
                 return std::nullopt;
-            tokens_.Next();
-            SceneValue component = Float(value->at[*index]);
-            component.written[0] = value->WrittenAt(*index);
-            value = component;
+            input_.Next();
+            value = Float(value->at[*index]);
         }
         return value;
     }
 
     Value Primary() {
-        const SceneToken& token = tokens_.Peek();
+        const SceneToken& token = input_.Peek();
         if (token.kind == TokenKind::Number) {
-            SceneToken number = tokens_.Next();
-            if (!std::isfinite(number.number))
-                return std::nullopt;
-            SceneValue value = Float(number.number);
-            value.written[0] = number.text;
-            return value;
+            const double number = input_.Next().number;
+            return std::isfinite(number) ? Value(Float(number)) : std::nullopt;
         }
         if (token.kind == TokenKind::Word)
             return Named();
-        if (tokens_.IsSymbol('(') || tokens_.IsSymbol('<')) {
-            if (++depth_ > kMostNesting)
+        if (IsSymbol("(") || IsSymbol("<")) {
+            if (!Deeper())
                 return std::nullopt;
-            Value value = tokens_.IsSymbol('(') ? Parenthesised() : VectorLiteral();
-            --depth_;
+            const bool inVector = inVector_;
+            inVector_ = IsSymbol("<");
+            Value value = inVector_ ? VectorLiteral() : Parenthesised();
+            inVector_ = inVector;
+            --input_.nesting;
             return value;
         }
         return std::nullopt;
     }
 
     Value Named() {
-        std::string_view word = tokens_.Peek().text;
-        const SceneValue* declared = names_.Find(word);
-        std::optional<SceneValue> value = declared ? std::optional(*declared) : Constant(word);
+        const std::string_view word = input_.Peek().text;
+        if (const SceneSymbol* symbol = input_.Find(word)) {
+            if (symbol->kind != SceneSymbol::Kind::Value)
+                return std::nullopt;
+            SceneValue value = symbol->value;
+            input_.Next();
+            return value;
+        }
+        if (IsFunction(word)) {
+            const std::string function = input_.Next().text;
+            std::optional<Arguments> arguments = FunctionArguments();
+            return arguments ? Called(function, *arguments) : std::nullopt;
+        }
+        Value value = Constant(word);
         if (value)
-            tokens_.Next();
+            input_.Next();
         return value;
     }
 
-    Value Parenthesised() {
-        tokens_.Next();
-        Value value = Sum();
-        if (!value || !tokens_.IsSymbol(')'))
+    std::optional<Arguments> FunctionArguments() {
+        if (!IsSymbol("("))
             return std::nullopt;
-        tokens_.Next();
+        input_.Next();
+        const bool inVector = inVector_;
+        inVector_ = false;
+        Arguments arguments;
+        for (;;) {
+            Value argument = Expression();
+            if (!argument)
+                return std::nullopt;
+            arguments.push_back(*argument);
+            if (IsSymbol(")"))
+                break;
+            if (!IsSymbol(","))
+                return std::nullopt;
+            input_.Next();
+        }
+        input_.Next();
+        inVector_ = inVector;
+        return arguments;
+    }
+
+    Value Parenthesised() {
+        input_.Next();
+        Value value = Conditional();
+        if (!value || !IsSymbol(")"))
+            return std::nullopt;
+        input_.Next();
         return value;
     }
 
     Value VectorLiteral() {
-        tokens_.Next();
-        SceneValue vector{SceneValue::Kind::Vector, 0, {}, {}};
+        input_.Next();
+        SceneValue vector{0, {}};
         for (;;) {
-            Value component = Sum();
-            if (!component || component->kind != SceneValue::Kind::Float || vector.size == 5)
+            Value component = Conditional();
+            if (!component || !component->IsFloat() || vector.terms == 5)
                 return std::nullopt;
-            vector.SetWritten(vector.size, component->written[0]);
-            vector.at[vector.size++] = component->at[0];
-            if (tokens_.IsSymbol('>'))
+            vector.at[vector.terms++] = component->at[0];
+            if (IsSymbol(">"))
                 break;
-            if (!tokens_.IsSymbol(','))
+            if (!IsSymbol(","))
                 return std::nullopt;
-            tokens_.Next();
+            input_.Next();
         }
-        tokens_.Next();
-        return vector.size >= 2 ? Value(vector) : std::nullopt;
+        input_.Next();
+        return vector.terms >= 2 ? Value(vector) : std::nullopt;
     }
 
-    SceneTokens& tokens_;
-    const SceneNames& names_;
-    int depth_ = 0;
+    SceneInput& input_;
+    bool inVector_ = false;
 };
 
 } // namespace
 
-std::size_t SceneNames::IndexOf(std::string_view name, std::size_t hash) const {
-    if (slots_.empty())
-        return kNone;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
-        const Entry& entry = entries_[slots_[i] - 1];
-        if (entry.hash == hash && entry.name == name)
-            return slots_[i] - 1;
-    }
-    return kNone;
+bool BeginsColor(std::string_view word) {
+    return IsColorWord(word) || ColorKeywordOf(word) || ComponentKeyword(word);
 }
 
-void SceneNames::Set(std::string_view name, const SceneValue& value) {
-    const std::size_t hash = Hash(name);
-    if (std::size_t at = IndexOf(name, hash); at != kNone) {
-        entries_[at].value = value;
-        entries_[at].present = true;
-        return;
-    }
-    entries_.push_back({std::string(name), hash, value, true});
-    // At most half the slots in use keeps the probes short.
-    if (entries_.size() * 2 > slots_.size()) {
-        Index(std::max<std::size_t>(16, slots_.size() * 2));
-        return;
-    }
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = hash & mask;
-    while (slots_[i] != 0)
-        i = (i + 1) & mask;
-    slots_[i] = static_cast<std::uint32_t>(entries_.size());
+std::optional<SceneValue> ReadValue(SceneInput& input) {
+    Value value = ExpressionReader(input).RValue();
+    // A value of five terms is a colour, which the renderer keeps in single precision.
+    return value && value->IsColor() ? Value(Kept(*value)) : value;
 }
 
-void SceneNames::Reserve(std::size_t count) {
-    entries_.reserve(count);
-    std::size_t slots = 16;
-    while (slots < count * 2)
-        slots *= 2;
-    if (slots > slots_.size())
-        Index(slots);
-}
+std::optional<SceneValue> ReadColor(SceneInput& input) { return ExpressionReader(input).Color(); }
 
-void SceneNames::Index(std::size_t slots) {
-    slots_.assign(slots, 0);
-    const std::size_t mask = slots - 1;
-    for (std::size_t e = 0; e < entries_.size(); ++e) {
-        std::size_t i = entries_[e].hash & mask;
-        while (slots_[i] != 0)
-            i = (i + 1) & mask;
-        slots_[i] = static_cast<std::uint32_t>(e + 1);
-    }
-}
-
-std::optional<SceneValue> ReadDeclaredValue(SceneTokens& tokens, const SceneNames& names) {
-    return ExpressionReader(tokens, names).Declared();
+std::optional<SceneValue> ReadExpression(SceneInput& input) {
+    return ExpressionReader(input).Expression();
 }
 
 } // namespace orvanel

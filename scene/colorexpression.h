@@ -1,77 +1,61 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
+#include "scenenames.h"
 #include "scenetokens.h"
+#include "scenevalue.h"
 
 namespace orvanel {
 
-// A value of the scene language as far as colours need it: a float, a vector of 2 to 5
-// components, or a colour (red, green, blue, filter, transmit).
-struct SceneValue {
-    enum class Kind { Float, Vector, Color };
-    Kind kind = Kind::Float;
-    int size = 1;
-    std::array<double, 5> at{};
-    // Red, green and blue, where each is a number as the text writes it, keep that text; a
-    // computed one has none.
-    std::array<std::string_view, 3> written{};
+// The tokens an expression is read from and the names it can use. The scene's reader gives
+// them with its directives done and its macros entered, as the renderer's parser sees them.
+class SceneInput {
+public:
+    virtual ~SceneInput() = default;
+    [[nodiscard]] virtual const SceneToken& Peek() = 0;
+    virtual SceneToken Next() = 0;
+    [[nodiscard]] virtual const SceneSymbol* Find(std::string_view name) const = 0;
+    // True when the next token calls a macro, before it is entered: the renderer refuses one
+    // right after "color".
+    [[nodiscard]] virtual bool MacroFollows() { return false; }
 
-    [[nodiscard]] std::string_view WrittenAt(int i) const { return i < 3 ? written[i] : ""; }
-    void SetWritten(int i, std::string_view text) {
-        if (i < 3)
-            written[i] = text;
-    }
+    // How deep expressions nest now, macro calls and their arguments included: deeper nesting
+    // than any colour needs reads as an expression that cannot be evaluated, so a file of
+    // brackets cannot exhaust the stack.
+    int nesting = 0;
 };
 
-// The names declared so far and their values; a name whose value is none of these is absent.
-// An open-addressed index of small numbers over the entries side by side: a file declares up to
-// thousands of names, each looked up several times, and a node per name would cost an allocation
-// and a cache miss each. An erased name keeps its entry, marked absent, until it is set again.
-class SceneNames {
+// Tokens read as they stand, with names of one scope: no directives, no macros.
+class PlainSceneInput : public SceneInput {
 public:
-    [[nodiscard]] const SceneValue* Find(std::string_view name) const {
-        std::size_t at = IndexOf(name, Hash(name));
-        return at != kNone && entries_[at].present ? &entries_[at].value : nullptr;
+    PlainSceneInput(TokenSource& tokens, const SceneNames& names)
+        : tokens_(tokens), names_(names) {}
+    [[nodiscard]] const SceneToken& Peek() override { return tokens_.Peek(); }
+    SceneToken Next() override { return tokens_.Next(); }
+    [[nodiscard]] const SceneSymbol* Find(std::string_view name) const override {
+        return names_.Find(name);
     }
-    void Set(std::string_view name, const SceneValue& value);
-    void Erase(std::string_view name) {
-        std::size_t at = IndexOf(name, Hash(name));
-        if (at != kNone)
-            entries_[at].present = false;
-    }
-    void Reserve(std::size_t count);
 
 private:
-    struct Entry {
-        std::string name;
-        std::size_t hash = 0;
-        SceneValue value;
-        bool present = true;
-    };
-
-    static std::size_t Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    // The entry's index, or kNone.
-    [[nodiscard]] std::size_t IndexOf(std::string_view name, std::size_t hash) const;
-    void Index(std::size_t slots);
-
-    std::vector<Entry> entries_;
-    // 0 for an empty slot, else the entry's index plus one.
-    std::vector<std::uint32_t> slots_;
+    TokenSource& tokens_;
+    const SceneNames& names_;
 };
 
-// Reads a declaration's value from the tokens: a colour led by its keywords ("color", "rgb",
-// "red" ...), or an expression of numbers, vectors and the names declared so far. No value for
-// anything it cannot evaluate (an unknown name, a function, a texture, a division by zero, a
-// number beyond range); the tokens it took stay taken, the one it stopped at is not.
-[[nodiscard]] std::optional<SceneValue> ReadDeclaredValue(SceneTokens& tokens,
-                                                          const SceneNames& names);
+// The words that make what follows a colour: "color", "colour", "rgb" and its kin, "srgb" and
+// its kin, and the single components "red" ... "transmit".
+[[nodiscard]] bool BeginsColor(std::string_view word);
+
+// A declaration's value as the renderer reads it: a colour where a colour's word leads, else an
+// expression, whose count of terms says what it is. No value for anything the renderer would
+// refuse or the reader cannot evaluate (an unknown name, a texture, a division by zero, a number
+// beyond range); the tokens it took stay taken, the one it stopped at is not.
+[[nodiscard]] std::optional<SceneValue> ReadValue(SceneInput& input);
+// A colour: "color" (optional) and its items; always of five terms, each in single precision as
+// the renderer keeps a colour.
+[[nodiscard]] std::optional<SceneValue> ReadColor(SceneInput& input);
+// An expression of numbers, vectors, colours, names, functions and operators.
+[[nodiscard]] std::optional<SceneValue> ReadExpression(SceneInput& input);
 
 } // namespace orvanel

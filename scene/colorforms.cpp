@@ -1,257 +1,184 @@
 #include "colorforms.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
+#include <filesystem>
 #include <memory>
+#include <unordered_map>
 
-#include "base/readfile.h"
-#include "colorexpression.h"
-#include "identifier.h"
+#include "builtinnames.h"
 #include "table/builtins.h"
-#include "table/declarationline.h"
+#include "table/normalize.h"
 #include "table/numbertext.h"
+#include "table/percenttext.h"
 
 namespace orvanel {
 
 namespace {
 
-// A colour file is a few hundred kilobytes at the most; a larger file is not read at all.
-constexpr std::size_t kLargestFile = 64u << 20;
-
-// The built-in entries as the values of the names they declare.
-const SceneNames& BuiltInNames() {
-    static const SceneNames names = [] {
-        auto table = std::make_unique<ColorTable>();
-        StoreBuiltInEntries(*table);
-        SceneNames built;
-        for (int i = 1; i <= kBuiltInCount; ++i) {
-            SceneValue color{SceneValue::Kind::Color, 5, {}};
-            color.at[0] = ParseNumber(table->ColorRed[i]).value_or(0);
-            color.at[1] = ParseNumber(table->ColorGreen[i]).value_or(0);
-            color.at[2] = ParseNumber(table->ColorBlue[i]).value_or(0);
-            built.Set(table->ColorName[i], color);
-        }
-        return built;
-    }();
-    return names;
-}
-
-bool SameComponent(double a, double b) { return static_cast<float>(a) == static_cast<float>(b); }
-
 bool IsBuiltInAgain(std::string_view name, const SceneValue& value) {
-    const SceneValue* builtIn = BuiltInNames().Find(name);
+    const SceneSymbol* builtIn = BuiltInSceneNames().Find(name);
     if (!builtIn)
         return false;
     for (int i = 0; i < 3; ++i) {
-        if (!SameComponent(builtIn->at[i], value.at[i]))
+        if (static_cast<float>(builtIn->value.at[i]) != static_cast<float>(value.at[i]))
             return false;
     }
     return true;
 }
 
-bool IsColor(const SceneValue& value) {
-    return value.kind == SceneValue::Kind::Color ||
-           (value.kind == SceneValue::Kind::Vector && value.size >= 3);
-}
+struct Reading {
+    // All but the entries.
+    FormsReading forms;
+    // Every colour of the file's own, the built-ins declared again included and so marked.
+    std::vector<FormEntry> all;
+    std::vector<bool> builtInAgain;
 
-// Symbols that would carry an expression on, which the reader does not evaluate.
-bool ContinuesExpression(const SceneToken& token) {
-    return token.kind == TokenKind::Symbol &&
-           std::string_view("?:|&<>=!").find(token.text.front()) != std::string_view::npos;
-}
-
-// Hands each colour it takes to take as it reads, so that a load stores it at once.
-template <typename Take> class FormsReader {
-public:
-    FormsReader(std::string_view text, Take take)
-        : tokens_(text), names_(BuiltInNames()), take_(std::move(take)) {
-        // Room for the most colours a table takes, so the names are never hashed anew.
-        names_.Reserve(kCapacity);
+    [[nodiscard]] FormsReading Forms() && {
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (!builtInAgain[i])
+                forms.entries.push_back(std::move(all[i]));
+        }
+        return std::move(forms);
     }
-
-    // Reads to the text's end, or to what abandons the reading.
-    void Read() {
-        while (tokens_.Peek().kind != TokenKind::End && !failure_) {
-            SceneToken token = tokens_.Next();
-            if (token.kind == TokenKind::Directive)
-                Directive(token);
-        }
-    }
-
-    [[nodiscard]] int Skipped() const { return skipped_; }
-    [[nodiscard]] const std::optional<LoadFailure>& Failure() const { return failure_; }
-    // False for a name the text leaves without a colour, which the scene cannot use as a pigment.
-    [[nodiscard]] bool HoldsColor(std::string_view name) const {
-        const SceneValue* last = names_.Find(name);
-        return last && last->kind == SceneValue::Kind::Color;
-    }
-
-private:
-    // Conditionals, includes and every other directive are passed over as any other token.
-    void Directive(const SceneToken& directive) {
-        if (directive.text == "declare" || directive.text == "local") {
-            Declaration(directive);
-        } else if (directive.text == "macro") {
-            SkipMacroBody();
-        } else if (directive.text == "undef" && tokens_.Peek().kind == TokenKind::Word) {
-            names_.Erase(tokens_.Next().text);
-        }
-    }
-
-    void SkipMacroBody() {
-        int depth = 1;
-        while (depth > 0 && tokens_.Peek().kind != TokenKind::End) {
-            SceneToken token = tokens_.Next();
-            if (token.kind != TokenKind::Directive)
-                continue;
-            constexpr std::string_view kOpening[] = {"if",  "ifdef",  "ifndef", "while",
-                                                     "for", "switch", "macro"};
-            if (std::find(std::begin(kOpening), std::end(kOpening), token.text) !=
-                std::end(kOpening))
-                ++depth;
-            else if (token.text == "end")
-                --depth;
-        }
-    }
-
-    void Declaration(const SceneToken& directive) {
-        if (tokens_.Peek().kind != TokenKind::Word) {
-            ++skipped_;
-            return;
-        }
-        std::string name(tokens_.Next().text);
-        std::optional<SceneValue> value;
-        if (tokens_.IsSymbol('=')) {
-            tokens_.Next();
-            value = ReadDeclaredValue(tokens_, names_);
-        }
-        if (!value || !IsSceneIdentifier(name) || ContinuesExpression(tokens_.Peek())) {
-            Skip(name);
-            return;
-        }
-        if (!tokens_.IsSymbol(';')) {
-            if (IsColor(*value))
-                failure_ = LoadFailure{LoadProblem::NoSemicolon, directive.line};
-            else
-                Skip(name);
-            return;
-        }
-        SceneToken semicolon = tokens_.Next();
-        names_.Set(name, *value);
-        if (!IsColor(*value)) {
-            ++skipped_;
-            return;
-        }
-        if (IsBuiltInAgain(name, *value))
-            return;
-        if (taken_ == kMaxDeclarations) {
-            failure_ = LoadFailure{LoadProblem::TooManyDeclarations};
-            return;
-        }
-        FormEntry entry;
-        entry.name = std::move(name);
-        for (int c = 0; c < 3; ++c) {
-            entry.rgb[c] = value->at[c];
-            entry.written[c] = value->written[c];
-        }
-        entry.begin = directive.begin;
-        entry.end = semicolon.end;
-        ++taken_;
-        take_(entry);
-    }
-
-    // The name now holds something the reader does not know, so no later colour can use it.
-    void Skip(const std::string& name) {
-        names_.Erase(name);
-        ++skipped_;
-    }
-
-    SceneTokens tokens_;
-    SceneNames names_;
-    Take take_;
-    int taken_ = 0;
-    int skipped_ = 0;
-    std::optional<LoadFailure> failure_;
 };
 
-// A plain number goes into the table as written, as a declaration line's words do; a computed
-// one from its single-precision value, which is what the table keeps, where it is in that range.
-std::string ComponentWord(double value, std::string_view written) {
-    if (!written.empty())
-        return std::string(written);
-    char digits[32];
-    auto [end, error] =
-        std::abs(value) <= std::numeric_limits<float>::max()
-            ? std::to_chars(digits, digits + sizeof digits, static_cast<float>(value))
-            : std::to_chars(digits, digits + sizeof digits, value);
-    return error == std::errc{} ? std::string(digits, end) : std::string("0");
-}
-
-} // namespace
-
-FormsReading ReadColorForms(std::string_view text) {
-    FormsReading reading;
-    FormsReader reader(
-        text, [&reading](FormEntry& entry) { reading.entries.push_back(std::move(entry)); });
+Reading ReadAll(std::unique_ptr<TokenSource> tokens, const IncludeFolders& folders,
+                const std::string& path, bool failed, SceneNames globals) {
+    Reading reading;
+    if (failed) {
+        reading.forms.failure = LoadFailure{LoadProblem::Unreadable};
+        return reading;
+    }
+    SceneReader reader(std::move(tokens), std::move(globals), folders, path);
     reader.Read();
-    for (FormEntry& entry : reading.entries)
-        entry.pigmentFromValues = !reader.HoldsColor(entry.name);
-    reading.skipped = reader.Skipped();
-    reading.failure = reader.Failure();
+    reading.forms.skipped = reader.Skipped();
+    std::size_t taken = 0;
+    for (std::string_view name : reader.OwnNames()) {
+        const SceneSymbol* symbol = reader.Globals().Find(name);
+        if (!symbol || !symbol->IsColor())
+            continue;
+        reading.all.push_back({std::string(name), symbol->value.at});
+        reading.builtInAgain.push_back(IsBuiltInAgain(name, symbol->value));
+        taken += !reading.builtInAgain.back();
+    }
+    if (taken > static_cast<std::size_t>(kMaxDeclarations))
+        reading.forms.failure = LoadFailure{LoadProblem::TooManyDeclarations};
     return reading;
 }
 
-LoadResult LoadAllColorFormsFromText(ColorTable& table, std::string_view text,
-                                     LoadFailure* failure) {
+Reading ReadAll(std::unique_ptr<TokenSource> tokens, const IncludeFolders& folders,
+                const std::string& path, bool failed) {
+    return ReadAll(std::move(tokens), folders, path, failed, NamesBeforeColorFile(folders.library));
+}
+
+Reading ReadAllOfText(std::string_view text) {
+    return ReadAll(std::make_unique<SceneTokens>(text), {}, {}, false);
+}
+
+Reading ReadAllOfFile(const std::string& path, const std::vector<std::string>& library) {
+    std::unique_ptr<SceneTokens> tokens = SceneTokens::OfFile(path);
+    const bool failed = tokens->Failed();
+    IncludeFolders folders{std::filesystem::path(path).parent_path().string(), library};
+    return ReadAll(std::move(tokens), folders, path, failed);
+}
+
+// A component as the table's text: every digit its single-precision value needs.
+std::string ComponentWord(double value) { return ExactPercentText(static_cast<float>(value)); }
+
+// Where a colour the reader took goes into the table.
+void StoreFormEntry(ColorTable& table, int index, const FormEntry& entry) {
+    StoreEntry(table, index, entry.name, ComponentWord(entry.components[0]),
+               ComponentWord(entry.components[1]), ComponentWord(entry.components[2]));
+    table.KeepsDigits[index] = true;
+}
+
+LoadResult Loaded(ColorTable& table, const Reading& reading, LoadFailure* failure) {
+    if (reading.forms.failure) {
+        if (failure)
+            *failure = *reading.forms.failure;
+        return LoadResult::Abandoned;
+    }
     auto fresh = std::make_unique<ColorTable>();
     StoreBuiltInEntries(*fresh);
     int next = kBuiltInCount + 1;
-    FormsReader reader(text, [&](FormEntry& entry) {
-        StoreEntry(*fresh, next++, std::move(entry.name),
-                   ComponentWord(entry.rgb[0], entry.written[0]),
-                   ComponentWord(entry.rgb[1], entry.written[1]),
-                   ComponentWord(entry.rgb[2], entry.written[2]));
-    });
-    reader.Read();
-    if (reader.Failure()) {
-        if (failure)
-            *failure = *reader.Failure();
-        return LoadResult::Abandoned;
+    for (std::size_t i = 0; i < reading.all.size(); ++i) {
+        if (!reading.builtInAgain[i])
+            StoreFormEntry(*fresh, next++, reading.all[i]);
     }
-    for (int i = kBuiltInCount + 1; i < next; ++i)
-        fresh->PigmentFromValues[i] = !reader.HoldsColor(fresh->ColorName[i]);
     fresh->ColorCount = static_cast<std::int16_t>(next - 1);
     table = std::move(*fresh);
     return LoadResult::Completed;
 }
 
-LoadResult LoadAllColorForms(ColorTable& table, const std::string& path, LoadFailure* failure) {
-    std::optional<std::string> text = ReadWholeFile(path, kLargestFile);
-    if (!text) {
-        if (failure)
-            *failure = LoadFailure{LoadProblem::Unreadable};
-        return LoadResult::Abandoned;
+// The declaration lines' entries against the colours the scene holds.
+UnreadColors Compared(const Reading& reading, ColorTable& lines, LoadResult linesLoaded) {
+    if (reading.forms.failure)
+        return {};
+    UnreadColors unread;
+    if (linesLoaded == LoadResult::Abandoned) {
+        for (bool again : reading.builtInAgain)
+            unread.missed += !again;
+        return unread;
     }
-    return LoadAllColorFormsFromText(table, *text, failure);
+    NormalizeComponents(lines);
+    std::unordered_map<std::string_view, const FormEntry*> held;
+    for (const FormEntry& entry : reading.all)
+        held.emplace(entry.name, &entry);
+    std::unordered_map<std::string_view, bool> lined;
+    for (int i = kBuiltInCount + 1; i <= lines.ColorCount; ++i) {
+        lined[lines.ColorName[i]] = true;
+        auto at = held.find(lines.ColorName[i]);
+        if (at == held.end())
+            continue;
+        const std::string* words[] = {&lines.ColorRed[i], &lines.ColorGreen[i],
+                                      &lines.ColorBlue[i]};
+        for (int c = 0; c < 3; ++c) {
+            if (*words[c] != PercentText(static_cast<float>(at->second->components[c]))) {
+                ++unread.different;
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < reading.all.size(); ++i)
+        unread.missed += !reading.builtInAgain[i] && !lined.contains(reading.all[i].name);
+    return unread;
 }
 
-int ColorsInOtherForms(std::string_view text) {
-    // Counted as they are taken: start-up counts beside the rest, and the entries would be held
-    // only to be counted.
-    int others = 0;
-    FormsReader reader(text, [text, &others](const FormEntry& entry) {
-        if (!IsDeclarationLine(text.substr(entry.begin, entry.end - entry.begin)))
-            ++others;
-    });
-    reader.Read();
-    return reader.Failure() ? 0 : others;
+} // namespace
+
+FormsReading ReadColorForms(std::string_view text, const IncludeFolders& folders) {
+    return ReadAll(std::make_unique<SceneTokens>(text), folders, {}, false).Forms();
 }
 
-int ColorsInOtherFormsOfFile(const std::string& path) {
-    std::optional<std::string> text = ReadWholeFile(path, kLargestFile);
-    return text ? ColorsInOtherForms(*text) : 0;
+FormsReading ReadColorFormsOfFile(const std::string& path,
+                                  const std::vector<std::string>& library) {
+    return ReadAllOfFile(path, library).Forms();
+}
+
+LoadResult LoadAllColorFormsFromText(ColorTable& table, std::string_view text,
+                                     LoadFailure* failure) {
+    return Loaded(table, ReadAllOfText(text), failure);
+}
+
+LoadResult LoadAllColorForms(ColorTable& table, const std::string& path, LoadFailure* failure,
+                             const std::vector<std::string>& library) {
+    return Loaded(table, ReadAllOfFile(path, library), failure);
+}
+
+UnreadColors UnreadColorsIn(std::string_view text) {
+    auto lines = std::make_unique<ColorTable>();
+    const LoadResult loaded = LoadColorTableFromText(*lines, text);
+    return Compared(ReadAllOfText(text), *lines, loaded);
+}
+
+UnreadColors UnreadColorsOfFile(const std::string& path, const std::vector<std::string>& library) {
+    auto lines = std::make_unique<ColorTable>();
+    LoadFailure failure;
+    const LoadResult loaded = LoadColorTable(*lines, path, &failure);
+    if (loaded == LoadResult::Abandoned && failure.problem == LoadProblem::Unreadable)
+        return {};
+    return Compared(ReadAllOfFile(path, library), *lines, loaded);
 }
 
 } // namespace orvanel

@@ -11,13 +11,7 @@ namespace {
 static_assert(std::is_sorted(std::begin(kReservedWords), std::end(kReservedWords)),
               "the reserved words are searched by halves");
 
-bool IsLetterOrUnderscore(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
 } // namespace
-
-bool IsIdentifierCharacter(char c) { return IsLetterOrUnderscore(c) || (c >= '0' && c <= '9'); }
 
 bool IsReservedWord(std::string_view text) {
     // Most names (those that begin with a capital) sort before the first word: one comparison.
@@ -27,7 +21,7 @@ bool IsReservedWord(std::string_view text) {
 }
 
 bool IsSceneIdentifier(std::string_view text) {
-    if (text.empty() || !IsLetterOrUnderscore(text.front()))
+    if (text.empty() || !IsIdentifierStart(text.front()))
         return false;
     return std::all_of(text.begin(), text.end(), IsIdentifierCharacter) && !IsReservedWord(text);
 }

@@ -8,21 +8,18 @@
 #include "base/readfile.h"
 #include "base/systemfile.h"
 #include "base/textlines.h"
+#include "base/trim.h"
 
 namespace orvanel {
 
 namespace {
 
-constexpr std::string_view kWhitespace = " \t";
+// Names and values lose spaces and tabs around them, as the Windows profile routines trim them.
+constexpr std::string_view kBlanks = " \t";
 // A settings file is a few lines; anything longer is no settings file and is not read.
 constexpr std::size_t kMostSettingsBytes = 1 << 20;
 
-std::string_view Trim(std::string_view text) {
-    std::size_t first = text.find_first_not_of(kWhitespace);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kWhitespace) - first + 1);
-}
+std::string_view Trim(std::string_view text) { return orvanel::Trim(text, kBlanks); }
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -82,11 +79,6 @@ std::string_view Unquoted(std::string_view value) {
     return value;
 }
 
-std::string_view WithoutBom(std::string_view file) {
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    return file.substr(0, kBom.size()) == kBom ? file.substr(kBom.size()) : file;
-}
-
 // Index range [first, last) of the lines of the first section of that name, the header at
 // first - 1.
 struct SectionSpan {
@@ -111,7 +103,7 @@ std::optional<SectionSpan> FindSection(const std::vector<Line>& lines, std::stri
 
 std::optional<std::string> ProfileValue(std::string_view fileText, std::string_view section,
                                         std::string_view key) {
-    std::vector<Line> lines = LinesOf(WithoutBom(fileText));
+    std::vector<Line> lines = LinesOf(WithoutByteOrderMark(fileText));
     std::optional<SectionSpan> span = FindSection(lines, section);
     if (!span)
         return std::nullopt;
@@ -125,7 +117,7 @@ std::optional<std::string> ProfileValue(std::string_view fileText, std::string_v
 
 std::string WithProfileValue(std::string_view fileText, std::string_view section,
                              std::string_view key, std::string_view value) {
-    std::string_view body = WithoutBom(fileText);
+    std::string_view body = WithoutByteOrderMark(fileText);
     std::size_t offset = fileText.size() - body.size();
     std::vector<Line> lines = LinesOf(body);
     std::string valuePart(1, '=');

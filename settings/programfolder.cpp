@@ -1,6 +1,7 @@
 #include "programfolder.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "base/paths.h"
 #include "base/platformchoices.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr const char* kDataFolderName = "orvanel";
 // How the message names the data folder of a user who has no home folder.
 constexpr const char* kDataFolderOfNoHome = "~/.local/share/orvanel";
-// Where the system's packages put the renderer's include files.
-constexpr const char* kSystemShareFolder = "/usr/share";
 
 bool HoldsProgramFiles(const fs::path& folder) {
     return FileExists((folder / kIniFileName).string()) ||
@@ -52,6 +51,17 @@ std::optional<std::string> UserDataFolder(const StartEnvironment& environment) {
     return (dataHome / kDataFolderName).lexically_normal().string();
 }
 
+SeedSources SeedSourcesFor(const std::string& sampleScene, const std::string& path,
+                           const std::string& prefixShare) {
+    // The renderer's files under the program's own prefix come first, then the system's.
+    std::vector<std::string> shares;
+    if (!prefixShare.empty())
+        shares.push_back(prefixShare);
+    shares.emplace_back(kSystemShareFolder);
+    return {FindStockColorFile(shares), sampleScene,
+            FindOnPath(kRendererProgramName, path).value_or("")};
+}
+
 ProgramFolder PrepareProgramFolder(const std::string& executableFolder,
                                    const StartEnvironment& environment) {
     std::optional<std::string> share = InstalledShareFolder(executableFolder);
@@ -63,14 +73,9 @@ ProgramFolder PrepareProgramFolder(const std::string& executableFolder,
     // Looking for the sources reads folders of the whole system: only when something is missing.
     if (IsSeeded(*data))
         return {*data, std::nullopt};
-    // The renderer's files under the program's own prefix come first, then the system's.
     const std::string prefixShare = fs::path(*share).parent_path().string();
-    SeedSources sources{
-        FindStockColorFile({prefixShare, kSystemShareFolder}),
-        InFolder(*share, kSampleSceneName),
-        FindOnPath(kRendererProgramName, environment.path).value_or(""),
-    };
-    if (!SeedProgramFolder(*data, sources))
+    if (!SeedProgramFolder(*data, SeedSourcesFor(InFolder(*share, kSampleSceneName),
+                                                 environment.path, prefixShare)))
         return {*data, *data};
     return {*data, std::nullopt};
 }

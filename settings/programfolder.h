@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "settings/seeding.h"
+
 namespace orvanel {
 
 // What the choice of the program folder depends on: the process's XDG_DATA_HOME, HOME and PATH.
@@ -20,6 +22,12 @@ struct StartEnvironment {
 // $XDG_DATA_HOME/orvanel, or ~/.local/share/orvanel when that is unset or not absolute; no value
 // without an absolute home.
 [[nodiscard]] std::optional<std::string> UserDataFolder(const StartEnvironment& environment);
+
+// What a program folder is seeded from: the renderer's stock colour file, found under the share
+// folder of the program's own prefix when one is given and then under the system's; the sample
+// scene; the renderer, looked up on the PATH given.
+[[nodiscard]] SeedSources SeedSourcesFor(const std::string& sampleScene, const std::string& path,
+                                         const std::string& prefixShare = {});
 
 struct ProgramFolder {
     std::string path;

@@ -9,6 +9,8 @@ namespace orvanel {
 inline constexpr const char* kColorFileName = "colors.inc";
 inline constexpr const char* kSampleSceneName = "Orvanel.pov";
 inline constexpr const char* kRendererProgramName = "povray";
+// Where the system's packages put the renderer's files.
+inline constexpr const char* kSystemShareFolder = "/usr/share";
 
 // The renderer's stock colour file, <share>/povray*/include/colors.inc: the first share folder
 // that has one, and there the newest version.

@@ -22,9 +22,11 @@ struct ColorTable {
     Column ColorRed;
     Column ColorGreen;
     Column ColorBlue;
-    // Our own: the colour file leaves the name no colour the renderer can use as a pigment (it
-    // declares a bare vector), so the renderer is given the entry's own values.
-    std::bitset<kCapacity + 1> PigmentFromValues;
+    // Our own: the components are the renderer's own single-precision values (a colour read in
+    // any form), stored as percent texts that keep every digit those need (ExactPercentText), so
+    // that what is shown and copied renders as the renderer renders the colour file's own colour;
+    // normalising leaves them as they are.
+    std::bitset<kCapacity + 1> KeepsDigits;
     std::int16_t ColorCount = 0;
 };
 
@@ -35,7 +37,7 @@ inline void StoreEntry(ColorTable& table, int index, std::string name, std::stri
     table.ColorRed[index] = std::move(red);
     table.ColorGreen[index] = std::move(green);
     table.ColorBlue[index] = std::move(blue);
-    table.PigmentFromValues[index] = false;
+    table.KeepsDigits[index] = false;
 }
 
 } // namespace orvanel

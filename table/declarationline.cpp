@@ -1,14 +1,8 @@
 #include "declarationline.h"
 
-namespace orvanel {
+#include "base/trim.h"
 
-std::string_view TrimSpaces(std::string_view text) {
-    std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
+namespace orvanel {
 
 namespace {
 

@@ -13,8 +13,6 @@ struct Declaration {
     std::string blue;
 };
 
-[[nodiscard]] std::string_view TrimSpaces(std::string_view text);
-
 [[nodiscard]] bool IsDeclarationLine(std::string_view line);
 
 // The four words ReadDeclarationLine reads, each a part of the line.

@@ -13,7 +13,9 @@ namespace orvanel {
 
 // True when word's first occurrence in text has the text's start or a space before it and the
 // text's end, a space or a point after it. The name list's sync after a cell press selects by
-// this rule, stricter before the word than FindColor's; the two are kept apart on purpose.
+// this rule, stricter before the word than FindColor's. They part only where a name follows a
+// point inside another name, which no identifier holds (only a commented-out declaration line
+// gives such names), so the sync keeps the rule it always had.
 [[nodiscard]] bool IsWordIn(std::string_view text, std::string_view word);
 
 } // namespace orvanel

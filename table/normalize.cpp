@@ -21,7 +21,8 @@ std::string NormalizedComponent(const std::string& component) {
 void NormalizeComponents(ColorTable& table) {
     for (int i = 1; i <= table.ColorCount; ++i) {
         for (auto* column : {&table.ColorRed, &table.ColorGreen, &table.ColorBlue})
-            (*column)[i] = NormalizedComponent((*column)[i]);
+            if (!table.KeepsDigits[i])
+                (*column)[i] = NormalizedComponent((*column)[i]);
     }
 }
 

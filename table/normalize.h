@@ -10,7 +10,8 @@ namespace orvanel {
 // that cannot be written stays as it was.
 [[nodiscard]] std::string NormalizedComponent(const std::string& component);
 
-// Turns the components of entries 1..ColorCount into percent texts.
+// Turns the components of entries 1..ColorCount into percent texts; those that keep their digits
+// are their exact percent texts already.
 void NormalizeComponents(ColorTable& table);
 
 } // namespace orvanel

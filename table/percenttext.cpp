@@ -83,4 +83,18 @@ std::optional<std::string> PercentText(double value) {
     return Format(value, 15);
 }
 
+std::string ExactPercentText(float value) {
+    if (value == 0)
+        return "0.0";
+    char digits[64];
+    auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    if (error != std::errc{})
+        return PercentText(value);
+    std::string text(digits, end);
+    if (text.find('.') == std::string::npos)
+        text += ".0";
+    return text;
+}
+
 } // namespace orvanel

@@ -41,6 +41,8 @@ TEST(CheckNewName, ProblemsInTheirOrder) {
           Case{"_Sky_2", NameProblem::None}, Case{"Gr\xC3\xBCn", NameProblem::NotIdentifier},
           Case{"Sky\tBlue", NameProblem::NotIdentifier}}) {
         EXPECT_EQ(CheckNewName(table, c.name), c.problem) << c.name;
+        // An import looks the names up in an index of the table, to the same answers.
+        EXPECT_EQ(CheckNewName(TableIndex(table), c.name), c.problem) << c.name;
     }
 }
 
@@ -55,7 +57,8 @@ TEST(CheckNewName, NamesTheColourFileDeclaresOtherwiseAndOverlongNames) {
     };
     const Case cases[] = {
         {"CH2RGB", NameProblem::AlreadyDefined},
-        {"Hue", NameProblem::AlreadyDefined},
+        // A macro's #local is the macro's own, not the scene's.
+        {"Hue", NameProblem::None},
         {"Mica", NameProblem::AlreadyDefined},
         {"Colors_Inc_Temp", NameProblem::AlreadyDefined},
         {"Gone", NameProblem::None},
@@ -63,8 +66,10 @@ TEST(CheckNewName, NamesTheColourFileDeclaresOtherwiseAndOverlongNames) {
         {std::string(kLongestSceneIdentifier, 'A'), NameProblem::None},
         {std::string(kLongestSceneIdentifier + 1, 'A'), NameProblem::TooLong},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(CheckNewName(table, c.name, declarations), c.problem) << c.name;
+        EXPECT_EQ(CheckNewName(TableIndex(table), c.name, declarations), c.problem) << c.name;
+    }
 }
 
 TEST(IsSceneIdentifier, ReservedWordsAreRefused) {
@@ -75,12 +80,25 @@ TEST(IsSceneIdentifier, ReservedWordsAreRefused) {
         EXPECT_TRUE(IsSceneIdentifier(word)) << word;
 }
 
-TEST(FindSameIndexValues, FirstEntryInTableOrder) {
+TEST(FindSameIndexValues, FirstEntryInTableOrderAndTheIndexAgrees) {
     ColorTable table = BuiltIns();
-    EXPECT_EQ(FindSameIndexValues(table, {255, 0, 0}), 1);
-    EXPECT_EQ(FindSameIndexValues(table, {255, 255, 255}), 7);
-    EXPECT_EQ(FindSameIndexValues(table, {128, 128, 128}), 19);
-    EXPECT_EQ(FindSameIndexValues(table, {1, 2, 3}), std::nullopt);
+    // A later entry of values already held, and one whose component is no number.
+    StoreEntry(table, ++table.ColorCount, "Scarlet", "1.0", "0.0", "0.0");
+    StoreEntry(table, ++table.ColorCount, "Odd", "", "0.5", "0.5");
+    StoreEntry(table, ++table.ColorCount, "Bright", "1.5", "-0.2", "0.5");
+    TableIndex index(table);
+    const std::pair<IndexTriple, std::optional<int>> cases[] = {
+        {{255, 0, 0}, 1},          {{255, 255, 255}, 7},          {{128, 128, 128}, 19},
+        {{1, 2, 3}, std::nullopt}, {{0, 128, 128}, std::nullopt}, {{383, -51, 128}, 31},
+    };
+    for (const auto& [values, first] : cases) {
+        EXPECT_EQ(FindSameIndexValues(table, values), first) << values.red;
+        EXPECT_EQ(index.FirstWithIndexValues(values), first) << values.red;
+    }
+    StoreEntry(table, ++table.ColorCount, "Sky", "0.1", "0.2", "0.3");
+    index.Add(table, table.ColorCount);
+    EXPECT_EQ(index.FirstWithIndexValues({26, 51, 77}), 32);
+    EXPECT_TRUE(index.HasName("Sky"));
 }
 
 TEST(BoxIndexValues, RoundHalvesToEvenAndNeedNumbers) {

@@ -171,9 +171,16 @@ TEST(AddColorDialog, WorksWithoutTheMainWindow) {
     int refills = 0;
     const PaletteLook look = PaletteLook::Plain;
     const bool escapeCloses = false;
-    FrmAddColor dialog({shown, table, colorInc, look, escapeCloses, platform, main,
-                        [&refills] { ++refills; }, {}});
-    dialog.Open();
+    FrmAddColor dialog({shown,
+                        table,
+                        colorInc,
+                        look,
+                        escapeCloses,
+                        platform,
+                        main,
+                        [&refills] { ++refills; },
+                        {}});
+    dialog.ShowForSelection();
     EXPECT_EQ(Ui(dialog).txtR->text(), "128");
     EXPECT_EQ(dialog.frameGeometry().left(), main.frameGeometry().left() - ToPixels(400));
     Ui(dialog).txtColorName->setText("Sky");

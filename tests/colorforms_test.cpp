@@ -1,12 +1,13 @@
-// The reader of every colour form the scene language writes, on a fixture and on the renderer's
-// own include files.
+// The reader of every colour form: what it puts into the table, what it skips and counts, what
+// abandons the load, and the hint's count of what the line loader leaves unread. The installed
+// renderer judges its values in colorforms_renderer_test.cpp.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "colour/srgb.h"
+#include "colour/palettelook.h"
 #include "scene/colorforms.h"
 #include "support/tempfolder.h"
 #include "table/normalize.h"
@@ -14,79 +15,13 @@
 namespace orvanel {
 namespace {
 
-constexpr const char* kIncludeFolder = "/usr/share/povray-3.7/include/";
-
-// Every form a colour can be declared in, and what must be passed over.
-constexpr std::string_view kEveryForm = R"(// Colours in every form.
-#version 3.7;
-#ifndef (Fixture_Inc)
-#declare Fixture_Inc = 1;
-#declare Plain = color red 0.5 green 0.25 blue 1;
-#declare Spaced   =   colour   blue 0.3   red 0.1 ;
-#declare NoKeyword=rgb<0.1,0.2,0.3>;
-#declare Filtered = color rgbf <0.4, 0.5, 0.6, 0.7>;
-#declare Transmitted = rgbt <0.7, 0.8, 0.9, 0.5>;
-#declare Both = rgbft <1, 0.5, 0, 0.2, 0.3>;
-#declare Single = rgb 0.75;
-#declare Bare = <0.2, 0.4, 0.6>;
-#declare Multi = color
-    red 0.9
-    green 0.8   /* a comment inside */
-    blue 0.7;
-#local Local = rgb <1, 0, 0.5>;
-#declare Darker = White * 0.05;
-#declare Index = <50, 204, 153> / 255;
-#declare FromBare = color Bare;
-#declare Mica = color Black;
-#declare Tweaked = color Plain filter 0.5 green 0.1;
-#declare Halved = (Plain + Bare) / 2;
-#declare Member = rgb <Plain.red, Bare.y, -(-1) - 1>;
-#else
-#declare Otherwise = rgb 0.5;
-#end
-#declare Red = rgb <1, 0, 0>;
-#declare Gray50 = White * 0.5;
-#declare Magenta = rgb <1, 0, 0.5>;
-// #declare Commented = color red 1 green 1 blue 1;
-/* #declare Blocked = rgb 1; /* nested */ #declare StillBlocked = rgb 1; */
-#macro Shade(C)
-  #if (C.red > 0.5) #declare InMacro = C * 0.5; #else #local InMacro = C; #end
-#end
-#include "other.inc"
-#declare Tex = texture { pigment { color red 1 } };
-#declare Unknown = Nowhere * 2;
-#declare Func = rgb <sqrt(0.25), 0, 0>;
-#declare Flat = <1, 2>;
-#declare Text = "red; #declare Quoted = rgb 1;";
-#declare Half = 0.5;
-#declare FromFloat = rgb <Half, Half, 0>;
-#declare Divided = Plain / 0;
-#declare Huge = rgb 1e999;
-#declare Ternary = Half > 0 ? Red : Blue;
-#undef Plain
-#declare AfterUndef = Plain * 2;
-)";
+constexpr const char* kIncludeFolder = "/usr/share/povray-3.7/include";
 
 struct Expected {
     const char* name;
     const char* red;
     const char* green;
     const char* blue;
-    bool pigmentFromValues;
-};
-
-// By hand: <50, 204, 153> / 255 is 0.196078, 0.8, 0.6.
-const Expected kEveryFormEntries[] = {
-    {"Plain", "0.5", "0.25", "1.0", true},       {"Spaced", "0.1", "0.0", "0.3", false},
-    {"NoKeyword", "0.1", "0.2", "0.3", false},   {"Filtered", "0.4", "0.5", "0.6", false},
-    {"Transmitted", "0.7", "0.8", "0.9", false}, {"Both", "1.0", "0.5", "0.0", false},
-    {"Single", "0.75", "0.75", "0.75", false},   {"Bare", "0.2", "0.4", "0.6", true},
-    {"Multi", "0.9", "0.8", "0.7", false},       {"Local", "1.0", "0.0", "0.5", false},
-    {"Darker", "0.05", "0.05", "0.05", false},   {"Index", "0.196078", "0.8", "0.6", true},
-    {"FromBare", "0.2", "0.4", "0.6", false},    {"Mica", "0.0", "0.0", "0.0", false},
-    {"Tweaked", "0.5", "0.1", "1.0", false},     {"Halved", "0.35", "0.325", "0.8", false},
-    {"Member", "0.5", "0.4", "0.0", false},      {"Otherwise", "0.5", "0.5", "0.5", false},
-    {"Magenta", "1.0", "0.0", "0.5", false},     {"FromFloat", "0.5", "0.5", "0.0", false},
 };
 
 std::unique_ptr<ColorTable> LoadedAllForms(std::string_view text) {
@@ -96,47 +31,106 @@ std::unique_ptr<ColorTable> LoadedAllForms(std::string_view text) {
     return table;
 }
 
-void ExpectEntries(const ColorTable& table, int first, const Expected* begin, const Expected* end) {
-    for (const Expected* e = begin; e != end; ++e) {
-        int i = first + static_cast<int>(e - begin);
-        ASSERT_LE(i, table.ColorCount) << e->name;
-        EXPECT_EQ(table.ColorName[i], e->name);
-        EXPECT_EQ(table.ColorRed[i], e->red) << e->name;
-        EXPECT_EQ(table.ColorGreen[i], e->green) << e->name;
-        EXPECT_EQ(table.ColorBlue[i], e->blue) << e->name;
-        EXPECT_EQ(table.PigmentFromValues[i], e->pigmentFromValues) << e->name;
+void ExpectEntries(const ColorTable& table, const std::vector<Expected>& expected) {
+    ASSERT_EQ(table.ColorCount, kBuiltInCount + static_cast<int>(expected.size()));
+    for (std::size_t e = 0; e < expected.size(); ++e) {
+        const int i = kBuiltInCount + 1 + static_cast<int>(e);
+        EXPECT_EQ(table.ColorName[i], expected[e].name);
+        EXPECT_EQ(table.ColorRed[i], expected[e].red) << expected[e].name;
+        EXPECT_EQ(table.ColorGreen[i], expected[e].green) << expected[e].name;
+        EXPECT_EQ(table.ColorBlue[i], expected[e].blue) << expected[e].name;
     }
 }
 
-TEST(ColorForms, EveryFormIsReadAndTheRestSkippedAndCounted) {
-    std::unique_ptr<ColorTable> table = LoadedAllForms(kEveryForm);
-    const int count = static_cast<int>(std::size(kEveryFormEntries));
-    EXPECT_EQ(table->ColorCount, 28 + count);
-    EXPECT_EQ(table->ColorName[1], "Red");
-    ExpectEntries(*table, 29, std::begin(kEveryFormEntries), std::end(kEveryFormEntries));
-    // Fixture_Inc, Tex, Unknown, Func, Flat, Text, Half, Divided, Huge, Ternary, AfterUndef.
-    EXPECT_EQ(ReadColorForms(kEveryForm).skipped, 11);
-    // Red and Gray50 are the built-ins again; Magenta, of another colour, is a colour of its own.
-    EXPECT_EQ(ColorsInOtherForms(kEveryForm), count - 1);
+// One entry per name the scene holds as a colour, in the order first declared, with its last
+// value: conditionals evaluated, #undef obeyed, a bare vector no colour, a #local the file's own.
+TEST(ColorForms, TheTableHoldsWhatTheSceneHolds) {
+    std::unique_ptr<ColorTable> table = LoadedAllForms(R"(#declare Mode = 2;
+#if (Mode = 1)
+  #declare Both = rgb <1, 0, 0>;
+#else
+  #declare Both = rgb <0, 0, 1>;
+#end
+#declare Tweaked = rgb 0.1;
+#ifndef (Tweaked) #declare Never = rgb 1; #end
+#declare Gone = rgb 0.5;
+#undef Gone
+#declare Bare = <0.2, 0.4, 0.6>;
+#declare FromBare = rgb Bare;
+#declare Five = <0.1, 0.2, 0.3, 0, 0>;
+#local Local = rgb 0.3;
+#declare Tweaked = Tweaked * 2 + Local;
+#declare Red = rgb <1, 0, 0>;
+#declare White = rgb 0.5;
+#macro Half(C) C / 2 #end
+#declare Halved = color Half(FromBare) filter 0.5;
+#declare Hsv = CHSV2RGB(<240, 1, 1>);
+)");
+    ExpectEntries(*table, {{"Both", "0.0", "0.0", "1.0"},
+                           {"Tweaked", "0.5", "0.5", "0.5"},
+                           {"FromBare", "0.2", "0.4", "0.6"},
+                           {"Five", "0.1", "0.2", "0.3"},
+                           {"White", "0.5", "0.5", "0.5"}});
 }
 
-// By hand: srgb 0.5 is ((0.5 + 0.055) / 1.055)^2.4, srgb 0.04 is 0.04 / 12.92, srgb 0.2 is
-// (0.255 / 1.055)^2.4, srgb 1.5 is (1.555 / 1.055)^2.4 and -0.2 is -0.2 / 12.92; filter and
-// transmit stay as written.
-TEST(ColorForms, SrgbColoursAreMadeLinearAsTheRendererMakesThem) {
-    std::unique_ptr<ColorTable> table =
-        LoadedAllForms("#declare Linear = srgb <0.5, 0.04, 0.2>;\n"
-                       "#declare LinearOne = color srgbf 0.5;\n"
-                       "#declare Beyond = srgbt <1.5, -0.2, 0.04045, 0.5>;\n"
-                       "#declare Later = color Linear * 2;\n");
-    const Expected expected[] = {
-        {"Linear", "0.214041", "0.003096", "0.033105", false},
-        {"LinearOne", "0.214041", "0.214041", "0.214041", false},
-        {"Beyond", "2.537155", "-0.01548", "0.003131", false},
-        {"Later", "0.428082", "0.006192", "0.06621", false},
+// srgb 0.3 is 0.073238969 in the renderer's single precision and 0.0732389559 exactly; srgb
+// 0.5 must show 128 as the renderer renders it, not the 127 of a six-decimal text.
+TEST(ColorForms, SrgbKeepsTheRenderersOwnValues) {
+    std::unique_ptr<ColorTable> table = LoadedAllForms(
+        "#declare S3 = srgb 0.3;\n#declare S5 = srgb 0.5;\n#declare Plain = rgb 0.25;\n");
+    ExpectEntries(*table, {{"S3", "0.07323897", "0.07323897", "0.07323897"},
+                           {"S5", "0.21404114", "0.21404114", "0.21404114"},
+                           {"Plain", "0.25", "0.25", "0.25"}});
+    EXPECT_EQ(ShownChannel(table->ColorRed[30], PaletteLook::Scene37), 128);
+}
+
+// The renderer stops at each of these; the reader skips the declaration, counts it, and reads on.
+TEST(ColorForms, WhatTheRendererRefusesIsSkippedAndCounted) {
+    struct Case {
+        const char* what;
+        const char* text;
     };
-    EXPECT_EQ(table->ColorCount, 32);
-    ExpectEntries(*table, 29, std::begin(expected), std::end(expected));
+    const Case cases[] = {
+        {"rgb after a component", "#declare A = color red 0.1 rgb <1, 0, 0>;"},
+        {"a second rgb", "#declare A = color rgb 0.2 rgb 0.3;"},
+        {"a component after a bare name", "#declare A = Red filter 0.5;"},
+        {"no semicolon", "#declare A = rgb <1, 0, 0>\n"},
+        {"an unknown name", "#declare A = Nowhere * 2;"},
+        {"a division by zero", "#declare A = Red / 0;"},
+        {"a number beyond range", "#declare A = rgb 1e999;"},
+        {"a vector of four to vlength", "#declare A = rgb vlength(<1, 0, 0, 0>);"},
+        {"a macro's wrong arguments", "#macro M(X) X #end\n#declare A = M(1, 2);"},
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            std::string("#declare Before = rgb 0.1;\n") + c.text + "\n#declare After = rgb 0.2;\n";
+        const FormsReading reading = ReadColorForms(text);
+        EXPECT_FALSE(reading.failure) << c.what;
+        EXPECT_EQ(reading.skipped, 1) << c.what;
+        ASSERT_EQ(reading.entries.size(), 2u) << c.what;
+        EXPECT_EQ(reading.entries[0].name, "Before") << c.what;
+        EXPECT_EQ(reading.entries[1].name, "After") << c.what;
+    }
+    // What the renderer takes for no colour is neither an entry nor counted.
+    EXPECT_EQ(ReadColorForms("#declare T = texture { pigment { Red } }\n#declare F = 1;").skipped,
+              0);
+}
+
+TEST(ColorForms, AbandonedOnlyWhereTheTableCannotTakeTheFile) {
+    test::TempFolder folder;
+    ColorTable table;
+    ASSERT_EQ(LoadAllColorFormsFromText(table, "#declare Keep = rgb 1;"), LoadResult::Completed);
+    LoadFailure failure;
+    EXPECT_EQ(LoadAllColorFormsFromText(table, test::GeneratedColorFile(1701), &failure),
+              LoadResult::Abandoned);
+    EXPECT_EQ(failure.problem, LoadProblem::TooManyDeclarations);
+    for (const std::string& path : {folder.File("missing.inc"), folder.Path(), std::string()}) {
+        EXPECT_EQ(LoadAllColorForms(table, path, &failure), LoadResult::Abandoned) << path;
+        EXPECT_EQ(failure.problem, LoadProblem::Unreadable);
+        EXPECT_EQ(UnreadColorsOfFile(path), UnreadColors{});
+    }
+    EXPECT_EQ(table.ColorCount, 29);
+    EXPECT_EQ(LoadedAllForms(test::GeneratedColorFile(1700))->ColorCount, 1728);
 }
 
 TEST(ColorForms, TheLoadersOwnLinesReadAsTheLineGrammarReadsThem) {
@@ -153,39 +147,7 @@ TEST(ColorForms, TheLoadersOwnLinesReadAsTheLineGrammarReadsThem) {
         EXPECT_EQ(byForms->ColorGreen[i], byLines.ColorGreen[i]) << i;
         EXPECT_EQ(byForms->ColorBlue[i], byLines.ColorBlue[i]) << i;
     }
-    EXPECT_EQ(ColorsInOtherForms(lines), 0);
-}
-
-TEST(ColorForms, AbandonedAsTheLineLoaderIs) {
-    struct Case {
-        const char* what;
-        std::string text;
-        LoadProblem problem;
-        int line;
-    };
-    const Case cases[] = {
-        {"no semicolon", "#declare A = rgb 1;\r\n#declare B = rgb <1, 0, 0>\r\n#declare C = rgb 0;",
-         LoadProblem::NoSemicolon, 2},
-        {"no semicolon at the end", "\n\n#declare A = color red 1\n  green 0 blue 0",
-         LoadProblem::NoSemicolon, 3},
-        {"1701 colours", test::GeneratedColorFile(1701), LoadProblem::TooManyDeclarations, 0},
-    };
-    for (const Case& c : cases) {
-        ColorTable table;
-        ASSERT_EQ(LoadAllColorFormsFromText(table, "#declare Keep = rgb 1;"),
-                  LoadResult::Completed);
-        LoadFailure failure;
-        EXPECT_EQ(LoadAllColorFormsFromText(table, c.text, &failure), LoadResult::Abandoned)
-            << c.what;
-        EXPECT_EQ(failure.problem, c.problem) << c.what;
-        EXPECT_EQ(failure.line, c.line) << c.what;
-        EXPECT_EQ(table.ColorCount, 29) << c.what;
-        EXPECT_EQ(ColorsInOtherForms(c.text), 0) << c.what;
-    }
-    std::unique_ptr<ColorTable> full = LoadedAllForms(test::GeneratedColorFile(1700));
-    EXPECT_EQ(full->ColorCount, 1728);
-    // A float, or anything that is no colour, may lack its ";": it is skipped.
-    EXPECT_EQ(LoadedAllForms("#declare F = 1\n#declare C = rgb 0;")->ColorCount, 29);
+    EXPECT_EQ(UnreadColorsIn(lines), UnreadColors{});
 }
 
 TEST(ColorForms, BadInputIsSkippedNeverACrash) {
@@ -200,104 +162,112 @@ TEST(ColorForms, BadInputIsSkippedNeverACrash) {
     const Case cases[] = {
         {"unbalanced <", "#declare A = rgb <1, 0, 0;\n#declare B = rgb 1;", 1},
         {"unclosed comment", "#declare A = rgb 1; /* #declare B = rgb 0;", 1},
-        {"out of range", "#declare A = rgb <1e999, 0, 0>;\n#declare B = rgb -1e400;", 0},
         {"deep brackets", "#declare A = rgb " + std::string(200000, '(') + "1;", 0},
         {"deep signs", "#declare A = rgb " + std::string(200000, '-') + "1;", 0},
         {"deep vectors", "#declare A = " + std::string(200000, '<') + ";", 0},
+        {"deep conditionals", std::string(100000, '#') + "if (1)\n#declare A = rgb 1;", 1},
+        {"a macro calling itself", "#macro M() M() #end\n#declare A = M();\n#declare B = rgb 1;",
+         1},
+        {"a loop", "#declare I = 0;\n#while (I < 10) #declare A = rgb I; #declare I = I + 1; #end",
+         0},
+        {"an #end too many", "#end #end #else\n#declare A = rgb 1;", 1},
         {"10 MB on one line",
          "#declare A = rgb 1; // " + std::string(10 << 20, 'x') + "\n#declare B = rgb 0.5;", 2},
         {"binary", binary, 0},
+        {"a name of a megabyte",
+         "#declare " + std::string(1 << 20, 'N') + " = rgb 1;\n#declare B = rgb 0.5;", 1},
+        {"a string of a megabyte",
+         "#declare S = \"" + std::string(1 << 20, 's') + "\";\n#declare B = rgb 0.5;", 1},
         {"unended string", "#declare A = rgb 1;\n#declare S = \"never ended;\n#declare B = rgb 0;",
          1},
         {"no name", "#declare = rgb 1; #declare 5 = rgb 1; #declare", 0},
+        {"including itself", "#include \"self.inc\"\n#declare A = rgb 1;", 1},
     };
     for (const Case& c : cases) {
         ColorTable table;
-        LoadFailure failure;
-        LoadResult result = LoadAllColorFormsFromText(table, c.text, &failure);
-        ASSERT_EQ(result, LoadResult::Completed) << c.what;
+        ASSERT_EQ(LoadAllColorFormsFromText(table, c.text), LoadResult::Completed) << c.what;
         EXPECT_EQ(table.ColorCount, 28 + c.entries) << c.what;
     }
 }
 
-TEST(ColorForms, FilesThatCannotBeReadAbandonTheLoad) {
+// Included files are followed from the colour file's folder, each once: their names serve, only
+// the colour file's own declarations are entries.
+TEST(ColorForms, IncludedFilesLendTheirNames) {
     test::TempFolder folder;
-    ColorTable table;
-    LoadFailure failure;
-    for (const std::string& path : {folder.File("missing.inc"), folder.Path(), std::string()}) {
-        EXPECT_EQ(LoadAllColorForms(table, path, &failure), LoadResult::Abandoned) << path;
-        EXPECT_EQ(failure.problem, LoadProblem::Unreadable);
-        EXPECT_EQ(ColorsInOtherFormsOfFile(path), 0);
-    }
+    folder.Write("lent.inc", "#declare Lent = rgb <0.2, 0.4, 0.6>;\n#include \"colours.inc\"\n");
+    const std::string path = folder.Write(
+        "colours.inc", "#include \"lent.inc\"\n#include \"lent.inc\"\n#declare Own = Lent * 2;\n");
+    const FormsReading reading = ReadColorFormsOfFile(path);
+    ASSERT_EQ(reading.entries.size(), 1u);
+    EXPECT_EQ(reading.entries[0].name, "Own");
+    EXPECT_EQ(reading.entries[0].components[2], static_cast<float>(1.2));
 }
 
-struct StockFile {
-    const char* file;
-    int count;
-    int otherForms;
-    Expected first;
-    int at;
-    Expected sample;
-};
+// The hint: colours the line grammar does not read, and declaration lines it reads otherwise.
+TEST(ColorForms, UnreadColoursAreTheSceneColoursTheLinesMiss) {
+    struct Case {
+        const char* what;
+        const char* text;
+        UnreadColors unread;
+    };
+    const Case cases[] = {
+        {"other forms", "#declare A = rgb 1;\n#declare B = color red 1 green 0 blue 0;", {1, 0}},
+        {"declared twice", "#declare A = rgb 1;\n#declare A = rgb 0.5;", {1, 0}},
+        {"vectors and floats", "#declare V = <1, 0, 0>;\n#declare F = 0.5;", {0, 0}},
+        {"read differently",
+         "#declare Grayscale = 0.25;\n"
+         "#declare G = color red Grayscale green Grayscale blue Grayscale;",
+         {0, 1}},
+        {"changed later",
+         "#declare C = color red 1 green 0 blue 0;\n#declare C = C * 0.5;",
+         {0, 1}},
+        {"commented out", "// #declare C = color red 1 green 0 blue 0;", {0, 0}},
+        {"the built-ins again",
+         "#declare Red = color red 1 green 0 blue 0;\n#declare White = rgb 1;",
+         {0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UnreadColorsIn(c.text), c.unread) << c.what;
+}
 
-// The renderer's own include files; counts and values read off the files by hand.
+// The renderer's own include files: every colour the reader takes there is checked against the
+// renderer by colorforms_renderer_test.cpp; here the table and the hint's count.
 TEST(ColorForms, TheRenderersOwnIncludeFiles) {
+    struct StockFile {
+        const char* file;
+        int entries;
+        UnreadColors unread;
+        Expected sample;
+    };
     const StockFile files[] = {
-        {"colors.inc",
-         130,
-         6,
-         {"DimGray", "0.329412", "0.329412", "0.329412", false},
-         84,
-         {"SlateBlue", "0.0", "0.498039", "1.0", false}},
-        {"glass.inc",
-         136,
-         108,
-         {"Col_Glass_Old", "0.8", "0.9", "0.85", false},
-         65,
-         {"Col_Amethyst_01", "0.4392", "0.1765", "0.3137", false}},
-        {"metals.inc",
-         48,
-         20,
-         {"P_Brass1", "0.3", "0.2", "0.1", false},
-         48,
-         {"P_Silver5", "0.91", "0.95", "0.91", false}},
+        {"colors.inc", 102, {6, 0}, {"SlateBlue", "0.0", "0.498039", "1.0"}},
+        {"glass.inc", 108, {108, 0}, {"Col_Amethyst_01", "0.4392", "0.1765", "0.3137"}},
+        {"metals.inc", 20, {20, 0}, {"P_Silver5", "0.91", "0.95", "0.91"}},
+        {"golds.inc", 15, {15, 0}, {}},
+        {"textures.inc", 3, {3, 0}, {}},
+        {"stones1.inc", 4, {0, 0}, {}},
+        {"consts.inc", 0, {0, 0}, {}},
+        {"ior.inc", 0, {0, 0}, {}},
+        {"finish.inc", 0, {0, 0}, {}},
     };
     for (const StockFile& f : files) {
-        const std::string path = std::string(kIncludeFolder) + f.file;
+        const std::string path = std::string(kIncludeFolder) + "/" + f.file;
         if (!std::filesystem::exists(path))
             GTEST_SKIP() << "povray-includes is not installed";
         ColorTable table;
-        ASSERT_EQ(LoadAllColorForms(table, path), LoadResult::Completed) << f.file;
+        ASSERT_EQ(LoadAllColorForms(table, path, nullptr, {kIncludeFolder}), LoadResult::Completed);
         NormalizeComponents(table);
-        EXPECT_EQ(table.ColorCount, f.count) << f.file;
-        ExpectEntries(table, 29, &f.first, &f.first + 1);
-        ExpectEntries(table, f.at, &f.sample, &f.sample + 1);
-        EXPECT_EQ(ColorsInOtherFormsOfFile(path), f.otherForms) << f.file;
-    }
-}
-
-TEST(ColorForms, TheStockColourFilesOwnFormsAndItsBuiltIns) {
-    const std::string path = std::string(kIncludeFolder) + "colors.inc";
-    if (!std::filesystem::exists(path))
-        GTEST_SKIP() << "povray-includes is not installed";
-    ColorTable table;
-    ASSERT_EQ(LoadAllColorForms(table, path), LoadResult::Completed);
-    NormalizeComponents(table);
-    int reds = 0;
-    for (int i = 1; i <= table.ColorCount; ++i)
-        reds += table.ColorName[i] == "Red" || table.ColorName[i] == "Gray50";
-    EXPECT_EQ(reds, 2);
-    // Those the line grammar misses: two spaces before "color", no red keyword, a name.
-    const Expected others[] = {
-        {"SpringGreen", "0.0", "1.0", "0.498039", false}, {"Brass", "0.71", "0.65", "0.26", false},
-        {"OldGold", "0.81", "0.71", "0.23", false},       {"Mica", "0.0", "0.0", "0.0", false},
-        {"Med_Purple", "0.73", "0.16", "0.96", false},
-    };
-    for (const Expected& e : others) {
-        int i = 29;
-        while (i <= table.ColorCount && table.ColorName[i] != e.name)
+        EXPECT_EQ(table.ColorCount, kBuiltInCount + f.entries) << f.file;
+        EXPECT_EQ(UnreadColorsOfFile(path, {kIncludeFolder}), f.unread) << f.file;
+        if (!f.sample.name)
+            continue;
+        int i = kBuiltInCount + 1;
+        while (i <= table.ColorCount && table.ColorName[i] != f.sample.name)
             ++i;
-        ExpectEntries(table, i, &e, &e + 1);
+        ASSERT_LE(i, table.ColorCount) << f.sample.name;
+        EXPECT_EQ(table.ColorRed[i], f.sample.red) << f.sample.name;
+        EXPECT_EQ(table.ColorGreen[i], f.sample.green) << f.sample.name;
+        EXPECT_EQ(table.ColorBlue[i], f.sample.blue) << f.sample.name;
     }
 }
 

@@ -110,11 +110,11 @@ TEST_F(CopyItemsTest, EveryTextForABuiltInASixDecimalValueAndANameWithAPoint) {
           "#808080", "CHSV2RGB(<0.0, 0.0, 0.5>)"}},
         {29,
          {"MediumAquamarine", "pigment {color MediumAquamarine}", "<50, 204, 153>/255",
-          "#declare MediumAquamarine = color <50, 204, 153>/255;\r\n"
-          "pigment {color MediumAquamarine}",
+          ("#declare MediumAquamarine = color <50, 204, 153>/255;\r\n"
+           "pigment {color MediumAquamarine}"),
           "0.196078, 0.8, 0.6",
-          "#declare MediumAquamarine = color red 0.196078 green 0.8 blue 0.6;\r\n"
-          "pigment {color MediumAquamarine}",
+          ("#declare MediumAquamarine = color red 0.196078 green 0.8 blue 0.6;\r\n"
+           "pigment {color MediumAquamarine}"),
           "rgb <0.196078, 0.8, 0.6>", "srgb <0.196078, 0.8, 0.6>",
           "#declare MediumAquamarine = srgb <0.196078, 0.8, 0.6>;", "#32CC99",
           "CHSV2RGB(<160.129884, 0.7549025, 0.8>)"}},

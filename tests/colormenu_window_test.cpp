@@ -252,7 +252,7 @@ TEST_F(ColorMenuTest, AnEmptyCellOffersNothingToCopy) {
 
 TEST_F(ColorMenuTest, TheLookSwitchRepaintsKeepsTheSelectionAndIsSaved) {
     // The bitmap as Update leaves it: recorded as rendered from this table in the plain look.
-    ASSERT_TRUE(WritePaletteStamp(folder.Path(), PaletteDigest(*State(*window).table, "")));
+    RecordPalettesOf(folder.Path(), *State(*window).table);
     RunStartupSequence(*window);
     ASSERT_FALSE(StaleHintShown());
     PressPalette(CellPixel(29));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "addcolor/commit.h"
+#include "base/trim.h"
 #include "support/recordingplatform.h"
 #include "support/tempfolder.h"
 #include "table/colorloader.h"

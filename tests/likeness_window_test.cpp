@@ -116,9 +116,11 @@ TEST(NearestLine, NoLineForATableOfOneOrNone) {
         int selected = 0;
         const PaletteLook look = PaletteLook::Plain;
         const bool escapeCloses = false;
-        FrmAddColor dialog({shown, table, colorInc, look, escapeCloses, platform, main, {},
-                            [&selected](int) { ++selected; }});
-        dialog.Open();
+        FrmAddColor dialog(
+            {shown, table, colorInc, look, escapeCloses, platform, main, {}, [&selected](int) {
+                 ++selected;
+             }});
+        dialog.ShowForSelection();
         NearestLine& line = *WindowSeam::Ui(dialog).lblNearest;
         EXPECT_TRUE(line.text().isEmpty()) << count;
         EXPECT_FALSE(line.Entry()) << count;

@@ -63,7 +63,8 @@ protected:
         QTest::mouseClick(Ui(w).cmdAddColor, Qt::LeftButton);
         FrmAddColor* dialog = AddColorDialog(w);
         ASSERT_NE(dialog, nullptr);
-        Ui(*dialog).txtColorName->setText(QString::fromLatin1(name.data(), name.size()));
+        Ui(*dialog).txtColorName->setText(
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
         Ui(*dialog).txtR->setText("12");
         Ui(*dialog).txtG->setText("34");
         Ui(*dialog).txtB->setText("56");

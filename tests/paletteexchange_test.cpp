@@ -53,7 +53,7 @@ protected:
         ASSERT_EQ(LoadColorTable(table, colorInc), LoadResult::Completed);
         NormalizeComponents(table);
     }
-    bool Import(std::string_view palette, AppendCalls calls = {}) {
+    bool Import(std::string_view palette, const AppendCalls& calls = {}) {
         platform.ClearMessages();
         std::string path = folder.Write("in.gpl", palette);
         return ImportPalette({table, colorInc, platform, [this](bool busy) { busyCalls += busy; }},
@@ -257,7 +257,7 @@ TEST_F(PaletteExchangeTest, WhatIsNoPaletteChangesNothing) {
 TEST_F(PaletteExchangeTest, HugePalettesEndWithTheirSummary) {
     UseColorFile(folder.File("colors.inc"), "");
     std::string palette = "GIMP Palette\n";
-    palette += "1 2 3 " + std::string(50 * 1024 * 1024, 'x') + "\n";
+    palette += "1 2 3 " + std::string(std::size_t{50} << 20, 'x') + "\n";
     for (int i = 1; i <= 100000; ++i)
         palette += std::to_string(i % 256) + " 0 0\tC" + std::to_string(i) + "\n";
     ASSERT_TRUE(Import(palette));

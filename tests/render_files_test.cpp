@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <numeric>
 
 #include "base/platformchoices.h"
+#include "render/changedpalettes.h"
 #include "render/colorfilelink.h"
+#include "render/declarationcache.h"
 #include "render/includepath.h"
 #include "render/palettestamp.h"
 #include "render/rendercommand.h"
@@ -137,14 +141,20 @@ TEST(RenderCommand, AMissingProgramIsNeverCreatedAndGivesNone) {
     EXPECT_EQ(command->program, existing);
 }
 
+std::vector<int> FramesUpTo(int last) {
+    std::vector<int> frames(last);
+    std::iota(frames.begin(), frames.end(), 1);
+    return frames;
+}
+
 TEST(RenderFrames, SharesCoverEveryFrameOnceAndEveryPaletteIsRendered) {
     struct Case {
-        int frames;
+        std::vector<int> frames;
         int workers;
         std::vector<FrameShare> shares;
     };
     const Case cases[] = {
-        {12,
+        {FramesUpTo(12),
          15,
          {{1, 1},
           {2, 2},
@@ -158,12 +168,18 @@ TEST(RenderFrames, SharesCoverEveryFrameOnceAndEveryPaletteIsRendered) {
           {10, 10},
           {11, 11},
           {12, 12}}},
-        {12, 5, {{1, 3}, {4, 6}, {7, 8}, {9, 10}, {11, 12}}},
-        {3, 1, {{1, 3}}},
-        {1, 0, {{1, 1}}},
+        {FramesUpTo(12), 5, {{1, 3}, {4, 6}, {7, 8}, {9, 10}, {11, 12}}},
+        {FramesUpTo(3), 1, {{1, 3}}},
+        {FramesUpTo(1), 0, {{1, 1}}},
+        // Only the palettes that changed; fewer workers than them take the frames between.
+        {{12}, 15, {{12, 12}}},
+        {{2, 5, 9}, 15, {{2, 2}, {5, 5}, {9, 9}}},
+        {{2, 5, 9}, 2, {{2, 5}, {9, 9}}},
+        {{}, 4, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ShareFrames(c.frames, c.workers), c.shares) << c.frames << "/" << c.workers;
+        EXPECT_EQ(ShareFrames(c.frames, c.workers), c.shares)
+            << c.frames.size() << " frames/" << c.workers;
     const std::pair<int, int> rendered[] = {{0, 1}, {144, 1}, {145, 2}, {1728, 12}};
     for (auto [count, frames] : rendered)
         EXPECT_EQ(PaletteFramesFor(ComputePaletteCount(count)).rendered, frames) << count;
@@ -246,56 +262,178 @@ TEST(RenderHeader, GammaStockColoursColourFileThenTheUndeclaredEntries) {
               std::string::npos);
 }
 
-// A value that begins as a colour's may still leave a vector under the name; one that begins as
-// no colour does goes into the scene by its colour and is not declared at all.
-TEST(RenderHeader, ANameLeftWithoutAColourIsDeclaredFromItsValues) {
-    const std::string text = "#declare Sky = rgb <0.2, 0.4, 0.6>;\n"
+// A declaration line whose name the file later gives a vector is no pigment in the scene: the
+// sample include gives it by its colour and the header declares nothing for it.
+TEST(RenderHeader, ANameLeftWithoutAColourGoesInByItsValues) {
+    const std::string text = "#declare Sky = color red 0.2 green 0.4 blue 0.6;\n"
+                             "#declare Named = color red 0.196078 green 0.8 blue 0.6;\n"
                              "#declare Bare = <50, 204, 153> / 255;\n"
                              "#declare Named = Bare;\n";
     ColorTable table;
-    ASSERT_EQ(LoadAllColorFormsFromText(table, text), LoadResult::Completed);
+    ASSERT_EQ(LoadColorTableFromText(table, text), LoadResult::Completed);
     NormalizeComponents(table);
+    const OtherDeclarations declarations = OtherDeclarationsIn(text);
     std::vector<std::string> lines =
-        CrLfLines(RenderHeaderText(table, std::nullopt, "c.inc", OtherDeclarationsIn(text)));
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2],
+        CrLfLines(RenderHeaderText(table, std::nullopt, "c.inc", declarations));
+    EXPECT_EQ(lines.back(),
               "#ifndef (Sky) #declare Sky = rgb <0.200000, 0.400000, 0.600000>; #end");
-    EXPECT_EQ(lines.back(), "#declare Named = rgb <0.196078, 0.800000, 0.600000>;");
     EXPECT_EQ(std::count_if(
                   lines.begin(), lines.end(),
-                  [](const std::string& line) { return line.find("Bare") != std::string::npos; }),
+                  [](const std::string& line) { return line.find("Named") != std::string::npos; }),
               0);
+    lines = CrLfLines(SampleIncludeText(table, declarations));
+    EXPECT_EQ(lines[lines.size() - 3], "  pigment {Sky},");
+    EXPECT_EQ(lines[lines.size() - 2], "  pigment {rgb <0.196078, 0.800000, 0.600000>},");
 }
 
-TEST(PaletteStamp, EveryChangeOfTheTableOrTheLookMakesThePalettesAnEarlierTables) {
-    TempFolder folder;
-    ColorTable table = TableOf(40);
+// A whole 245 x 245 bitmap's length, as its header gives it.
+std::string WholeBitmap() {
+    constexpr std::uint32_t size = 180374;
+    std::string bytes = "BM";
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes += static_cast<char>((size >> shift) & 0xff);
+    bytes.resize(size, '\0');
+    return bytes;
+}
+
+std::vector<PaletteSource> SourcesOf(const ColorTable& table, std::string_view look,
+                                     const std::string& shared = "s") {
+    const int count = ComputePaletteCount(table.ColorCount);
+    std::vector<PaletteSource> sources;
+    for (int p = 1; p <= count; ++p)
+        sources.push_back({PaletteEntriesDigest(table, p, count, look), shared});
+    return sources;
+}
+
+TEST(PaletteRecord, EachPalettesDigestChangesWithItsOwnEntriesAndTheLookOnly) {
+    ColorTable table = TableOf(300);
     NormalizeComponents(table);
-    EXPECT_FALSE(PalettesShowTable(folder.Path(), table, ""));
-    ASSERT_TRUE(WritePaletteStamp(folder.Path(), PaletteDigest(table, "")));
-    EXPECT_TRUE(PalettesShowTable(folder.Path(), table, ""));
-    EXPECT_FALSE(PalettesShowTable(folder.Path(), table, "glossy"));
+    const std::vector<PaletteSource> before = SourcesOf(table, "");
+    ASSERT_EQ(before.size(), 3u);
+    struct Change {
+        const char* what;
+        std::function<void(ColorTable&)> apply;
+        std::vector<bool> changed;
+    };
+    const Change changes[] = {
+        {"a name in palette 1",
+         [](ColorTable& t) { t.ColorName[30] += "x"; },
+         {true, false, false}},
+        {"a component in palette 2",
+         [](ColorTable& t) { t.ColorGreen[150] = "0.5"; },
+         {false, true, false}},
+        {"an entry added to the last palette",
+         [](ColorTable& t) { StoreEntry(t, ++t.ColorCount, "Sky", "0.1", "0.2", "0.3"); },
+         {false, false, true}},
+        // Moved between fields, the same bytes make another palette.
+        {"bytes moved between fields",
+         [](ColorTable& t) {
+             t.ColorName[29] += t.ColorRed[29].substr(0, 1);
+             t.ColorRed[29].erase(0, 1);
+         },
+         {true, false, false}},
+    };
+    for (const Change& c : changes) {
+        ColorTable other = table;
+        c.apply(other);
+        const std::vector<PaletteSource> after = SourcesOf(other, "");
+        for (std::size_t p = 0; p < 3; ++p)
+            EXPECT_EQ(after[p] != before[p], c.changed[p]) << c.what << ", palette " << p + 1;
+    }
+    const std::vector<PaletteSource> glossy = SourcesOf(table, "glossy");
+    for (std::size_t p = 0; p < 3; ++p)
+        EXPECT_NE(glossy[p], before[p]) << p + 1;
+}
 
-    std::vector<std::pair<const char*, ColorTable>> changed(5, {"", table});
-    changed[0].first = "a name";
-    changed[0].second.ColorName[30] += "x";
-    changed[1].first = "a component";
-    changed[1].second.ColorGreen[31] = "0.5";
-    changed[2].first = "an added entry";
-    StoreEntry(changed[2].second, ++changed[2].second.ColorCount, "Sky", "0.1", "0.2", "0.3");
-    changed[3].first = "a removed entry";
-    --changed[3].second.ColorCount;
-    // Moved between fields, the same bytes make another table.
-    changed[4].first = "bytes moved between fields";
-    changed[4].second.ColorName[29] += changed[4].second.ColorRed[29].substr(0, 1);
-    changed[4].second.ColorRed[29].erase(0, 1);
-    for (const auto& [what, other] : changed)
-        EXPECT_FALSE(PalettesShowTable(folder.Path(), other, "")) << what;
+TEST(PaletteRecord, WrittenAndReadBackAndWhatCannotBeReadSaysWhy) {
+    TempFolder folder;
+    ColorTable table = TableOf(200);
+    NormalizeComponents(table);
+    EXPECT_EQ(ReadPaletteRecord(folder.Path()).problem, RecordProblem::None);
+    EXPECT_TRUE(ReadPaletteRecord(folder.Path()).record.empty());
 
-    RemovePaletteStamp(folder.Path());
-    EXPECT_FALSE(PalettesShowTable(folder.Path(), table, ""));
-    folder.Write(kPaletteStampName, "not a digest\r\n");
-    EXPECT_FALSE(PalettesShowTable(folder.Path(), table, ""));
+    PaletteRecord record{{"Colors01.bmp", SourcesOf(table, "")[0]},
+                         {"Colors02.bmp", SourcesOf(table, "")[1]}};
+    ASSERT_TRUE(WritePaletteRecord(folder.Path(), record));
+    PaletteRecordRead read = ReadPaletteRecord(folder.Path());
+    EXPECT_EQ(read.problem, RecordProblem::None);
+    EXPECT_EQ(read.record, record);
+    EXPECT_TRUE(PaletteShowsTable(read.record, table, 1, 2, ""));
+    EXPECT_FALSE(PaletteShowsTable(read.record, table, 1, 2, "glossy"));
+    StoreEntry(table, ++table.ColorCount, "Sky", "0.1", "0.2", "0.3");
+    EXPECT_TRUE(PaletteShowsTable(read.record, table, 1, 2, ""));
+    EXPECT_FALSE(PaletteShowsTable(read.record, table, 2, 2, ""));
+
+    // The whole table's digest that earlier versions wrote speaks for no palette.
+    folder.Write(kPaletteStampName, "d378469e53516bfb\r\n");
+    EXPECT_EQ(ReadPaletteRecord(folder.Path()).problem, RecordProblem::None);
+    EXPECT_TRUE(ReadPaletteRecord(folder.Path()).record.empty());
+    folder.Write(kPaletteStampName, "Colors01.bmp d378469e53516bfb\r\n");
+    EXPECT_EQ(ReadPaletteRecord(folder.Path()).problem, RecordProblem::NotARecord);
+    std::filesystem::remove(folder.File(kPaletteStampName));
+    // Where pipes can be made: Update renames its record over one.
+    if (test::MakeFifo(folder.File(kPaletteStampName))) {
+        EXPECT_EQ(ReadPaletteRecord(folder.Path()).problem, RecordProblem::NotRegularFile);
+        ASSERT_TRUE(WritePaletteRecord(folder.Path(), record));
+        EXPECT_EQ(ReadPaletteRecord(folder.Path()).record, record);
+    }
+    std::filesystem::remove(folder.File(kPaletteStampName));
+    std::filesystem::create_directory(folder.File(kPaletteStampName));
+    EXPECT_EQ(ReadPaletteRecord(folder.Path()).problem, RecordProblem::Folder);
+    EXPECT_FALSE(WritePaletteRecord(folder.Path(), record));
+    EXPECT_EQ(RecordProblemText(RecordProblem::Folder), "it is a folder");
+}
+
+TEST(PaletteRecord, OnlyPalettesThatChangedOrLackAWholeBitmapAreRendered) {
+    TempFolder folder;
+    ColorTable table = TableOf(300);
+    NormalizeComponents(table);
+    const std::vector<PaletteSource> wanted = SourcesOf(table, "");
+    PaletteRecord record;
+    for (int p = 1; p <= 3; ++p) {
+        record[PaletteBitmapName(p, 3)] = wanted[p - 1];
+        folder.Write(PaletteBitmapName(p, 3), WholeBitmap());
+    }
+    // Nothing changed: the user asked for a render, so every palette.
+    EXPECT_EQ(PalettesToRender(folder.Path(), record, wanted), (std::vector<int>{1, 2, 3}));
+    ColorTable added = table;
+    StoreEntry(added, ++added.ColorCount, "Sky", "0.1", "0.2", "0.3");
+    EXPECT_EQ(PalettesToRender(folder.Path(), record, SourcesOf(added, "")), std::vector<int>{3});
+    EXPECT_EQ(PalettesToRender(folder.Path(), record, SourcesOf(table, "", "another scene")),
+              (std::vector<int>{1, 2, 3}));
+    PaletteRecord partial = record;
+    partial.erase(PaletteBitmapName(2, 3));
+    EXPECT_EQ(PalettesToRender(folder.Path(), partial, wanted), std::vector<int>{2});
+    std::filesystem::remove(folder.File(PaletteBitmapName(1, 3)));
+    folder.Write(PaletteBitmapName(3, 3), WholeBitmap().substr(0, 1000));
+    EXPECT_EQ(PalettesToRender(folder.Path(), record, wanted), (std::vector<int>{1, 3}));
+    std::filesystem::remove(folder.File(PaletteBitmapName(3, 3)));
+    if (test::MakeFifo(folder.File(PaletteBitmapName(3, 3)))) {
+        EXPECT_EQ(PalettesToRender(folder.Path(), record, wanted), (std::vector<int>{1, 3}));
+    }
+}
+
+TEST(DeclarationCache, KeptWhileTheFileStaysAsItWasAndReadAgainOnceItChanges) {
+    TempFolder folder;
+    const std::string path = folder.Write("colors.inc", "#macro Mix (A)\n#end\n");
+    DeclarationCache cache;
+    cache.Prepare(path);
+    const KnownDeclarations first = cache.Of(path);
+    EXPECT_EQ(first.declarations.names, OtherDeclarations::Names{"Mix"});
+    EXPECT_EQ(cache.Of(path).digest, first.digest);
+    // Another length: read again, whether asked ahead or not. A colour added leaves the digest
+    // as it was, a name that holds no colour changes it.
+    folder.Write("colors.inc", "#macro Mix (A)\n#end\n#declare Sand = White * 0.8;\n");
+    EXPECT_TRUE(cache.Of(path).declarations.names.contains("Sand"));
+    EXPECT_EQ(cache.Of(path).digest, first.digest);
+    folder.Write("colors.inc",
+                 "#macro Mix (A)\n#end\n#declare Sand = White * 0.8;\n#declare N = 3;\n");
+    EXPECT_TRUE(cache.Of(path).declarations.notColors.contains("N"));
+    EXPECT_NE(cache.Of(path).digest, first.digest);
+    folder.Write("colors.inc", "#declare Dust = <1, 1, 1>;\n");
+    cache.Prepare(path);
+    EXPECT_EQ(cache.Of(path).declarations.names, OtherDeclarations::Names{"Dust"});
+    EXPECT_TRUE(cache.Of(folder.File("missing.inc")).declarations.names.empty());
 }
 
 // The colour file as the header names it, after the link step of the render cycle.
@@ -329,6 +467,21 @@ TEST(ColorFileLink, TheColourFileByALinkAndAUsersFileOfThatNameKept) {
               "File '/F\xc3\xa1rg/a.inc' line 2: x '/F\xc3\xa1rg/a.inc'");
     for (const char* path : {"", "/a\"b.inc", "C:\\x.inc", "/F\xc3\xa1rg.inc", "/a\tb.inc"})
         EXPECT_FALSE(IsPlainIncludePath(path)) << path;
+}
+
+TEST(StockColors, AreFoundBesideTheRendererAsTheSeedingFindsThem) {
+    if (!platform::kStockColorsBesideRenderer)
+        GTEST_SKIP() << "the header names no stock colours here";
+    TempFolder prefix;
+    for (const char* folder : {"bin", "share/povray/include", "share/povray-3.7/include"})
+        std::filesystem::create_directories(prefix.File(folder));
+    const std::string renderer = prefix.Write("bin/povray", "");
+    EXPECT_EQ(StockColorsOf(renderer), std::nullopt) << "no stock file yet";
+    const std::string unversioned = prefix.Write("share/povray/include/colors.inc", "");
+    EXPECT_EQ(StockColorsOf(renderer), std::filesystem::canonical(unversioned).string());
+    const std::string versioned = prefix.Write("share/povray-3.7/include/colors.inc", "");
+    EXPECT_EQ(StockColorsOf(renderer), std::filesystem::canonical(versioned).string());
+    EXPECT_EQ(StockColorsOf(""), std::nullopt);
 }
 
 TEST(ColorFileLink, WithoutALinkTheColourFileGoesByItsOwnPathWithForwardSlashes) {

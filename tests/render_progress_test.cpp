@@ -101,10 +101,10 @@ TEST(RendererProcesses, OnePerFrameAsFarAsHalfTheFreeMemoryHolds) {
     };
     const std::uint64_t peak = kRendererPeakBytes;
     const Case cases[] = {
-        {12, std::nullopt, 12}, {1, std::nullopt, 1},
-        {0, std::nullopt, 1},   {12, 64 * peak, 12},
-        {12, 2 * 5 * peak, 5},  {12, 2 * 5 * peak + peak, 5},
-        {12, peak, 1},          {12, 0, 1},
+        {12, std::nullopt, 12},  {1, std::nullopt, 1},
+        {0, std::nullopt, 1},    {12, 64 * peak, 12},
+        {12, 2 * (5 * peak), 5}, {12, 2 * (5 * peak) + peak, 5},
+        {12, peak, 1},           {12, 0, 1},
         {3, 64 * peak, 3},
     };
     for (const Case& c : cases)

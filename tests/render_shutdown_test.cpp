@@ -82,7 +82,7 @@ TEST_P(RenderShutdownTest, TheVerdictComesWhenTheBitmapsAreComplete) {
     ASSERT_TRUE(PrepareRenderFolder(folder.Path()));
 
     const int palettes = 2;
-    RenderJob job(folder.Path(), palettes, "colors.inc");
+    RenderJob job(folder.Path(), palettes, {1, 2}, "colors.inc");
     ASSERT_TRUE(job.Start(RenderCommand{renderer, {}, folder.Path()}, 2));
     for (int i = 0; i < 3000 && job.Status().verdict == RenderVerdict::Running; ++i)
         QTest::qWait(10);
@@ -123,7 +123,7 @@ TEST(RenderShutdown, ARendererFailingAfterItsLastFrameCostsNothing) {
                                    "printf 'Fatal error: at exit\\n' >&2\nexit 3\n"}));
     std::filesystem::permissions(renderer, std::filesystem::perms::owner_all);
     ASSERT_TRUE(PrepareRenderFolder(folder.Path()));
-    RenderJob job(folder.Path(), 1, "colors.inc");
+    RenderJob job(folder.Path(), 1, {1}, "colors.inc");
     ASSERT_TRUE(job.Start(RenderCommand{renderer, {}, folder.Path()}, 1));
     for (int i = 0; i < 3000 && job.Running(); ++i)
         QTest::qWait(10);

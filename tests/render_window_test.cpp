@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -239,6 +241,112 @@ TEST_F(RenderTest, ThePalettesSayWhenTheyShowAnEarlierTable) {
     EXPECT_EQ(hint->text().toStdString(), kStalePalettesHint);
 }
 
+// The file standing at a bitmap's name: a bitmap moved into place is a file of its own.
+ino_t FileNumber(const TempFolder& folder, const std::string& name) {
+    struct stat status {};
+    return ::stat(folder.File(name).c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+class ChangedPalettesTest : public RenderTest {
+protected:
+    // Two palettes rendered and their files noted.
+    void StartRendered() {
+        UseColorFile("colors.inc", GeneratedColorFile(200));
+        Start();
+        UpdateAndWait();
+        ASSERT_EQ(platform.closingStatus, "2 of 2 palettes rendered.\rRendering finished.");
+        Noted();
+    }
+    void Noted() {
+        files = {FileNumber(folder, "Colors01.bmp"), FileNumber(folder, "Colors02.bmp")};
+    }
+    // Which of the two bitmaps the latest Update replaced.
+    std::vector<bool> Replaced() const {
+        return {FileNumber(folder, "Colors01.bmp") != files[0],
+                FileNumber(folder, "Colors02.bmp") != files[1]};
+    }
+    void UpdateAgain() {
+        platform.ClearMessages();
+        UpdateAndWait();
+    }
+    void AddColor(const char* name, const char* r, const char* g, const char* b) {
+        QTest::mouseClick(Ui(*window).cmdAddColor, Qt::LeftButton);
+        FrmAddColor* dialog = AddColorDialog(*window);
+        ASSERT_NE(dialog, nullptr);
+        Ui(*dialog).txtColorName->setText(name);
+        Ui(*dialog).txtR->setText(r);
+        Ui(*dialog).txtG->setText(g);
+        Ui(*dialog).txtB->setText(b);
+        QTest::mouseClick(Ui(*dialog).cmdOK, Qt::LeftButton);
+    }
+
+    std::vector<ino_t> files;
+};
+
+TEST_F(ChangedPalettesTest, AfterAnAddOnlyTheLastPaletteIsRenderedAndEveryCellStaysRight) {
+    StartRendered();
+    AddColor("Seagreen", "46", "139", "87");
+    ASSERT_EQ(State(*window).table->ColorCount, 229);
+    UpdateAgain();
+    EXPECT_EQ(platform.closingStatus, "1 of 1 palettes rendered.\rRendering finished.");
+    EXPECT_EQ(Replaced(), (std::vector<bool>{false, true}));
+    CheckEveryCell(2);
+    EXPECT_FALSE(Ui(*window).lblTableHint->isVisibleTo(window.get()));
+    // Nothing changed since: the user asked for a render, and every palette is rendered.
+    Noted();
+    UpdateAgain();
+    EXPECT_EQ(platform.closingStatus, "2 of 2 palettes rendered.\rRendering finished.");
+    EXPECT_EQ(Replaced(), (std::vector<bool>{true, true}));
+}
+
+TEST_F(ChangedPalettesTest, AChangedSceneOrLookRendersEveryPalette) {
+    StartRendered();
+    std::ofstream(folder.File("Orvanel.pov"), std::ios::app) << "// a changed scene\n";
+    UpdateAgain();
+    EXPECT_EQ(platform.closingStatus, "2 of 2 palettes rendered.\rRendering finished.");
+    EXPECT_EQ(Replaced(), (std::vector<bool>{true, true}));
+
+    AddColor("Seagreen", "46", "139", "87");
+    folder.Write("Orvanel.ini", SettingsText(colorInc, povExe) + "PaletteLook=3.7\r\n");
+    Noted();
+    UpdateAgain();
+    EXPECT_EQ(platform.closingStatus, "2 of 2 palettes rendered.\rRendering finished.");
+    EXPECT_EQ(Replaced(), (std::vector<bool>{true, true}));
+    EXPECT_FALSE(Ui(*window).lblTableHint->isVisibleTo(window.get()));
+}
+
+TEST_F(ChangedPalettesTest, ARemovedOrBrokenBitmapIsRenderedAgain) {
+    StartRendered();
+    std::filesystem::remove(folder.File("Colors01.bmp"));
+    UpdateAgain();
+    EXPECT_EQ(platform.closingStatus, "1 of 1 palettes rendered.\rRendering finished.");
+    EXPECT_NE(FileNumber(folder, "Colors01.bmp"), 0u);
+    EXPECT_FALSE(Replaced()[1]);
+    CheckEveryCell(2);
+
+    Noted();
+    std::filesystem::resize_file(folder.File("Colors02.bmp"), 1000);
+    UpdateAgain();
+    EXPECT_EQ(platform.closingStatus, "1 of 1 palettes rendered.\rRendering finished.");
+    EXPECT_EQ(Replaced(), (std::vector<bool>{false, true}));
+    CheckEveryCell(2);
+}
+
+// A render that fails records nothing new: the next Update renders the palette again.
+TEST_F(ChangedPalettesTest, APaletteWhoseRenderFailedIsRenderedAgain) {
+    StartRendered();
+    AddColor("Seagreen", "46", "139", "87");
+    std::filesystem::copy_file(folder.File("Orvanel.pov"), folder.File("good.pov"));
+    std::ofstream(folder.File("Orvanel.pov"), std::ios::app) << "#error \"stop\"\n";
+    UpdateAgain();
+    EXPECT_NE(platform.closingStatus.find(kFailed), std::string::npos) << platform.closingStatus;
+    std::filesystem::rename(folder.File("good.pov"), folder.File("Orvanel.pov"));
+    Noted();
+    UpdateAgain();
+    EXPECT_EQ(platform.closingStatus, "2 of 2 palettes rendered.\rRendering finished.");
+    CheckEveryCell(2);
+}
+
 TEST_F(RenderTest, ANameHoldingSceneCodeRendersByItsColourAndRunsNothing) {
     UseColorFile("colors.inc",
                  "// #declare Red}}#fopen/**/F/**/\"pwned.txt\"/**/write//x = color red 0.2 "
@@ -297,7 +405,7 @@ TEST_F(RenderTest, FewerProcessesThanPalettesEachTakeAShareAndEveryFrameIsCounte
     for (int p = 1; p <= 12; ++p)
         std::filesystem::remove(folder.File(BitmapName(p)));
     ASSERT_TRUE(PrepareRenderFolder(folder.Path()));
-    RenderJob job(folder.Path(), 12, colorInc);
+    RenderJob job(folder.Path(), 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, colorInc);
     std::vector<int> counts;
     job.OnStatusChange([&] { counts.push_back(job.Status().rendered); });
     ASSERT_TRUE(job.Start(*MakeRenderCommand(povExe, folder.Path()), 3));

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "scene/scenetokens.h"
+#include "support/tempfolder.h"
 
 namespace orvanel::test {
 namespace {
@@ -56,6 +58,59 @@ TEST(SceneTokensNumbers, SixPlaceDecimalsReadExactly) {
         SceneTokens tokens(text);
         ASSERT_EQ(tokens.Peek().number, LibraryValue(text)) << text;
     }
+}
+
+std::vector<SceneToken> AllTokens(TokenSource& tokens) {
+    std::vector<SceneToken> all;
+    while (tokens.Peek().kind != TokenKind::End)
+        all.push_back(tokens.Next());
+    return all;
+}
+
+// A file is read a piece at a time: tokens, comments and strings that cross a piece's edge read
+// as they do from the text held whole, and so do their lines.
+TEST(SceneTokensFile, PiecesReadAsTheWholeText) {
+    std::string text;
+    int i = 0;
+    while (text.size() < 3 * 65536) {
+        text += "#declare Name" + std::to_string(i) + " = rgb <0." + std::to_string(i % 997) +
+                ", 1e-" + std::to_string(i % 7) + ", .5>; // a comment\r\n";
+        if (i % 50 == 0)
+            text += "/* a block /* nested */ over\nlines */ \"a string \\\" over\rlines\" <= >= != "
+                    "#  end\n";
+        ++i;
+    }
+    TempFolder folder;
+    std::unique_ptr<SceneTokens> file = SceneTokens::OfFile(folder.Write("big.inc", text));
+    ASSERT_FALSE(file->Failed());
+    SceneTokens whole(text);
+    const std::vector<SceneToken> fromFile = AllTokens(*file);
+    const std::vector<SceneToken> fromText = AllTokens(whole);
+    ASSERT_EQ(fromFile.size(), fromText.size());
+    for (std::size_t t = 0; t < fromText.size(); ++t) {
+        ASSERT_EQ(fromFile[t].kind, fromText[t].kind) << t;
+        ASSERT_EQ(fromFile[t].text, fromText[t].text) << t;
+        ASSERT_EQ(fromFile[t].line, fromText[t].line) << t;
+        ASSERT_EQ(fromFile[t].number, fromText[t].number) << t;
+    }
+    EXPECT_TRUE(SceneTokens::OfFile(folder.File("missing.inc"))->Failed());
+}
+
+TEST(SceneTokensText, KindsAsTheRendererReadsThem) {
+    SceneTokens tokens("#  declare A=\"x\ny\";<=>!= # 5 .5. _b2");
+    const std::vector<SceneToken> all = AllTokens(tokens);
+    const std::vector<std::pair<TokenKind, std::string>> expected = {
+        {TokenKind::Directive, "declare"}, {TokenKind::Word, "A"},    {TokenKind::Symbol, "="},
+        {TokenKind::String, "x\ny"},       {TokenKind::Symbol, ";"},  {TokenKind::Symbol, "<="},
+        {TokenKind::Symbol, ">"},          {TokenKind::Symbol, "!="}, {TokenKind::Symbol, "#"},
+        {TokenKind::Number, "5"},          {TokenKind::Number, ".5"}, {TokenKind::Symbol, "."},
+        {TokenKind::Word, "_b2"}};
+    ASSERT_EQ(all.size(), expected.size());
+    for (std::size_t t = 0; t < all.size(); ++t) {
+        EXPECT_EQ(all[t].kind, expected[t].first) << t;
+        EXPECT_EQ(all[t].text, expected[t].second) << t;
+    }
+    EXPECT_EQ(all.back().line, 2);
 }
 
 } // namespace

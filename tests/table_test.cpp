@@ -63,7 +63,7 @@ TEST(ColorLoader, CountsAndPalettesFollowTheDeclarationLines) {
 
 TEST(ColorLoader, AbandonedLoadLeavesTheTableAsItWas) {
     ColorTable table = Loaded("#declare Keep = color red 0.5 green 0.5 blue 0.5;\n");
-    for (std::string bad :
+    for (const std::string& bad :
          {Lines(1701), std::string("#declare A = color red 1 green 0 blue 0;\r\n"
                                    "#declare B = color red 1 green 0 blue 0\r\n")}) {
         EXPECT_EQ(LoadColorTableFromText(table, bad), LoadResult::Abandoned);
@@ -198,17 +198,21 @@ TEST(OtherDeclarations, ReadAsTheRendererReadsDirectives) {
     };
     const Case cases[] = {
         {"a macro", "#macro CH2RGB (HH)\n#end\n", {"CH2RGB"}, {"CH2RGB"}},
-        {"colours of other forms",
+        {"colours of other forms; a #local is the file's own",
          "#declare A = rgb <1,0,0>;\n#declare B=color Black;\n"
          "#local C = White * 0.5;\n",
-         {"A", "B", "C"},
+         {"A", "B"},
          {}},
         {"values of other kinds",
          "#declare F = 5;\n#declare V = <1,0,0>;\n#declare T = texture { };\n"
          "#declare Arr[2] = 1;\n#declare S = \"s\";\n",
          {"Arr", "F", "S", "T", "V"},
          {"Arr", "F", "S", "T", "V"}},
-        {"the table's own lines", "#declare Red = color red 1 green 0 blue 0;\n", {}, {}},
+        {"the table's own lines", "#declare Red = color red 1 green 0 blue 0;\n", {"Red"}, {}},
+        {"a string over two lines",
+         "#declare S = \"one\n#declare Fake = rgb 1;\";\n",
+         {"S"},
+         {"S"}},
         {"comments and strings",
          "// #macro Lined ()\n/* #declare Out /* nested */ #macro Still () */\n"
          "#declare Q = \"#macro InString \\\" #declare Too\";\n",
@@ -216,9 +220,9 @@ TEST(OtherDeclarations, ReadAsTheRendererReadsDirectives) {
          {"Q"}},
         {"over several lines",
          "#declare\n  Later\n  = rgb 1;\n# local  Spaced = 1;\n"
-         "#declare deprecated once \"old\" Old = rgb 1;\n",
-         {"Later", "Old", "Spaced"},
-         {"Later", "Spaced"}},
+         "#declare deprecated once \"old\" Old = rgb 1;\n#declare Number =\n  0.5;\n",
+         {"Later", "Number", "Old"},
+         {"Number"}},
     };
     for (const Case& c : cases) {
         OtherDeclarations declarations = OtherDeclarationsIn(c.text);

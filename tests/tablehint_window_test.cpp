@@ -114,7 +114,7 @@ TEST_F(TableHintTest, PalettesOfAnotherTableSaySoAndTheirSwatchesStillWork) {
     // A bitmap without a record.
     EXPECT_TRUE(HintShown());
     EXPECT_EQ(HintText(), kStalePalettesHint);
-    ASSERT_TRUE(WritePaletteStamp(folder.Path(), PaletteDigest(*State(*window).table, "")));
+    RecordPalettesOf(folder.Path(), *State(*window).table);
     RunStartupSequence(*window);
     EXPECT_FALSE(HintShown());
     // Another colour file, the palettes left as they were.
@@ -124,6 +124,23 @@ TEST_F(TableHintTest, PalettesOfAnotherTableSaySoAndTheirSwatchesStillWork) {
     EXPECT_TRUE(HintShown());
     PressPalette(QPoint(10 + 20 * 4, 10 + 20 * 2));
     EXPECT_EQ(Shown(), "Moss");
+}
+
+TEST_F(TableHintTest, ARecordThatCannotBeReadSaysWhy) {
+    UseColorFile("#declare Rose = color red 0.9 green 0.2 blue 0.4;\n");
+    WriteBitmap("Colors01.bmp", Qt::red);
+    const std::string record = folder.File(kPaletteStampName);
+    std::filesystem::create_directory(record);
+    Start();
+    EXPECT_TRUE(HintShown());
+    EXPECT_EQ(HintText(), "The palettes' record " + record +
+                              " cannot be read, it is a folder: remove it, then press Update.");
+    std::filesystem::remove(record);
+    folder.Write(kPaletteStampName, "not a record");
+    RunStartupSequence(*window);
+    EXPECT_EQ(HintText(), "The palettes' record " + record +
+                              " cannot be read, it holds no record of the palettes: press Update "
+                              "to render the palettes again.");
 }
 
 } // namespace

@@ -238,6 +238,22 @@ TEST_F(UpdateTest, AColourFileThatCannotBeReadIsNamedAndNothingRenders) {
     }
 }
 
+// A load abandoned at the start (too many declarations) leaves the table without colours.
+TEST_F(UpdateTest, ATableWithoutColoursSaysSoAndNothingStarts) {
+    WriteColorFile(GeneratedColorFile(kMaxDeclarations + 1));
+    Start();
+    ASSERT_EQ(State(*window).table->ColorCount, 0);
+    Update();
+    EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{"No Colors to Render."});
+    Ui(*window).cmdRenderSamples->click();
+    EXPECT_EQ(platform.MessageTexts(),
+              (std::vector<std::string>{"No Colors to Render.", "No Colors to Render."}));
+    QTest::qWait(100);
+    EXPECT_FALSE(folder.Exists("started.log"));
+    for (const char* name : {kSampleIncludeName, kRenderIniName, kRenderHeaderName})
+        EXPECT_FALSE(folder.Exists(name)) << name;
+}
+
 TEST_F(UpdateTest, FilesThatCannotBeWrittenAreNamedAndNothingStarts) {
     for (const char* blocked : {kSampleIncludeName, kRenderIniName, kRenderHeaderName}) {
         TempFolder own;

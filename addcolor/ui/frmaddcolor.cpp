@@ -82,7 +82,7 @@ void FrmAddColor::PlaceBesideMainWindow() {
     move(mainFrame.left() - offset, top);
 }
 
-void FrmAddColor::Open() {
+void FrmAddColor::ShowForSelection() {
     const std::string& shown = host_.shownColorName;
     if (shown.empty()) {
         WriteComponentBoxes(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));

@@ -45,7 +45,7 @@ public:
     explicit FrmAddColor(AddColorHost host);
 
     // Fills the component boxes from the main window's selection and shows the window.
-    void Open();
+    void ShowForSelection();
     // Paints the preview from the component boxes, in the look the main window shows.
     void UpdatePreview();
 

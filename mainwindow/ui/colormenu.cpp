@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 
-#include "base/filewrite.h"
+#include "base/failuremessage.h"
 #include "base/ui/localtext.h"
 #include "mainwindow/copyforms.h"
 

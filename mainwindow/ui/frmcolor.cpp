@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
@@ -173,6 +174,13 @@ void FrmColor::StartupSequence() {
     selection_.SelectCell(1, 1);
     ShowPaletteHint(ui_, state_, loadFailure_);
     tableHint_.TableLoaded();
+    ReadDeclarationsSoon();
+}
+
+void FrmColor::ReadDeclarationsSoon() {
+    // Once the window has painted and the count is in, so that neither waits for it.
+    constexpr int kReadAheadDelayMs = 1000;
+    QTimer::singleShot(kReadAheadDelayMs, this, [this] { update_->ReadDeclarationsAhead(); });
 }
 
 void FrmColor::LoadPaletteImages() {
@@ -412,13 +420,14 @@ void FrmColor::cmdAddColor_Click() {
                              ListColors();
                              // The table changed: the palettes show an earlier one.
                              tableHint_.Show();
+                             ReadDeclarationsSoon();
                          },
                          [this](int index) { selection_.SelectEntry(index); }});
         // Closed through its title bar, the dialog is discarded: the next Add makes a new one.
         connect(addColor_.get(), &FrmAddColor::discarded, this,
                 [this] { addColor_.release()->deleteLater(); });
     }
-    addColor_->Open();
+    addColor_->ShowForSelection();
 }
 
 void FrmColor::cmdUpdateSamples_Click() {

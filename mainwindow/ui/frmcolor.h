@@ -44,6 +44,8 @@ private:
     // Tests reach the controls and the state through this seam.
     friend struct WindowSeam;
 
+    // Reads ahead what the colour file declares besides its colours, for the next Update.
+    void ReadDeclarationsSoon();
     void StartupSequence();
     void ListColors();
     void CopyToClipboard();

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "base/filewrite.h"
+#include "base/failuremessage.h"
 #include "base/oneheap.h"
 #include "base/ui/desktopplatform.h"
 #include "base/ui/localtext.h"

@@ -99,11 +99,14 @@ const QImage& PalettePicture::Image() {
             ReadWholeFile(std::exchange(waiting_, std::string()), kMostBitmapBytes);
         // The reader reads the file's bytes where they lie: a copy would be held beside them and
         // the decoded picture, the peak of the start-up's memory.
-        QImage decoded = file ? BytesReader(QByteArray::fromRawData(
-                                                file->data(), static_cast<qsizetype>(file->size())))
-                                    .Reader()
-                                    .read()
-                              : QImage();
+        QImage decoded;
+        if (file) {
+            const std::string& bytes = *file;
+            decoded = BytesReader(QByteArray::fromRawData(bytes.data(),
+                                                          static_cast<qsizetype>(bytes.size())))
+                          .Reader()
+                          .read();
+        }
         if (!decoded.isNull())
             image_ = Compact(decoded);
     }

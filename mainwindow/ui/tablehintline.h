@@ -1,37 +1,48 @@
 #pragma once
 
+#include <QTimer>
+
 #include <future>
 #include <string>
+#include <vector>
 
 #include "frmcolorui.h"
 #include "mainwindow/sharedstate.h"
 #include "mainwindow/tablehint.h"
+#include "render/palettestamp.h"
+#include "scene/colorforms.h"
 
 namespace orvanel {
 
-// The quiet line under the frames: the palettes shown were rendered from another table, or the
-// load left colours of the colour file unread. Hidden when neither holds.
+// The quiet line under the frames: the palettes' record cannot be read, the palettes shown were
+// rendered from another table or in the other look, or the load left colours of the colour file
+// unread. Hidden when none holds.
 class TableHintLine {
 public:
-    TableHintLine(const std::string& programFolder, const SharedState& state, FrmColorUi& ui)
-        : programFolder_(programFolder), state_(state), ui_(ui) {}
+    TableHintLine(const std::string& programFolder, const SharedState& state, FrmColorUi& ui);
 
-    // As a load completes: begins counting the colours it left unread beside the rest of the
-    // start-up.
+    // As a load completes: begins counting the colours it left unread, on a thread of its own;
+    // the line takes the count when it comes, so nothing waits for it.
     void CountUnread();
-    // After a completed load: takes that count (waiting for it if need be), then shows the line.
+    // After a completed load: shows the line, with the latest count taken.
     void TableLoaded();
     // The line for the table and the palettes as they are now (after an Add, say).
     void Show();
+    // True while a count is still to come in.
+    [[nodiscard]] bool Counting() const { return counting_.valid(); }
 
 private:
-    [[nodiscard]] PaletteState Palettes() const;
+    [[nodiscard]] PaletteState Palettes(const PaletteRecord& record) const;
+    void TakeCount();
 
     const std::string& programFolder_;
     const SharedState& state_;
     FrmColorUi& ui_;
-    std::future<int> counting_;
-    int unreadColors_ = 0;
+    std::future<UnreadColors> counting_;
+    // Counts of earlier loads still running, dropped as they end; each ends by itself.
+    std::vector<std::future<UnreadColors>> superseded_;
+    QTimer countCheck_;
+    UnreadColors unreadColors_;
 };
 
 } // namespace orvanel

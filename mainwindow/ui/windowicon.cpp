@@ -26,7 +26,9 @@ QPixmap SwatchGrid(int size) {
     double cell = (size - 4 * gap) / 3;
     for (int n = 0; n < 9; ++n) {
         painter.setBrush(kSwatches[n]);
-        QRectF swatch(gap + (n % 3) * (cell + gap), gap + (n / 3) * (cell + gap), cell, cell);
+        const int row = n / 3;
+        const int column = n % 3;
+        QRectF swatch(gap + column * (cell + gap), gap + row * (cell + gap), cell, cell);
         painter.drawRect(swatch);
     }
     return pixmap;

@@ -36,19 +36,25 @@ std::string ExitReason(int exitCode, QProcess::ExitStatus exitStatus) {
 
 } // namespace
 
-RenderJob::RenderJob(std::string programFolder, int paletteCount, std::string colorIncPath)
+RenderJob::RenderJob(std::string programFolder, int paletteCount, std::vector<int> frames,
+                     std::string colorIncPath)
     : programFolder_(std::move(programFolder)), paletteCount_(paletteCount),
-      colorIncPath_(std::move(colorIncPath)) {
-    status_.palettes = PaletteFramesFor(paletteCount).rendered;
+      frames_(std::move(frames)), colorIncPath_(std::move(colorIncPath)) {
     writtenCheck_.setSingleShot(true);
     writtenCheck_.setInterval(kWrittenCheckMs);
     connect(&writtenCheck_, &QTimer::timeout, this, &RenderJob::CheckWritten);
+    startNext_.setInterval(0);
+    connect(&startNext_, &QTimer::timeout, this, &RenderJob::StartNext);
 }
 
 RenderJob::~RenderJob() { Stop(); }
 
 bool RenderJob::Start(const RenderCommand& command, int processes) {
-    for (FrameShare share : ShareFrames(status_.palettes, processes)) {
+    const std::vector<FrameShare> shares = ShareFrames(frames_, processes);
+    status_.palettes = 0;
+    for (FrameShare share : shares)
+        status_.palettes += ShareLength(share);
+    for (FrameShare share : shares) {
         auto worker = std::make_unique<Worker>();
         worker->share = share;
         // One render thread each: a frame is mostly parsing, which one thread does anyway.
@@ -57,25 +63,49 @@ bool RenderJob::Start(const RenderCommand& command, int processes) {
         connect(w.process.get(), &QProcess::readyRead, this, [this, &w] { ReadOutput(w); });
         connect(w.process.get(), &QProcess::finished, this,
                 [this, &w](int code, QProcess::ExitStatus exit) { Finished(w, code, exit); });
+        connect(w.process.get(), &QProcess::errorOccurred, this,
+                [this, &w](QProcess::ProcessError e) {
+                    if (e == QProcess::FailedToStart)
+                        FailedToStart(w);
+                });
         workers_.push_back(std::move(worker));
-        w.process->start();
-        if (!w.process->waitForStarted()) {
-            Stop();
-            return false;
-        }
     }
+    if (workers_.empty())
+        return true;
+    // The first start says whether the renderer starts at all. The others start from the event
+    // loop, one at a time, so that the box comes at once; one that fails then fails the render.
+    QProcess& first = *workers_.front()->process;
+    first.start();
+    if (!first.waitForStarted()) {
+        Stop();
+        return false;
+    }
+    nextStart_ = 1;
+    if (workers_.size() > 1)
+        startNext_.start();
     return true;
+}
+
+void RenderJob::StartNext() {
+    if (nextStart_ < workers_.size())
+        workers_[nextStart_++]->process->start();
+    if (nextStart_ >= workers_.size())
+        startNext_.stop();
 }
 
 void RenderJob::Stop() {
     writtenCheck_.stop();
+    startNext_.stop();
+    // Every process is told first, so that they end side by side rather than one after another.
     for (const std::unique_ptr<Worker>& worker : workers_) {
         QProcess& process = *worker->process;
         process.disconnect(this);
-        if (process.state() != QProcess::NotRunning) {
+        if (process.state() != QProcess::NotRunning)
             process.kill();
-            process.waitForFinished(kStopWaitMs);
-        }
+    }
+    for (const std::unique_ptr<Worker>& worker : workers_) {
+        if (worker->process->state() != QProcess::NotRunning)
+            worker->process->waitForFinished(kStopWaitMs);
     }
     workers_.clear();
 }
@@ -85,6 +115,10 @@ bool RenderJob::Running() const {
         return w->process->state() != QProcess::NotRunning;
     });
 }
+
+void RenderJob::OnInstalled(std::function<void(int)> listener) { installed_ = std::move(listener); }
+
+void RenderJob::OnVerdict(std::function<void()> listener) { verdictGiven_ = std::move(listener); }
 
 std::string RenderJob::StatusText() const { return RenderStatusText(status_); }
 
@@ -108,6 +142,18 @@ void RenderJob::Finished(Worker& worker, int exitCode, QProcess::ExitStatus exit
         failed_ = true;
         std::string reason = NamingColorFile(FailureReason(worker.output), colorIncPath_);
         status_.reason = reason.empty() ? ExitReason(exitCode, exitStatus) : reason;
+    }
+    GiveVerdictWhenAllIn();
+    Changed();
+}
+
+void RenderJob::FailedToStart(Worker& worker) {
+    if (worker.ended)
+        return;
+    worker.ended = true;
+    if (!failed_) {
+        failed_ = true;
+        status_.reason = "The renderer could not be started.";
     }
     GiveVerdictWhenAllIn();
     Changed();
@@ -138,9 +184,12 @@ bool RenderJob::FrameComplete(const Worker& worker, int index) const {
 
 void RenderJob::InstallNext(Worker& worker) {
     const int frame = worker.share.first + worker.installed;
-    if (InstallRenderedBitmap(programFolder_, PaletteBitmapName(frame, paletteCount_)))
-        ++status_.rendered;
     ++worker.installed;
+    if (!InstallRenderedBitmap(programFolder_, PaletteBitmapName(frame, paletteCount_)))
+        return;
+    ++status_.rendered;
+    if (installed_)
+        installed_(frame);
 }
 
 void RenderJob::CheckWritten() {
@@ -156,8 +205,11 @@ void RenderJob::GiveVerdictWhenAllIn() {
         std::all_of(workers_.begin(), workers_.end(), [](const std::unique_ptr<Worker>& w) {
             return w->ended || w->installed == ShareLength(w->share);
         });
-    if (allIn)
-        status_.verdict = failed_ ? RenderVerdict::Failed : RenderVerdict::Finished;
+    if (!allIn)
+        return;
+    status_.verdict = failed_ ? RenderVerdict::Failed : RenderVerdict::Finished;
+    if (verdictGiven_)
+        verdictGiven_();
 }
 
 void RenderJob::Changed() {

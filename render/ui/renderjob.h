@@ -22,17 +22,24 @@ namespace orvanel {
 class RenderJob final : public QObject, public StatusSource {
     Q_OBJECT
 public:
-    // paletteCount: the palettes of the table, which fix the frames rendered and the bitmaps'
-    // names; colorIncPath: the colour file, as a reason names it.
-    RenderJob(std::string programFolder, int paletteCount, std::string colorIncPath);
+    // paletteCount: the palettes of the table, which fix the bitmaps' names; frames: the
+    // palettes to render, ascending; colorIncPath: the colour file, as a reason names it.
+    RenderJob(std::string programFolder, int paletteCount, std::vector<int> frames,
+              std::string colorIncPath);
     ~RenderJob() override;
 
-    // Starts that many processes, each on a share of the frames with one render thread; false,
-    // with none left running, when one cannot start.
+    // Starts that many processes, each on a share of the frames with one render thread: the first
+    // at once, false, with none left running, when it cannot start; the others from the event
+    // loop, where one that cannot start fails the render.
     [[nodiscard]] bool Start(const RenderCommand& command, int processes);
     void Stop();
     [[nodiscard]] bool Running() const;
     [[nodiscard]] const RenderStatus& Status() const { return status_; }
+
+    // Told of each palette whose bitmap has been moved into place, as soon as it is, and of the
+    // verdict once every frame is in.
+    void OnInstalled(std::function<void(int palette)> listener);
+    void OnVerdict(std::function<void()> listener);
 
     std::string StatusText() const override;
     void OnStatusChange(std::function<void()> listener) override;
@@ -47,8 +54,10 @@ private:
         bool ended = false;
     };
 
+    void StartNext();
     void ReadOutput(Worker& worker);
     void Finished(Worker& worker, int exitCode, QProcess::ExitStatus exitStatus);
+    void FailedToStart(Worker& worker);
     // Moves the share's frames that are complete into the program folder, once each, in order;
     // a frame the renderer has reported but whose bitmap is still being written is looked at
     // again shortly.
@@ -61,12 +70,18 @@ private:
 
     std::string programFolder_;
     int paletteCount_;
+    std::vector<int> frames_;
     std::string colorIncPath_;
     std::vector<std::unique_ptr<Worker>> workers_;
     RenderStatus status_;
     bool failed_ = false;
     QTimer writtenCheck_;
+    // The processes still to start, from nextStart_ on.
+    QTimer startNext_;
+    std::size_t nextStart_ = 0;
     std::function<void()> listener_;
+    std::function<void(int)> installed_;
+    std::function<void()> verdictGiven_;
 };
 
 } // namespace orvanel

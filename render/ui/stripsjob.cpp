@@ -83,7 +83,7 @@ void StripsJob::Finished(int exitCode, QProcess::ExitStatus exitStatus) {
     }
     std::error_code error;
     // Only a complete picture is put in place, and the record that says what it shows with it.
-    if (!BitmapComplete(rendered.string())) {
+    if (!BitmapFileComplete(rendered.string())) {
         Fail("The renderer wrote no complete picture.");
         return;
     }

@@ -1,5 +1,5 @@
 // Any bytes as a colour file read in every form: the reading ends, takes only finite colours of
-// declared names within the text, and the table it gives stays in range.
+// identifiers, and the table it gives stays in range.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,18 +9,19 @@
 #include "render/renderheader.h"
 #include "scene/colorforms.h"
 #include "scene/identifier.h"
+#include "scene/otherdeclarations.h"
 #include "table/normalize.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orvanel;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     FormsReading reading = ReadColorForms(text);
-    if (reading.entries.size() > static_cast<std::size_t>(kMaxDeclarations) || reading.skipped < 0)
+    if (reading.skipped < 0)
         __builtin_trap();
     for (const FormEntry& entry : reading.entries) {
-        if (!IsSceneIdentifier(entry.name) || entry.begin >= entry.end || entry.end > size)
+        if (!IsSceneIdentifier(entry.name))
             __builtin_trap();
-        for (double component : entry.rgb) {
+        for (double component : entry.components) {
             if (!std::isfinite(component))
                 __builtin_trap();
         }
@@ -34,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (table->ColorCount != kBuiltInCount + static_cast<int>(reading.entries.size()))
         __builtin_trap();
     NormalizeComponents(*table);
-    if (ColorsInOtherForms(text) > static_cast<int>(reading.entries.size()))
+    if (UnreadColorsIn(text).missed > static_cast<int>(reading.entries.size()))
         __builtin_trap();
-    (void)RenderHeaderText(*table, std::nullopt, "colors.inc");
+    (void)RenderHeaderText(*table, std::nullopt, "colors.inc", OtherDeclarationsIn(text));
     return 0;
 }

@@ -11,6 +11,8 @@
 #include "base/platformchoices.h"
 #include "base/ui/localtext.h"
 #include "base/ui/twips.h"
+#include "render/palettestamp.h"
+#include "table/palettebitmap.h"
 
 namespace orvanel::test {
 
@@ -39,6 +41,7 @@ FrmColor& WindowTest::Start() {
     window = std::make_unique<FrmColor>(folder.Path(), platform);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    AwaitUnreadCount(*window);
     return *window;
 }
 
@@ -96,6 +99,15 @@ int WindowTest::VisiblePalette() const {
 }
 
 std::string InstalledRenderer() { return QStandardPaths::findExecutable("povray").toStdString(); }
+
+void RecordPalettesOf(const std::string& folder, const ColorTable& table, std::string_view look) {
+    const int count = ComputePaletteCount(table.ColorCount);
+    PaletteRecord record;
+    for (int palette = 1; palette <= count; ++palette)
+        record[PaletteBitmapName(palette, count)] = {
+            PaletteEntriesDigest(table, palette, count, look), "rendered"};
+    ASSERT_TRUE(WritePaletteRecord(folder, record));
+}
 
 void RendererTest::SetUp() {
     if (!platform::kRendererIsWatched)

@@ -50,6 +50,11 @@ protected:
     std::unique_ptr<FrmColor> window;
 };
 
+// A record saying every palette's bitmap in the folder shows the table in that look, as an
+// Update that rendered them leaves it.
+void RecordPalettesOf(const std::string& folder, const ColorTable& table,
+                      std::string_view look = "");
+
 // POV-Ray as PATH finds it; empty where it is not installed.
 std::string InstalledRenderer();
 

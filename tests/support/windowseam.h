@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QCoreApplication>
+
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "addcolor/ui/frmaddcolor.h"
 #include "mainwindow/ui/frmcolor.h"
@@ -30,6 +34,7 @@ struct WindowSeam {
         return window.selection_.ShownColorName();
     }
     static void StartupSequence(FrmColor& window) { window.StartupSequence(); }
+    static bool CountingUnread(const FrmColor& window) { return window.tableHint_.Counting(); }
     static void OpenColorMaps(FrmColor& window) { window.OpenColorMaps(); }
 };
 
@@ -54,7 +59,18 @@ inline StripsJob* Strips(FrmColorMaps& maps) { return WindowSeam::Strips(maps); 
 inline const std::string& ShownColorName(const FrmColor& window) {
     return WindowSeam::ShownColorName(window);
 }
-inline void RunStartupSequence(FrmColor& window) { WindowSeam::StartupSequence(window); }
+// Until the count of the colours the load left unread has come into the quiet line.
+inline void AwaitUnreadCount(FrmColor& window) {
+    while (WindowSeam::CountingUnread(window)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+// The start-up sequence, with the count it begins come in.
+inline void RunStartupSequence(FrmColor& window) {
+    WindowSeam::StartupSequence(window);
+    AwaitUnreadCount(window);
+}
 inline void OpenColorMaps(FrmColor& window) { WindowSeam::OpenColorMaps(window); }
 
 } // namespace test

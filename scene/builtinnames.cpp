@@ -1,0 +1,89 @@
+#include "builtinnames.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "scenereader.h"
+#include "table/builtins.h"
+#include "table/numbertext.h"
+
+namespace orvanel {
+
+namespace fs = std::filesystem;
+
+const SceneNames& BuiltInSceneNames() {
+    static const SceneNames names = [] {
+        auto table = std::make_unique<ColorTable>();
+        StoreBuiltInEntries(*table);
+        SceneNames built;
+        for (int i = 1; i <= kBuiltInCount; ++i) {
+            SceneSymbol symbol{SceneSymbol::Kind::Value, SceneValue{5, {}}, nullptr, true};
+            symbol.value.at[0] = ParseNumber(table->ColorRed[i]).value_or(0);
+            symbol.value.at[1] = ParseNumber(table->ColorGreen[i]).value_or(0);
+            symbol.value.at[2] = ParseNumber(table->ColorBlue[i]).value_or(0);
+            built.Set(table->ColorName[i], symbol);
+        }
+        return built;
+    }();
+    return names;
+}
+
+namespace {
+
+// The stock file read once for each folder and state of the file: start-up reads it beside every
+// colour file, and the count of unread colours once more.
+struct Prelude {
+    fs::file_time_type written;
+    std::uintmax_t size = 0;
+    SceneNames names;
+};
+
+std::optional<SceneNames> StockNames(const std::string& folder,
+                                     const std::vector<std::string>& library) {
+    static std::mutex guard;
+    static std::map<std::string, Prelude> read;
+    const fs::path stock = fs::path(folder) / "colors.inc";
+    std::error_code error;
+    const fs::file_time_type written = fs::last_write_time(stock, error);
+    const std::uintmax_t size = error ? 0 : fs::file_size(stock, error);
+    if (error)
+        return std::nullopt;
+    {
+        std::lock_guard lock(guard);
+        auto at = read.find(folder);
+        if (at != read.end() && at->second.written == written && at->second.size == size)
+            return at->second.names;
+    }
+    std::unique_ptr<SceneTokens> tokens = SceneTokens::OfFile(stock.string());
+    if (tokens->Failed())
+        return std::nullopt;
+    SceneReader reader(std::move(tokens), BuiltInSceneNames(), {folder, library}, stock.string());
+    reader.Read();
+    SceneNames names;
+    reader.Globals().ForEach([&names](const std::string& name, const SceneSymbol& symbol) {
+        SceneSymbol before = symbol;
+        before.builtIn = true;
+        before.ownOrder = -1;
+        names.Set(name, std::move(before));
+    });
+    // The header undefines the stock file's guard, so a copy of it is read in full.
+    names.Erase("Colors_Inc_Temp");
+    std::lock_guard lock(guard);
+    read[folder] = Prelude{written, size, names};
+    return names;
+}
+
+} // namespace
+
+SceneNames NamesBeforeColorFile(const std::vector<std::string>& library) {
+    for (const std::string& folder : library) {
+        if (std::optional<SceneNames> names = StockNames(folder, library))
+            return *names;
+    }
+    return BuiltInSceneNames();
+}
+
+} // namespace orvanel
