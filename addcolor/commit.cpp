@@ -47,10 +47,6 @@ std::string AppendOutcomeText(AppendResult result, const std::string& path) {
     return CannotWriteMessage(path);
 }
 
-void ColorCommit::Warn(const std::string& text) {
-    host_.platform.ShowMessage({text, kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation});
-}
-
 void ColorCommit::Tell(const std::string& text) { host_.platform.ShowMessage({text}); }
 
 bool ColorCommit::Commit(const ComposedColor& color) {

@@ -23,7 +23,8 @@ std::optional<ColorMap> ComposedMap(const ColorTable& table, const std::string& 
             std::optional<double> number = ParseNumber(*components[c]);
             if (!number)
                 return std::nullopt;
-            entry.color[c] = *number;
+            // Held as the renderer holds a map's colours, as a reading of the map gives them.
+            entry.color[c] = static_cast<float>(*number);
         }
         entry.colorName = table.ColorName[composed.entry];
         map.entries.push_back(std::move(entry));

@@ -3,355 +3,262 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <functional>
-#include <list>
+#include <memory>
 #include <optional>
-#include <set>
-#include <unordered_map>
+#include <utility>
 
-#include "base/readfile.h"
+#include "builtinnames.h"
 #include "colorexpression.h"
-#include "identifier.h"
+#include "scenereader.h"
 
 namespace orvanel {
 
 namespace {
 
-// A scene file is a few megabytes at the most; a larger one is not read.
-constexpr std::size_t kLargestFile = 64u << 20;
-// Includes nested deeper than this are not followed.
-constexpr int kDeepestInclude = 10;
-
 bool IsMapKeyword(const SceneToken& token) {
-    return token.kind == TokenKind::Word &&
-           (token.text == "color_map" || token.text == "colour_map");
+    return token.IsWord("color_map") || token.IsWord("colour_map");
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+bool IsColorWord(const SceneToken& token) {
+    return token.IsWord("color") || token.IsWord("colour");
 }
 
-// The names declared so far: values for the colour reader, and maps. A map declared again, or
-// undefined, stays in place marked gone, so each declaration costs the same however many maps
-// came before.
-struct Declared {
-    SceneNames values;
-    std::vector<ColorMap> maps;
-    std::vector<bool> gone;
-    std::unordered_map<std::string, std::size_t> index;
+// One colour of a map's entry: it ends where the next one's "color" begins, as the renderer
+// reads "[v1, v2 color A color B]". Takes the tokens read down, to give the text of the colour.
+class EntryColorInput : public SceneInput {
+public:
+    explicit EntryColorInput(SceneInput& input) : input_(input) {}
+    [[nodiscard]] const SceneToken& Peek() override {
+        const SceneToken& next = input_.Peek();
+        return !taken_.empty() && IsColorWord(next) && !IsColorWord(taken_.back()) ? end_ : next;
+    }
+    SceneToken Next() override {
+        taken_.push_back(input_.Next());
+        return taken_.back();
+    }
+    [[nodiscard]] const SceneSymbol* Find(std::string_view name) const override {
+        return input_.Find(name);
+    }
+    [[nodiscard]] bool MacroFollows() override { return input_.MacroFollows(); }
+    [[nodiscard]] const std::vector<SceneToken>& Taken() const { return taken_; }
 
-    [[nodiscard]] const ColorMap* FindMap(std::string_view name) const {
-        auto found = index.find(std::string(name));
-        return found == index.end() ? nullptr : &maps[found->second];
-    }
-    void EraseMap(std::string_view name) {
-        auto found = index.find(std::string(name));
-        if (found == index.end())
-            return;
-        gone[found->second] = true;
-        index.erase(found);
-    }
-    void AddMap(ColorMap map) {
-        EraseMap(map.name);
-        index.emplace(map.name, maps.size());
-        maps.push_back(std::move(map));
-        gone.push_back(false);
-    }
-    // The maps that stand at the end, in the order of their declarations.
-    [[nodiscard]] std::vector<ColorMap> Standing() {
-        std::vector<ColorMap> standing;
-        for (std::size_t i = 0; i < maps.size(); ++i) {
-            if (!gone[i])
-                standing.push_back(std::move(maps[i]));
-        }
-        return standing;
-    }
+private:
+    SceneInput& input_;
+    std::vector<SceneToken> taken_;
+    SceneToken end_;
 };
 
-// Reads one text's top level; an include hands its file to includeFile.
-class MapReader {
+// Tokens as text: a space between two, except inside brackets' edges, before a comma and after a
+// sign of a number ("rgb -1", "<-1, 0, 0>").
+std::string TokensText(const std::vector<SceneToken>& tokens) {
+    std::string text;
+    bool joinNext = true;
+    bool afterOperand = false;
+    for (const SceneToken& token : tokens) {
+        const bool symbol = token.kind == TokenKind::Symbol;
+        const bool closes = symbol && (token.text == ">" || token.text == ")" ||
+                                       token.text == "]" || token.text == ",");
+        if (!joinNext && !closes)
+            text += ' ';
+        text += token.kind == TokenKind::String ? '"' + token.text + '"' : token.text;
+        const bool sign = symbol && (token.text == "-" || token.text == "+");
+        joinNext = symbol && (token.text == "<" || token.text == "(" || token.text == "[" ||
+                              (sign && !afterOperand));
+        const bool keyword = token.kind == TokenKind::Word && BeginsColor(token.text);
+        afterOperand = (!symbol && !keyword) || (closes && token.text != ",");
+    }
+    return text;
+}
+
+// The name of a colour written as its name alone, "color" before it or not.
+std::string NamedAlone(const std::vector<SceneToken>& tokens) {
+    auto name = std::find_if_not(tokens.begin(), tokens.end(), IsColorWord);
+    if (name == tokens.end() || std::next(name) != tokens.end() || name->kind != TokenKind::Word)
+        return {};
+    return name->text;
+}
+
+// Reads colour maps as the scene's walk reaches their declarations, each kept in the order read.
+class MapValues : public ValueReader {
 public:
-    using IncludeFile = std::function<void(std::string_view name)>;
-
-    MapReader(std::string_view text, std::string file, Declared& declared, int& skipped,
-              IncludeFile includeFile)
-        : tokens_(text), file_(std::move(file)), declared_(declared), skipped_(skipped),
-          includeFile_(std::move(includeFile)) {}
-
-    void Read() {
-        while (tokens_.Peek().kind != TokenKind::End) {
-            SceneToken token = tokens_.Next();
-            if (token.kind != TokenKind::Directive)
-                continue;
-            if (token.text == "declare" || token.text == "local")
-                Declaration(token);
-            else if (token.text == "macro")
-                SkipMacroBody();
-            else if (token.text == "undef" && tokens_.Peek().kind == TokenKind::Word)
-                Forget(tokens_.Next().text);
-            else if (token.text == "include" && tokens_.Peek().kind == TokenKind::String)
-                Include(tokens_.Next().text);
+    std::optional<SceneSymbol> Read(SceneReader& reader, const std::string& name) override {
+        const SceneToken& first = reader.Peek();
+        if (IsMapKeyword(first)) {
+            reader.Next();
+            return Declared(MapBlock(reader), name, reader);
         }
+        if (first.kind != TokenKind::Word)
+            return std::nullopt;
+        const SceneSymbol* copied = reader.Find(first.text);
+        if (!copied || copied->kind != SceneSymbol::Kind::Map)
+            return std::nullopt;
+        ColorMap map = *copied->map;
+        reader.Next();
+        return Declared(std::move(map), name, reader);
+    }
+
+    // The maps whose names hold them when the reading ends, in the order they were read.
+    [[nodiscard]] ColorMapReading Standing(const SceneReader& reader) const {
+        ColorMapReading reading;
+        reading.skipped = skipped_;
+        for (const auto& [name, map] : read_) {
+            const SceneSymbol* symbol = reader.Find(name);
+            if (symbol && symbol->map == map)
+                reading.maps.push_back(*map);
+        }
+        return reading;
     }
 
 private:
-    void Include(std::string_view quoted) {
-        if (quoted.size() < 2 || quoted.back() != '"' || !includeFile_)
-            return;
-        includeFile_(quoted.substr(1, quoted.size() - 2));
-    }
-
-    void Forget(std::string_view name) {
-        declared_.values.Erase(name);
-        declared_.EraseMap(name);
-    }
-
-    void SkipMacroBody() {
-        constexpr std::string_view kOpening[] = {"if",  "ifdef",  "ifndef", "while",
-                                                 "for", "switch", "macro"};
-        int depth = 1;
-        while (depth > 0 && tokens_.Peek().kind != TokenKind::End) {
-            SceneToken token = tokens_.Next();
-            if (token.kind != TokenKind::Directive)
-                continue;
-            if (std::find(std::begin(kOpening), std::end(kOpening), token.text) !=
-                std::end(kOpening))
-                ++depth;
-            else if (token.text == "end")
-                --depth;
+    SceneSymbol Declared(std::optional<ColorMap> map, const std::string& name,
+                         const SceneReader& reader) {
+        SceneSymbol symbol;
+        if (!map) {
+            ++skipped_;
+            return symbol;
         }
+        map->name = name;
+        map->file = reader.File();
+        symbol.kind = SceneSymbol::Kind::Map;
+        symbol.map = std::make_shared<const ColorMap>(std::move(*map));
+        read_.emplace_back(name, symbol.map);
+        return symbol;
     }
 
-    void Declaration(const SceneToken& directive) {
-        if (tokens_.Peek().kind != TokenKind::Word)
-            return;
-        const std::string name(tokens_.Next().text);
-        if (!tokens_.IsSymbol('='))
-            return;
-        tokens_.Next();
-        if (IsMapKeyword(tokens_.Peek())) {
-            tokens_.Next();
-            std::optional<ColorMap> map = MapBlock();
-            Forget(name);
-            if (!map || !IsSceneIdentifier(name)) {
-                ++skipped_;
-                return;
-            }
-            map->name = name;
-            map->file = file_;
-            map->begin = directive.begin;
-            map->end = blockEnd_;
-            declared_.AddMap(std::move(*map));
-            return;
-        }
-        if (const ColorMap* copied = declared_.FindMap(tokens_.Peek().text);
-            copied && tokens_.Peek().kind == TokenKind::Word) {
-            ColorMap map = *copied;
-            map.name = name;
-            map.file = file_;
-            map.begin = directive.begin;
-            map.end = tokens_.Next().end;
-            Forget(name);
-            declared_.AddMap(std::move(map));
-            return;
-        }
-        std::optional<SceneValue> value = ReadDeclaredValue(tokens_, declared_.values);
-        Forget(name);
-        if (value)
-            declared_.values.Set(name, *value);
-    }
-
-    // "{", a map's identifier or its entries, "}".
-    std::optional<ColorMap> MapBlock() {
-        if (!tokens_.IsSymbol('{'))
+    // "{", a map's name or its entries, "}".
+    static std::optional<ColorMap> MapBlock(SceneInput& input) {
+        if (!input.Peek().IsSymbol("{"))
             return std::nullopt;
-        tokens_.Next();
+        input.Next();
         ColorMap map;
-        if (tokens_.Peek().kind == TokenKind::Word) {
-            const ColorMap* copied = declared_.FindMap(tokens_.Peek().text);
-            if (!copied)
-                return SkipBlock();
-            tokens_.Next();
-            map.entries = copied->entries;
+        if (input.Peek().kind == TokenKind::Word) {
+            const SceneSymbol* copied = input.Find(input.Peek().text);
+            if (!copied || copied->kind != SceneSymbol::Kind::Map)
+                return SkipBlock(input);
+            input.Next();
+            map.entries = copied->map->entries;
         } else {
-            while (tokens_.IsSymbol('[')) {
-                tokens_.Next();
-                if (!Entry(map) || map.entries.size() > kMostColorMapEntries)
-                    return SkipBlock();
+            while (input.Peek().IsSymbol("[")) {
+                input.Next();
+                if (!Entry(input, map) || map.entries.size() > kMostColorMapEntries)
+                    return SkipBlock(input);
             }
         }
-        if (!tokens_.IsSymbol('}') || map.entries.empty())
-            return SkipBlock();
-        blockEnd_ = tokens_.Next().end;
+        if (!input.Peek().IsSymbol("}") || map.entries.empty())
+            return SkipBlock(input);
+        input.Next();
         return map;
     }
 
-    // The rest of a block that cannot be read, to its closing brace.
-    std::optional<ColorMap> SkipBlock() {
+    // The rest of a block that cannot be read: to its closing brace, or to the directive or the
+    // file's end where the block stops short.
+    static std::optional<ColorMap> SkipBlock(SceneInput& input) {
         int depth = 1;
-        while (depth > 0 && tokens_.Peek().kind != TokenKind::End) {
-            SceneToken token = tokens_.Next();
-            if (token.kind == TokenKind::Symbol && token.text.front() == '{')
+        while (depth > 0 && input.Peek().kind != TokenKind::End &&
+               input.Peek().kind != TokenKind::Directive) {
+            SceneToken token = input.Next();
+            if (token.IsSymbol("{"))
                 ++depth;
-            else if (token.kind == TokenKind::Symbol && token.text.front() == '}')
+            else if (token.IsSymbol("}"))
                 --depth;
         }
         return std::nullopt;
     }
 
-    std::optional<double> Position() {
-        std::optional<SceneValue> value = ReadDeclaredValue(tokens_, declared_.values);
-        if (!value || value->kind != SceneValue::Kind::Float)
+    static std::optional<double> Position(SceneInput& input) {
+        std::optional<SceneValue> value = ReadExpression(input);
+        if (!value || !value->IsFloat())
             return std::nullopt;
         return value->at[0];
     }
 
     // After "[": one position and a colour, or two positions and two colours; then "]".
-    bool Entry(ColorMap& map) {
-        std::optional<double> first = Position();
+    static bool Entry(SceneInput& input, ColorMap& map) {
+        std::optional<double> first = Position(input);
         if (!first)
             return false;
-        if (tokens_.IsSymbol(','))
-            tokens_.Next();
+        if (input.Peek().IsSymbol(","))
+            input.Next();
         std::optional<double> second;
-        const SceneToken& next = tokens_.Peek();
-        if (next.kind == TokenKind::Number ||
-            (next.kind == TokenKind::Symbol &&
-             std::string_view("-+(").find(next.text.front()) != std::string_view::npos)) {
-            second = Position();
+        const SceneToken& next = input.Peek();
+        if (next.kind == TokenKind::Number || next.IsSymbol("-") || next.IsSymbol("+") ||
+            next.IsSymbol("(")) {
+            second = Position(input);
             if (!second)
                 return false;
         }
-        std::optional<ColorMapEntry> color = Color(*first);
+        std::optional<ColorMapEntry> color = Color(input, *first);
         if (!color)
             return false;
         map.entries.push_back(std::move(*color));
         if (second) {
-            color = Color(*second);
+            color = Color(input, *second);
             if (!color)
                 return false;
             map.entries.push_back(std::move(*color));
         }
-        if (!tokens_.IsSymbol(']'))
+        if (!input.Peek().IsSymbol("]"))
             return false;
-        tokens_.Next();
+        input.Next();
         return true;
     }
 
-    std::optional<ColorMapEntry> Color(double position) {
-        const std::size_t begin = tokens_.Peek().begin;
-        SceneTokens lookAhead = tokens_;
-        std::optional<SceneValue> value = ReadDeclaredValue(tokens_, declared_.values);
-        if (!value || (value->kind == SceneValue::Kind::Float) ||
-            (value->kind == SceneValue::Kind::Vector && value->size < 3))
+    // A colour, or a name of a vector of three or four terms, held in single precision as the
+    // renderer holds a map's colours. A colour written as a bare vector is refused: the renderer
+    // wants a colour's word or a name there.
+    static std::optional<ColorMapEntry> Color(SceneInput& input, double position) {
+        if (input.Peek().kind != TokenKind::Word)
+            return std::nullopt;
+        EntryColorInput taken(input);
+        std::optional<SceneValue> value = ReadValue(taken);
+        if (!value || value->terms < 3)
             return std::nullopt;
         ColorMapEntry entry;
         entry.position = position;
-        for (int i = 0; i < 5; ++i)
-            entry.color[i] =
-                i < value->size || value->kind == SceneValue::Kind::Color ? value->at[i] : 0;
-        entry.written =
-            std::string(Trimmed(tokens_.Source().substr(begin, tokens_.Peek().begin - begin)));
-        entry.colorName = NamedAlone(lookAhead, tokens_.Peek().begin);
+        for (int i = 0; i < value->terms; ++i)
+            entry.color[i] = static_cast<float>(value->at[i]);
+        entry.written = TokensText(taken.Taken());
+        entry.colorName = NamedAlone(taken.Taken());
         return entry;
     }
 
-    // The name of a colour read from tokens up to end, where "color" and a name are all it is.
-    static std::string NamedAlone(SceneTokens tokens, std::size_t end) {
-        while (tokens.IsWord("color") || tokens.IsWord("colour"))
-            tokens.Next();
-        SceneToken name = tokens.Next();
-        if (name.kind != TokenKind::Word || tokens.Peek().begin != end)
-            return {};
-        return std::string(name.text);
-    }
-
-    SceneTokens tokens_;
-    std::string file_;
-    Declared& declared_;
-    int& skipped_;
-    IncludeFile includeFile_;
-    // Where the last map block read ends.
-    std::size_t blockEnd_ = 0;
+    int skipped_ = 0;
+    // Each map read, by the name it was declared to, while the reading lasts.
+    std::vector<std::pair<std::string, std::shared_ptr<const ColorMap>>> read_;
 };
 
-class FileReader {
-public:
-    FileReader(const std::vector<std::string>& libraryFolders, ColorMapReading& reading)
-        : libraryFolders_(libraryFolders), reading_(reading) {}
+ColorMapReading ReadMaps(std::unique_ptr<TokenSource> tokens, SceneNames globals,
+                         IncludeFolders folders, std::string path) {
+    MapValues values;
+    SceneReader reader(std::move(tokens), std::move(globals), std::move(folders), std::move(path));
+    reader.ReadValuesWith(values);
+    reader.Read();
+    return values.Standing(reader);
+}
 
-    void ReadFile(const std::filesystem::path& path, int depth) {
-        std::error_code error;
-        std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
-        if (error || !read_.insert(canonical.string()).second)
-            return;
-        std::optional<std::string> text = ReadWholeFile(path.string(), kLargestFile);
-        if (!text)
-            return;
-        // The texts stay while the reading lasts: names read from them point into them.
-        texts_.push_back(std::move(*text));
-        MapReader reader(
-            texts_.back(), path.string(), declared_, reading_.skipped, [&](std::string_view name) {
-                if (depth < kDeepestInclude)
-                    if (std::optional<std::filesystem::path> found = Find(name, path.parent_path()))
-                        ReadFile(*found, depth + 1);
-            });
-        reader.Read();
-    }
-
-    void Finish() { reading_.maps = declared_.Standing(); }
-
-private:
-    std::optional<std::filesystem::path> Find(std::string_view name,
-                                              const std::filesystem::path& folder) const {
-        std::error_code error;
-        const std::filesystem::path relative(name);
-        if (relative.is_absolute())
-            return std::filesystem::is_regular_file(relative, error) ? std::optional(relative)
-                                                                     : std::nullopt;
-        std::vector<std::filesystem::path> folders{folder};
-        folders.insert(folders.end(), libraryFolders_.begin(), libraryFolders_.end());
-        for (const std::filesystem::path& at : folders) {
-            std::filesystem::path candidate = at / relative;
-            if (std::filesystem::is_regular_file(candidate, error))
-                return candidate;
-        }
-        return std::nullopt;
-    }
-
-    const std::vector<std::string>& libraryFolders_;
-    ColorMapReading& reading_;
-    Declared declared_;
-    std::set<std::string> read_;
-    std::list<std::string> texts_;
-};
-
-std::string Number(double value) {
+template <typename Value> std::string Number(Value value) {
     char digits[32];
     auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
     return error == std::errc{} ? std::string(digits, end) : std::string("0");
 }
 
+// A colour's component in the single precision the renderer holds it in.
+std::string Component(double value) { return Number(static_cast<float>(value)); }
+
 } // namespace
 
 ColorMapReading ReadColorMaps(std::string_view text) {
-    ColorMapReading reading;
-    Declared declared;
-    MapReader(text, {}, declared, reading.skipped, {}).Read();
-    reading.maps = declared.Standing();
-    return reading;
+    return ReadMaps(std::make_unique<SceneTokens>(text), BuiltInSceneNames(), {}, {});
 }
 
 ColorMapReading ReadColorMapsOfFile(const std::string& path,
                                     const std::vector<std::string>& libraryFolders) {
-    ColorMapReading reading;
-    FileReader reader(libraryFolders, reading);
-    reader.ReadFile(path, 0);
-    reader.Finish();
-    return reading;
+    std::unique_ptr<SceneTokens> tokens = SceneTokens::OfFile(path);
+    if (tokens->Failed())
+        return {};
+    IncludeFolders folders{std::filesystem::path(path).parent_path().string(), libraryFolders};
+    return ReadMaps(std::move(tokens), NamesBeforeColorFile(libraryFolders), std::move(folders),
+                    path);
 }
 
 std::array<double, 5> ColorAt(const ColorMap& map, double position) {
@@ -382,10 +289,10 @@ std::string ColorMapText(const ColorMap& map) {
     for (const ColorMapEntry& entry : map.entries) {
         const auto& c = entry.color;
         const bool clear = c[3] != 0 || c[4] != 0;
-        text += "    [" + Number(entry.position) + (clear ? " rgbft <" : " rgb <") + Number(c[0]) +
-                ", " + Number(c[1]) + ", " + Number(c[2]);
+        text += "    [" + Number(entry.position) + (clear ? " rgbft <" : " rgb <") +
+                Component(c[0]) + ", " + Component(c[1]) + ", " + Component(c[2]);
         if (clear)
-            text += ", " + Number(c[3]) + ", " + Number(c[4]);
+            text += ", " + Component(c[3]) + ", " + Component(c[4]);
         text += ">]";
         if (!entry.colorName.empty())
             text += " // " + entry.colorName;

@@ -25,9 +25,6 @@ struct ColorMap {
     std::vector<ColorMapEntry> entries;
     // The file it is declared in, as the reading names it; empty for a text read on its own.
     std::string file;
-    // Its declaration in that file's text.
-    std::size_t begin = 0;
-    std::size_t end = 0;
 };
 
 struct ColorMapReading {
@@ -40,15 +37,15 @@ struct ColorMapReading {
 // The renderer takes no more entries in one map.
 inline constexpr std::size_t kMostColorMapEntries = 256;
 
-// The colour maps a text declares at its top level ("#declare" or "#local" of "color_map" or
-// "colour_map"), as the renderer reads them: entries "[v color]" and "[v1, v2 color1 color2]",
-// colours in every form the colour reader takes and names declared before them, a map copied
-// from one declared before. Macro bodies are not read, conditionals not evaluated.
+// The colour maps a text declares ("#declare" or "#local" of "color_map" or "colour_map"), as the
+// renderer reads them: entries "[v color]" and "[v1, v2 color1 color2]", colours in every form
+// the colour reader takes and names declared before them, a map copied from one declared before.
+// The text is walked as the scene's reader walks it: conditionals, #undef and macro calls done.
 [[nodiscard]] ColorMapReading ReadColorMaps(std::string_view text);
 
 // The same for a file and the files it includes, each read once: an include is looked for in
 // the including file's folder, then in each of libraryFolders. Maps of every file read are
-// listed, each naming its file.
+// listed, each naming its file; the file sees the names the sample scene holds before it.
 [[nodiscard]] ColorMapReading ReadColorMapsOfFile(const std::string& path,
                                                   const std::vector<std::string>& libraryFolders);
 

@@ -13,9 +13,11 @@ namespace {
 
 using Color = std::array<double, 5>;
 
+// A map's colours are held in single precision, as the renderer holds them.
 void ExpectColor(const Color& color, const Color& expected, const std::string& where) {
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_NEAR(color[i], expected[i], 1e-12) << where << " component " << i;
+        EXPECT_NEAR(color[i], static_cast<float>(expected[i]), 1e-12)
+            << where << " component " << i;
 }
 
 TEST(ColorMaps, EntriesInEveryFormWithNamesFilterAndTransmit) {
@@ -24,8 +26,8 @@ TEST(ColorMaps, EntriesInEveryFormWithNamesFilterAndTransmit) {
                       "#declare Two = color_map {\n"
                       "  [0.0, 0.25 color rgb <1, 0, 0> color rgbf <0, 1, 0, 0.5>]\n"
                       "  [0.5 Pale]\n"
-                      "  [1/2+0.25, colour red 1 transmit 0.3] // a comment\n"
-                      "  [1 <0.1, 0.2, 0.3>]\n"
+                      "  [1/2+0.25, colour red 1 transmit 0.3 - 0] // a comment\n"
+                      "  [1 rgb <0.1, -0.2 + 0.4, 0.3>]\n"
                       "}\n"
                       "#local Spelt = colour_map { [0 color Pale] [1 srgb 1] }\n");
     ASSERT_EQ(reading.maps.size(), 2u);
@@ -40,7 +42,7 @@ TEST(ColorMaps, EntriesInEveryFormWithNamesFilterAndTransmit) {
                             {1, 0, 0, 0, 0.3},
                             {0.1, 0.2, 0.3, 0, 0}};
     const char* written[] = {"color rgb <1, 0, 0>", "color rgbf <0, 1, 0, 0.5>", "Pale",
-                             "colour red 1 transmit 0.3", "<0.1, 0.2, 0.3>"};
+                             "colour red 1 transmit 0.3 - 0", "rgb <0.1, -0.2 + 0.4, 0.3>"};
     for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_DOUBLE_EQ(two.entries[i].position, positions[i]) << i;
         ExpectColor(two.entries[i].color, colors[i], "entry " + std::to_string(i));
@@ -62,34 +64,41 @@ TEST(ColorMaps, CopiesRedeclarationsAndWhatCannotBeRead) {
                              "#declare Bad1 = color_map { [0 Unknown] [1 rgb 1] }\n"
                              "#declare Bad2 = color_map { Unknown }\n"
                              "#declare Bad3 = color_map { }\n"
-                             "#declare Bad4 = color_map { [0 rgb 1] \n"
+                             "#declare Bad4 = color_map { [0 <1, 0, 0>] }\n"
+                             "#declare Bad5 = color_map { [0 rgb 1] \n"
                              "#declare A = color_map { [0 rgb 0.5] }\n"
                              "#declare Gone = color_map { [0 rgb 0.5] }\n"
                              "#undef Gone\n"
                              "#macro M() #declare InMacro = color_map { [0 rgb 1] } #end\n";
     const ColorMapReading reading = ReadColorMaps(text);
     std::vector<std::string> names;
-    for (const ColorMap& map : reading.maps)
+    std::vector<std::size_t> sizes;
+    for (const ColorMap& map : reading.maps) {
         names.push_back(map.name);
-    // Bad4 takes everything to the end of the text with it.
-    EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(reading.skipped, 4);
-    for (const ColorMap& map : reading.maps)
-        EXPECT_EQ(map.entries.size(), 2u) << map.name;
-    EXPECT_EQ(text.substr(reading.maps[1].begin, reading.maps[1].end - reading.maps[1].begin),
-              "#declare B = color_map { A }");
-    EXPECT_EQ(text.substr(reading.maps[2].begin, reading.maps[2].end - reading.maps[2].begin),
-              "#declare C = A");
+        sizes.push_back(map.entries.size());
+    }
+    // Bad5 stops short at the next directive; A declared again comes last.
+    EXPECT_EQ(names, (std::vector<std::string>{"B", "C", "A"}));
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{2, 2, 1}));
+    EXPECT_EQ(reading.skipped, 5);
+}
 
-    const ColorMapReading later = ReadColorMaps("#declare A = color_map { [0 rgb 0] }\n"
-                                                "#declare A = color_map { [0 rgb 0.5] }\n"
-                                                "#declare Gone = color_map { [0 rgb 0.5] }\n"
-                                                "#undef Gone\n"
-                                                "#macro M() #declare In = color_map { [0 rgb 1] } "
-                                                "#end\n");
-    ASSERT_EQ(later.maps.size(), 1u);
-    EXPECT_EQ(later.maps[0].name, "A");
-    EXPECT_DOUBLE_EQ(later.maps[0].entries[0].color[0], 0.5);
+TEST(ColorMaps, ConditionalsAndMacroCallsAreDoneAsTheRendererDoesThem) {
+    const ColorMapReading reading =
+        ReadColorMaps("#declare Level = 2;\n"
+                      "#declare A = color_map { [0 rgb 0] }\n"
+                      "#if (Level > 1) #declare A = color_map { [0 rgb 0.5] }\n"
+                      "#else #declare A = color_map { [0 rgb 1] } #end\n"
+                      "#ifdef (Missing) #declare Never = color_map { [0 rgb 1] } #end\n"
+                      "#macro Uncalled() #declare In = color_map { [0 rgb 1] } #end\n"
+                      "#macro Called(V) #declare Out = color_map { [0 rgb V] } #end\n"
+                      "Called(0.25)\n");
+    ASSERT_EQ(reading.maps.size(), 2u);
+    EXPECT_EQ(reading.maps[0].name, "A");
+    EXPECT_DOUBLE_EQ(reading.maps[0].entries[0].color[0], 0.5);
+    EXPECT_EQ(reading.maps[1].name, "Out");
+    EXPECT_DOUBLE_EQ(reading.maps[1].entries[0].color[0], 0.25);
+    EXPECT_EQ(reading.skipped, 0);
 }
 
 TEST(ColorMaps, TheMostEntriesTheRendererTakes) {
@@ -137,7 +146,7 @@ TEST(ColorMaps, TheMapAsTextOfItsOwnReadsBackTheSame) {
     EXPECT_EQ(text, "color_map {\r\n"
                     "    [0 rgb <0.5, 0.6, 0.7>] // Pale\r\n"
                     "    [0.3 rgbft <0.1, 0.2, 0.3, 0, 0.4>]\r\n"
-                    "    [1 rgb <0.3333333333333333, 0.3333333333333333, 0.3333333333333333>]\r\n"
+                    "    [1 rgb <0.33333334, 0.33333334, 0.33333334>]\r\n"
                     "}");
     const ColorMapReading back = ReadColorMaps("#declare N = " + text + "\n");
     ASSERT_EQ(back.maps.size(), 1u);

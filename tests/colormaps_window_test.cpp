@@ -60,9 +60,9 @@ TEST_F(ColorMapsTest, ListsTheMapsShowsTheirEntriesAndCopiesThem) {
     maps.lstMaps->setCurrentRow(0);
     EXPECT_EQ(Entries(maps.tvwEntries),
               (QStringList{"0 Pale", "0.5 rgbf <1, 0, 0, 0.5>", "1 color rgb 1"}));
-    // The swatch shows the colour itself.
+    // The swatch shows the colour itself, as the renderer holds it: 0.7 is 0.69999999.
     EXPECT_EQ(maps.tvwEntries->topLevelItem(0)->icon(1).pixmap(16, 16).toImage().pixelColor(8, 8),
-              QColor(128, 153, 179));
+              QColor(128, 153, 178));
     QTest::mouseClick(maps.cmdCopyName, Qt::LeftButton);
     EXPECT_EQ(Clipboard(), "color_map { Sunrise }");
     QTest::mouseClick(maps.cmdCopyMap, Qt::LeftButton);
