@@ -26,6 +26,8 @@ std::optional<ColorMap> ComposedMap(const ColorTable& table, const std::string& 
             // Held as the renderer holds a map's colours, as a reading of the map gives them.
             entry.color[c] = static_cast<float>(*number);
         }
+        entry.color[3] = static_cast<float>(table.ColorFilter[composed.entry]);
+        entry.color[4] = static_cast<float>(table.ColorTransmit[composed.entry]);
         entry.colorName = table.ColorName[composed.entry];
         map.entries.push_back(std::move(entry));
     }

@@ -18,8 +18,9 @@ std::optional<long long> BoxIndexValue(std::string_view box) {
     return static_cast<long long>(RoundHalfEven(*number));
 }
 
+// A composed colour is opaque: an entry with filter or transmit is never the same.
 bool HasIndexValues(const ColorTable& table, int i, IndexTriple values) {
-    return PercentToIndex(table.ColorRed[i]) == values.red &&
+    return !IsSeeThrough(table, i) && PercentToIndex(table.ColorRed[i]) == values.red &&
            PercentToIndex(table.ColorGreen[i]) == values.green &&
            PercentToIndex(table.ColorBlue[i]) == values.blue;
 }
@@ -72,7 +73,10 @@ TableIndex::TableIndex(const ColorTable& table) {
 
 void TableIndex::Add(const ColorTable& table, int i) {
     names_.insert(table.ColorName[i]);
-    // An entry without index values is never the same as a colour's.
+    // An entry without index values, or one with filter or transmit, is never the same as a
+    // composed colour.
+    if (IsSeeThrough(table, i))
+        return;
     const std::optional<IndexValue> values[] = {PercentToIndex(table.ColorRed[i]),
                                                 PercentToIndex(table.ColorGreen[i]),
                                                 PercentToIndex(table.ColorBlue[i])};

@@ -59,7 +59,7 @@ private:
 // No value when a box holds no number.
 [[nodiscard]] std::optional<IndexTriple>
 BoxIndexValues(std::string_view red, std::string_view green, std::string_view blue);
-// The first entry whose components give the same index values.
+// The first opaque entry whose components give the same index values.
 [[nodiscard]] std::optional<int> FindSameIndexValues(const ColorTable& table, IndexTriple values);
 
 // The percent text of a box's number as typed; no value for a box that holds no number.

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platformchoices.h"
+#include "shortpath.h"
 #include "systemfile.h"
 
 namespace orvanel {
@@ -13,14 +14,6 @@ namespace orvanel {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<std::string> AbsoluteExisting(const std::string& path) {
-    std::error_code error;
-    fs::path full = fs::absolute(fs::path(path), error).lexically_normal();
-    if (error || !fs::exists(full, error))
-        return std::nullopt;
-    return full.string();
-}
 
 bool IsExecutableFile(const fs::path& path) {
     std::error_code error;
@@ -52,7 +45,7 @@ std::optional<std::string> ShortPathOf(const std::string& path) {
         if (!created.IsOpen() && created.WhyNotOpen() != SystemFile::Failure::Exists)
             return std::nullopt;
     }
-    return AbsoluteExisting(path);
+    return ShortAbsolutePath(path);
 }
 
 std::optional<std::string> FindOnPath(const std::string& name, const std::string& pathList) {
@@ -74,7 +67,7 @@ std::optional<std::string> ProgramPathOf(const std::string& setting, const std::
     // Windows names a program by its path, as the settings give it.
     if (!platform::kIsWindows && IsBareCommandName(setting))
         return FindOnPath(setting, pathList);
-    return AbsoluteExisting(setting);
+    return ShortAbsolutePath(setting);
 }
 
 std::optional<std::string> ProgramPathOf(const std::string& setting) {

@@ -28,6 +28,10 @@ inline constexpr bool kRendererTakesRenderSwitch = kIsWindows;
 // elsewhere it goes in double quotes, since the renderer splits its arguments into options itself.
 inline constexpr bool kRendererSettingsPathQuoted = !kIsWindows;
 
+// Windows starts every outside program through its shell, in a normal window that gets the focus,
+// and keeps no handle on it: a watched start there tells only whether the program started.
+inline constexpr bool kProgramsStartUnwatched = kIsWindows;
+
 // The program folder is the user's own on Windows. Installed elsewhere for all of a machine's
 // users (the program in <prefix>/bin, its files in <prefix>/share), the program keeps each user's
 // files in that user's data folder instead.

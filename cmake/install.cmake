@@ -4,15 +4,14 @@
 # in share/orvanel/ (each user's data folder is seeded from there at the first start), the menu
 # entry, the icons and the software-centre entry. The component "portable" installs instead the
 # layout ./run.sh makes: the program and its sample scene in one folder, the program folder.
-# Windows keeps that one-folder layout for every install.
+# Windows keeps that one-folder layout for every install (cmake/windows-package.cmake).
 
 set(ORVANEL_APP_ID "org.orvanel.Orvanel" CACHE STRING
     "Id of the desktop entry, the icon and the software-centre entry")
 target_compile_definitions(orvanel PRIVATE ORVANEL_DESKTOP_ID="${ORVANEL_APP_ID}")
 
 if(WIN32)
-    install(TARGETS orvanel RUNTIME DESTINATION .)
-    install(FILES ${ORVANEL_DATA_FILES} README.md DESTINATION .)
+    include(cmake/windows-package.cmake)
     return()
 endif()
 

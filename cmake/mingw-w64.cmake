@@ -1,5 +1,5 @@
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64), its POSIX
-# thread model, and runs what it builds under wine. Used with -DORVANEL_CORE_ONLY=ON.
+# thread model, and runs what it builds under wine. Qt is built with it too (scripts/windows-qt.sh).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -12,9 +12,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# The programs carry their C++ runtime, so wine needs no DLLs beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 find_program(ORVANEL_WINE NAMES wine REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${ORVANEL_WINE})

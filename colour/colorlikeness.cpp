@@ -34,12 +34,13 @@ void ColorLikeness::Refresh(const ColorTable& table) {
         labs_[changed[k]] = converted[k];
 }
 
-std::vector<Likeness> ColorLikeness::Distances(const ColorTable& table, const Lab& from) const {
+std::vector<Likeness> ColorLikeness::Distances(const ColorTable& table, const Lab& from,
+                                               bool seeThrough) const {
     std::vector<Likeness> distances;
     distances.reserve(labs_.size());
     for (int i = 1; i < static_cast<int>(labs_.size()); ++i) {
-        // An entry without a name cannot be selected.
-        if (!table.ColorName[i].empty())
+        // An entry without a name cannot be selected; glass is alike only to glass.
+        if (!table.ColorName[i].empty() && IsSeeThrough(table, i) == seeThrough)
             distances.push_back({i, DeltaE2000(from, labs_[i])});
     }
     return distances;
@@ -49,7 +50,7 @@ std::optional<Likeness> ColorLikeness::Nearest(const ColorTable& table, SwatchRg
     if (table.ColorCount < 2)
         return std::nullopt;
     Refresh(table);
-    std::vector<Likeness> distances = Distances(table, ToLab()(colour));
+    std::vector<Likeness> distances = Distances(table, ToLab()(colour), false);
     auto nearest =
         std::min_element(distances.begin(), distances.end(),
                          [](const Likeness& a, const Likeness& b) { return a.deltaE < b.deltaE; });
@@ -63,7 +64,7 @@ std::vector<Likeness> ColorLikeness::NearestOthers(const ColorTable& table, int 
     if (entry < 1 || entry > table.ColorCount)
         return {};
     Refresh(table);
-    std::vector<Likeness> distances = Distances(table, labs_[entry]);
+    std::vector<Likeness> distances = Distances(table, labs_[entry], IsSeeThrough(table, entry));
     std::stable_sort(distances.begin(), distances.end(),
                      [](const Likeness& a, const Likeness& b) { return a.deltaE < b.deltaE; });
     std::unordered_set<std::string_view> names{table.ColorName[entry]};

@@ -23,18 +23,21 @@ struct Likeness {
 // only once its components change.
 class ColorLikeness {
 public:
-    // The named entry nearest to the colour, the first in table order among equals; no value
-    // for a table of fewer than two entries.
+    // The named opaque entry nearest to the opaque colour, the first in table order among
+    // equals; no value for a table of fewer than two entries.
     [[nodiscard]] std::optional<Likeness> Nearest(const ColorTable& table, SwatchRgb colour);
     // Up to count named entries nearest to the entry, nearest first, the first in table order
-    // among equals. Each name comes once, and the entry's own name not at all: a name selects
-    // its first entry, so a second one would lead to the same place.
+    // among equals, each opaque as the entry is or with filter or transmit as it has. Each name
+    // comes once, and the entry's own name not at all: a name selects its first entry, so a second
+    // one would lead to the same place.
     [[nodiscard]] std::vector<Likeness> NearestOthers(const ColorTable& table, int entry,
                                                       std::size_t count);
 
 private:
     void Refresh(const ColorTable& table);
-    [[nodiscard]] std::vector<Likeness> Distances(const ColorTable& table, const Lab& from) const;
+    // To the named entries that have filter or transmit, or to those that have neither.
+    [[nodiscard]] std::vector<Likeness> Distances(const ColorTable& table, const Lab& from,
+                                                  bool seeThrough) const;
 
     // Made at the first look, so that a window that never asks pays nothing at its start.
     [[nodiscard]] const SrgbToLab& ToLab();

@@ -118,7 +118,9 @@ PaletteFile ReadGimpPaletteFile(const std::string& path) {
 std::string GimpPaletteText(const ColorTable& table, std::string_view name) {
     std::string colors;
     int clamped = 0;
+    int seeThrough = 0;
     for (int i = 1; i <= table.ColorCount; ++i) {
+        seeThrough += IsSeeThrough(table, i) ? 1 : 0;
         int red = ClampedIndex(table.ColorRed[i], clamped);
         int green = ClampedIndex(table.ColorGreen[i], clamped);
         int blue = ClampedIndex(table.ColorBlue[i], clamped);
@@ -129,6 +131,10 @@ std::string GimpPaletteText(const ColorTable& table, std::string_view name) {
                        "\nColumns: " + std::to_string(kPaletteColumns) + "\n#\n";
     if (clamped > 0)
         text += "# " + std::to_string(clamped) + " values were clamped to 0..255\n";
+    if (seeThrough > 0)
+        text += "# " + std::to_string(seeThrough) +
+                (seeThrough == 1 ? " color lost its" : " colors lost their") +
+                " filter and transmit, which a palette cannot hold\n";
     return text + colors;
 }
 

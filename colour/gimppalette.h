@@ -55,8 +55,8 @@ struct PaletteFile {
 [[nodiscard]] PaletteFile ReadGimpPaletteFile(const std::string& path);
 
 // The table in table order as a palette of that name: index values clamped to 0..255, a
-// comment saying how many were, names as UTF-8 (Latin-1 where they are not UTF-8), LF line ends
-// as the palette programs write them.
+// comment saying how many were, another how many colours lost their filter and transmit, names as
+// UTF-8 (Latin-1 where they are not UTF-8), LF line ends as the palette programs write them.
 [[nodiscard]] std::string GimpPaletteText(const ColorTable& table, std::string_view name);
 
 } // namespace orvanel

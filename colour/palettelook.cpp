@@ -27,6 +27,12 @@ int ShownChannel(std::string_view component, PaletteLook look) {
     return index ? static_cast<int>(std::clamp<IndexValue>(*index, 0, 255)) : 0;
 }
 
+int ShownLinearChannel(double value, PaletteLook look) {
+    if (look == PaletteLook::Scene37)
+        return Scene37Channel(value);
+    return static_cast<int>(std::clamp<double>(RoundHalfUp(255 * value), 0, 255));
+}
+
 bool ShownChannelIsClamped(std::string_view component) {
     std::optional<IndexValue> index = PercentToIndex(component);
     return !index || *index < 0 || *index > 255;

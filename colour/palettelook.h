@@ -20,6 +20,8 @@ inline constexpr std::string_view kScene37LookValue = "3.7";
 // The 0..255 channel a swatch shows for a component in percent form. A component that is no
 // number shows as 0; one outside 0..1 at the nearest end.
 [[nodiscard]] int ShownChannel(std::string_view component, PaletteLook look);
+// The channel a swatch shows for a linear value, as a scene computes one.
+[[nodiscard]] int ShownLinearChannel(double value, PaletteLook look);
 // True when the plain look's channel is not the component's own index value: the component is no
 // number, or its index value lies outside 0..255 and was brought to the nearest end.
 [[nodiscard]] bool ShownChannelIsClamped(std::string_view component);

@@ -36,15 +36,36 @@ global_settings { assumed_gamma 1.0 }
   #while (N < PaletteSize & First + N < nColors)
     #local Left = CellSize * mod(N, Columns);
     #local Top = ImageSize - CellSize * div(N, Columns);
-    // A swatch shows the colour itself: filter and transmit would let the background through.
     #local Swatch = function { pigment { Color[First + N] } }
     #local Shade = Swatch(0, 0, 0);
+    // Without the header's checker a swatch shows the colour itself, filter and transmit left out.
+    #local SeeThrough = false;
+    #ifdef (Orvanel_Checker)
+      #local SeeThrough = (Shade.filter != 0 | Shade.transmit != 0);
+    #end
     box {
       <Left, Top - CellSize, 0>, <Left + CellSize, Top, 1>
-      texture {
-        pigment { rgb <Shade.red, Shade.green, Shade.blue> }
-        finish { ambient 0 diffuse 0 emission 1 }
-      }
+      #if (SeeThrough)
+        // The colour as a layer over the checker, whose top-left square is light: the renderer
+        // lets the checker through as it would an object behind.
+        texture {
+          pigment {
+            checker rgb Orvanel_Checker.v, rgb Orvanel_Checker.u
+            scale CellSize / 2
+            translate <Left, Top, 0>
+          }
+          finish { ambient 0 diffuse 0 emission 1 }
+        }
+        texture {
+          pigment { rgbft <Shade.red, Shade.green, Shade.blue, Shade.filter, Shade.transmit> }
+          finish { ambient 0 diffuse 0 emission 1 }
+        }
+      #else
+        texture {
+          pigment { rgb <Shade.red, Shade.green, Shade.blue> }
+          finish { ambient 0 diffuse 0 emission 1 }
+        }
+      #end
     }
     #undef Swatch
     #local N = N + 1;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "colour/hsv.h"
+#include "colour/seethrough.h"
 #include "copytext.h"
 #include "table/conversions.h"
 #include "table/numbertext.h"
@@ -15,8 +16,12 @@ namespace orvanel {
 namespace {
 
 constexpr const char* kAsTheSwatchShows = "as the swatch shows it in a POV-Ray 3.7 scene";
+// The note of the forms that have no room for a colour's filter and transmit.
+constexpr const char* kDropsSeeThrough = "without filter and transmit";
 
-void AddCopyForms(std::vector<CopyItem>& forms, const ColorTable& table, const std::string& name) {
+void AddCopyForms(std::vector<CopyItem>& forms, const ColorTable& table, int entry) {
+    const std::string& name = table.ColorName[entry];
+    const bool seeThrough = IsSeeThrough(table, entry);
     struct Kind {
         const char* label;
         CopyForm form;
@@ -28,7 +33,8 @@ void AddCopyForms(std::vector<CopyItem>& forms, const ColorTable& table, const s
         {"Percent", CopyForm::Percent, false}, {"Percent, Declared", CopyForm::Percent, true},
     };
     for (const Kind& kind : kKinds) {
-        forms.push_back({kind.label, MakeCopyText(table, name, kind.form, kind.declare).text, {}});
+        forms.push_back({kind.label, MakeCopyText(table, name, kind.form, kind.declare).text,
+                         kind.form == CopyForm::Index && seeThrough ? kDropsSeeThrough : ""});
     }
 }
 
@@ -44,7 +50,10 @@ CopyItem HexForm(const ColorTable& table, int entry) {
         std::snprintf(digits, sizeof digits, "%02X", ShownChannel(*component, PaletteLook::Plain));
         text.append(digits, 2);
     }
-    return {"Hex", text, moved ? "clamped to 0..255" : ""};
+    std::string note = IsSeeThrough(table, entry) ? kDropsSeeThrough : "";
+    if (moved)
+        note += note.empty() ? "clamped to 0..255" : ", clamped to 0..255";
+    return {"Hex", text, note};
 }
 
 // Fixed decimals with trailing zeros dropped, one kept.
@@ -79,7 +88,10 @@ std::optional<CopyItem> HsvForm(const ColorTable& table, int entry) {
     }
     const std::string text = "CHSV2RGB(<" + Decimals(hsv.hue, 6) + ", " +
                              Decimals(hsv.saturation, 8) + ", " + Decimals(hsv.value, 8) + ">)";
-    return CopyItem{"CHSV2RGB", text, "with colors.inc included"};
+    std::string note = "with colors.inc included";
+    if (IsSeeThrough(table, entry))
+        note.append(", ").append(kDropsSeeThrough);
+    return CopyItem{"CHSV2RGB", text, note};
 }
 
 } // namespace
@@ -87,17 +99,24 @@ std::optional<CopyItem> HsvForm(const ColorTable& table, int entry) {
 std::vector<CopyItem> CopyItems(const ColorTable& table, int entry, PaletteLook look) {
     std::vector<CopyItem> forms;
     const std::string& name = table.ColorName[entry];
-    AddCopyForms(forms, table, name);
-    const std::string vector = "<" + table.ColorRed[entry] + ", " + table.ColorGreen[entry] + ", " +
-                               table.ColorBlue[entry] + ">";
-    const std::string rgb = "rgb " + vector;
-    const std::string srgb = "srgb " + vector;
+    AddCopyForms(forms, table, entry);
+    std::string vector = "<" + table.ColorRed[entry] + ", " + table.ColorGreen[entry] + ", " +
+                         table.ColorBlue[entry];
+    // A colour with filter or transmit keeps both.
+    const std::string kind = IsSeeThrough(table, entry) ? "ft" : "";
+    if (IsSeeThrough(table, entry)) {
+        auto [filter, transmit] = SeeThroughComponents(table, entry);
+        vector += ", " + filter + ", " + transmit;
+    }
+    vector += ">";
+    const std::string rgb = "rgb" + kind + " " + vector;
+    const std::string srgb = "srgb" + kind + " " + vector;
     // In the plain look the swatch shows the numbers as srgb reads them; in the 3.7 look it
     // shows what a 3.7 scene makes of rgb.
     bool scene37 = look == PaletteLook::Scene37;
-    forms.push_back({"rgb", rgb, scene37 ? kAsTheSwatchShows : ""});
-    forms.push_back({"srgb", srgb, scene37 ? "" : kAsTheSwatchShows});
-    forms.push_back({"srgb, Declared", "#declare " + name + " = " + srgb + ";", {}});
+    forms.push_back({"rgb" + kind, rgb, scene37 ? kAsTheSwatchShows : ""});
+    forms.push_back({"srgb" + kind, srgb, scene37 ? "" : kAsTheSwatchShows});
+    forms.push_back({"srgb" + kind + ", Declared", "#declare " + name + " = " + srgb + ";", {}});
     forms.push_back(HexForm(table, entry));
     if (std::optional<CopyItem> hsv = HsvForm(table, entry))
         forms.push_back(std::move(*hsv));
@@ -108,6 +127,16 @@ std::string Scene37Line(const ColorTable& table, int entry) {
     auto channel = [](const std::string& component) {
         return std::to_string(ShownChannel(component, PaletteLook::Scene37));
     };
+    if (IsSeeThrough(table, entry)) {
+        // What shows depends on what lies behind: the checker's two squares.
+        const CheckerSwatch shown = ShownOverChecker(table, entry, PaletteLook::Scene37);
+        auto pixel = [](SwatchRgb rgb) {
+            return std::to_string(rgb.red) + ", " + std::to_string(rgb.green) + ", " +
+                   std::to_string(rgb.blue);
+        };
+        return "in a POV-Ray 3.7 scene, over the checker: " + pixel(shown.overLight) + " and " +
+               pixel(shown.overDark);
+    }
     return "in a POV-Ray 3.7 scene: " + channel(table.ColorRed[entry]) + ", " +
            channel(table.ColorGreen[entry]) + ", " + channel(table.ColorBlue[entry]);
 }

@@ -7,6 +7,7 @@
 #include "table/conversions.h"
 #include "table/declarationline.h"
 #include "table/findcolor.h"
+#include "table/percenttext.h"
 
 namespace orvanel {
 
@@ -46,6 +47,10 @@ Components MakeComponents(const ColorTable& table, std::optional<int> i, bool in
 
 } // namespace
 
+std::array<std::string, 2> SeeThroughComponents(const ColorTable& table, int index) {
+    return {PercentText(table.ColorFilter[index]), PercentText(table.ColorTransmit[index])};
+}
+
 CopyText MakeCopyText(const ColorTable& table, const std::string& name, CopyForm form,
                       bool declare) {
     CopyText result;
@@ -55,11 +60,19 @@ CopyText MakeCopyText(const ColorTable& table, const std::string& name, CopyForm
         return result;
     }
     bool indexForm = form == CopyForm::Index;
-    Components p = MakeComponents(table, FindColor(table, name), indexForm, result.failedSteps);
+    std::optional<int> i = FindColor(table, name);
+    Components p = MakeComponents(table, i, indexForm, result.failedSteps);
     if (indexForm) {
+        // Index values have no room for filter and transmit; the colour menu says so.
         std::string vector = "<" + p[0] + ", " + p[1] + ", " + p[2] + ">/255";
         result.text =
             declare ? "#declare " + name + " = color " + vector + ";" + kCrLf + pigment : vector;
+    } else if (i && IsSeeThrough(table, *i)) {
+        auto [f, t] = SeeThroughComponents(table, *i);
+        result.text = declare ? "#declare " + name + " = color red " + p[0] + " green " + p[1] +
+                                    " blue " + p[2] + " filter " + f + " transmit " + t + ";" +
+                                    kCrLf + pigment
+                              : p[0] + ", " + p[1] + ", " + p[2] + ", " + f + ", " + t;
     } else {
         result.text = declare ? DeclarationLine({name, p[0], p[1], p[2]}) + pigment
                               : p[0] + ", " + p[1] + ", " + p[2];
@@ -75,7 +88,11 @@ std::string ComponentText(const ColorTable& table, int index, bool indexForm) {
         const std::string& stored = (*column)[index];
         text.append(label).append(indexForm ? IndexText(stored).value_or("") : stored).append("  ");
     }
-    return text;
+    if (!IsSeeThrough(table, index))
+        return text;
+    // Filter and transmit are fractions in either form, as scenes write them.
+    auto [f, t] = SeeThroughComponents(table, index);
+    return text + "f: " + f + "  t: " + t + "  ";
 }
 
 } // namespace orvanel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "table/colortable.h"
@@ -15,11 +16,17 @@ struct CopyText {
 };
 
 // The clipboard text for the name N shown for the selection; a component that cannot be made
-// stays empty and counts as one failed step.
+// stays empty and counts as one failed step. The percent texts of a colour with filter or
+// transmit carry both: "r, g, b, f, t", and "color red r green g blue b filter f transmit t".
+// Index values leave them out.
 [[nodiscard]] CopyText MakeCopyText(const ColorTable& table, const std::string& name, CopyForm form,
                                     bool declare);
 
-// "r: " + R + "  g: " + G + "  b: " + B + "  ", in index or percent form.
+// The percent texts of an entry's filter and transmit.
+[[nodiscard]] std::array<std::string, 2> SeeThroughComponents(const ColorTable& table, int index);
+
+// "r: " + R + "  g: " + G + "  b: " + B + "  ", in index or percent form; for a colour with
+// filter or transmit "f: " + F + "  t: " + T + "  " follow, percent texts in either form.
 [[nodiscard]] std::string ComponentText(const ColorTable& table, int index, bool indexForm);
 
 } // namespace orvanel

@@ -11,6 +11,7 @@
 #include "base/paths.h"
 #include "base/readfile.h"
 #include "table/palettebitmap.h"
+#include "table/percenttext.h"
 
 namespace orvanel {
 
@@ -102,6 +103,11 @@ std::string PaletteEntriesDigest(const ColorTable& table, int palette, int palet
         bytes.Add(table.ColorRed[i]);
         bytes.Add(table.ColorGreen[i]);
         bytes.Add(table.ColorBlue[i]);
+        // Only where there are any, so that the digest of an opaque palette stays as it was.
+        if (IsSeeThrough(table, i)) {
+            bytes.Add(PercentText(table.ColorFilter[i]));
+            bytes.Add(PercentText(table.ColorTransmit[i]));
+        }
     }
     return bytes.HexDigest();
 }

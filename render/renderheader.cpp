@@ -2,6 +2,7 @@
 
 #include "base/filewrite.h"
 #include "base/paths.h"
+#include "colour/seethrough.h"
 #include "sampleinclude.h"
 #include "scenecolor.h"
 
@@ -16,6 +17,15 @@ std::string IncludeLine(const std::optional<std::string>& path) {
 std::string UndefineLine(std::string_view name) {
     const std::string id(name);
     return "#ifdef (" + id + ") #undef " + id + " #end\r\n";
+}
+
+std::string CheckerLine(const ColorTable& table) {
+    for (int i = 1; i <= table.ColorCount; ++i) {
+        if (IsSeeThrough(table, i))
+            return "#declare " + std::string(kCheckerName) + " = <" +
+                   SceneNumberText(kCheckerLight) + ", " + SceneNumberText(kCheckerDark) + ">;\r\n";
+    }
+    return {};
 }
 
 } // namespace
@@ -47,7 +57,7 @@ std::string RenderHeaderEntries(const ColorTable& table, const OtherDeclarations
             .append(SceneColorText(table, i))
             .append("; #end\r\n");
     }
-    return text;
+    return text + CheckerLine(table);
 }
 
 std::string RenderHeaderText(const ColorTable& table, const std::optional<std::string>& stockColors,

@@ -26,6 +26,10 @@ const SceneNames& BuiltInSceneNames() {
             symbol.value.at[2] = ParseNumber(table->ColorBlue[i]).value_or(0);
             built.Set(table->ColorName[i], symbol);
         }
+        // The stock colours declare Clear as "rgbf 1", and every render reads them.
+        SceneSymbol clear = *built.Find("Clear");
+        clear.value.at[3] = 1;
+        built.Set("Clear", clear);
         return built;
     }();
     return names;

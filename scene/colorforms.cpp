@@ -86,11 +86,40 @@ Reading ReadAllOfFile(const std::string& path, const std::vector<std::string>& l
 // A component as the table's text: every digit its single-precision value needs.
 std::string ComponentWord(double value) { return ExactPercentText(static_cast<float>(value)); }
 
+// Filter and transmit in single precision, as the table keeps them; one beyond it counts as none.
+float SeeThroughValue(double value) {
+    const auto single = static_cast<float>(value);
+    return std::isfinite(single) && single != 0 ? single : 0.0f;
+}
+
+void StoreSeeThrough(ColorTable& table, int index, const std::array<double, 5>& components) {
+    table.ColorFilter[index] = SeeThroughValue(components[3]);
+    table.ColorTransmit[index] = SeeThroughValue(components[4]);
+}
+
 // Where a colour the reader took goes into the table.
 void StoreFormEntry(ColorTable& table, int index, const FormEntry& entry) {
     StoreEntry(table, index, entry.name, ComponentWord(entry.components[0]),
                ComponentWord(entry.components[1]), ComponentWord(entry.components[2]));
     table.KeepsDigits[index] = true;
+    StoreSeeThrough(table, index, entry.components);
+}
+
+// The built-in entries with the filter and transmit their names hold before the colour file,
+// then as the file's own declarations of them leave them.
+void StoreBuiltInSeeThrough(ColorTable& table, const Reading& reading) {
+    for (int i = 1; i <= kBuiltInCount; ++i) {
+        if (const SceneSymbol* builtIn = BuiltInSceneNames().Find(table.ColorName[i]))
+            StoreSeeThrough(table, i, builtIn->value.at);
+    }
+    for (std::size_t k = 0; k < reading.all.size(); ++k) {
+        if (!reading.builtInAgain[k])
+            continue;
+        for (int i = 1; i <= kBuiltInCount; ++i) {
+            if (table.ColorName[i] == reading.all[k].name)
+                StoreSeeThrough(table, i, reading.all[k].components);
+        }
+    }
 }
 
 LoadResult Loaded(ColorTable& table, const Reading& reading, LoadFailure* failure) {
@@ -106,6 +135,7 @@ LoadResult Loaded(ColorTable& table, const Reading& reading, LoadFailure* failur
         if (!reading.builtInAgain[i])
             StoreFormEntry(*fresh, next++, reading.all[i]);
     }
+    StoreBuiltInSeeThrough(*fresh, reading);
     fresh->ColorCount = static_cast<std::int16_t>(next - 1);
     table = std::move(*fresh);
     return LoadResult::Completed;

@@ -40,6 +40,9 @@ struct FormsReading {
                                                 const std::vector<std::string>& library = {});
 
 // The table from the reader of every form: the built-in entries, then one entry per colour taken.
+// A built-in entry has the filter and transmit of the file's own declaration of its name, where
+// that gives the entry's red, green and blue; Clear lets all light through, as the stock colours
+// declare it, unless the file says otherwise.
 // Abandoned, leaving the table untouched: the file unreadable, more than 1700 colours.
 [[nodiscard]] LoadResult LoadAllColorForms(ColorTable& table, const std::string& path,
                                            LoadFailure* failure = nullptr,

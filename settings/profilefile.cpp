@@ -146,6 +146,8 @@ std::string WithProfileValue(std::string_view fileText, std::string_view section
     return result;
 }
 
+// Windows has the routines themselves (profileroutines_windows.cpp).
+#ifndef _WIN32
 int ReadProfileEntry(const std::string& section, const std::string& key,
                      const std::string& defaultValue, std::string& buffer, int size,
                      const std::string& file) {
@@ -168,5 +170,7 @@ void WriteProfileEntry(const std::string& section, const std::string& key, const
         return;
     (void)ReplaceFile(file, WithProfileValue(text.value_or(std::string()), section, key, value));
 }
+
+#endif
 
 } // namespace orvanel

@@ -40,4 +40,21 @@ struct ProgramFolder {
 [[nodiscard]] ProgramFolder PrepareProgramFolder(const std::string& executableFolder,
                                                  const StartEnvironment& environment);
 
+// What the choice of an installed Windows program's folder depends on: %LOCALAPPDATA%, where each
+// user's files go, and %ProgramFiles% and %USERPROFILE%, where the renderer and its colour file are
+// looked for.
+struct WindowsEnvironment {
+    std::string localAppData;
+    std::string programFiles;
+    std::string userProfile;
+};
+
+// Windows: the executable's folder where it holds the settings file (the portable folder) or no
+// sample scene; installed, %LOCALAPPDATA%\Orvanel, created and seeded at the first start with a
+// copy of the renderer's colour file where one is found, the sample scene and the settings naming
+// the renderer found in its usual install folder; the executable's folder, named as unwritable,
+// when that data folder cannot be had.
+[[nodiscard]] ProgramFolder PrepareWindowsProgramFolder(const std::string& executableFolder,
+                                                        const WindowsEnvironment& environment);
+
 } // namespace orvanel

@@ -78,9 +78,13 @@ TEST_F(EditTest, EachButtonNamesItsOwnFile) {
     // They end in another order than they started.
     for (std::size_t i : {2u, 0u, 1u})
         ASSERT_TRUE(platform.FinishStarted(i, NoMethod()));
+    // Only the desktop's opener gives its exit status a meaning.
+    const std::string reason =
+        platform::kIsWindows ? std::string(platform::kEditorProgram) + " ended with exit status 3."
+                             : "No program is set to open text files.";
     std::vector<std::string> expected;
     for (std::size_t i : {2u, 0u, 1u})
-        expected.push_back(Message(paths[i], "No program is set to open text files."));
+        expected.push_back(Message(paths[i], reason));
     EXPECT_EQ(platform.MessageTexts(), expected);
 }
 

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QTest>
 
+#include "base/platformchoices.h"
 #include "base/ui/localtext.h"
 #include "support/windowfixture.h"
 
@@ -11,6 +12,9 @@ namespace {
 
 // 150 entries before the names looked for, so that they lie on palette 2. List order of the names
 // holding "aqua" or "blue": Aquamarine, Blue, DarkBlue, MediumAquamarine, MediumBlue, NavyBlue.
+// A name beyond ASCII in the system's 8-bit encoding, as a colour file there holds it.
+constexpr const char* kMoosGruen = platform::kIsWindows ? "MoosGr\xfcn" : "MoosGr\xc3\xbcn";
+
 std::string FindColorFile() {
     return GeneratedColorFile(122) +
            "#declare Aquamarine = color red 0.439216 green 0.858824 blue 0.576471;\n"
@@ -18,7 +22,8 @@ std::string FindColorFile() {
            "#declare MediumAquamarine = color red 0.196078 green 0.8 blue 0.6;\n"
            "#declare MediumBlue = color red 0.196078 green 0.196078 blue 0.8;\n"
            "#declare NavyBlue = color red 0.137255 green 0.137255 blue 0.556863;\n"
-           "#declare MoosGr\xc3\xbcn = color red 0.2 green 0.4 blue 0.1;\n";
+           "#declare " +
+           kMoosGruen + " = color red 0.2 green 0.4 blue 0.1;\n";
 }
 
 class FindTest : public WindowTest {
@@ -81,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"F3GoesToTheNext", "blue", {Step::F3, Step::F3}, "MediumBlue", true},
         FindCase{"ShiftF3WrapsPastTheTop", "blue", {Step::ShiftF3}, "NavyBlue", true},
         FindCase{"ShiftF3GoesBack", "blue", {Step::F3, Step::F3, Step::ShiftF3}, "DarkBlue", true},
-        FindCase{"BlindToCaseBeyondAscii", "GR\xc3\x9cN", {}, "MoosGr\xc3\xbcn", true},
+        FindCase{"BlindToCaseBeyondAscii", "GR\xc3\x9cN", {}, kMoosGruen, true},
         FindCase{"NoMatchLeavesTheSelection", "zzz", {}, "Red", false},
         FindCase{"NoMatchAfterAMatchKeepsIt", "aquaz", {}, "Aquamarine", false},
         FindCase{"NoMatchStepsNowhere", "zzz", {Step::Enter, Step::F3}, "Red", false}),

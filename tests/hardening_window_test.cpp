@@ -111,8 +111,11 @@ TEST_F(HardeningTest, BinaryGarbageSettingsReadAsMissingAndSurviveClose) {
     EXPECT_EQ(State(w).table->ColorCount, 0);
     QTest::mouseClick(Ui(w).cmdCancel, Qt::LeftButton);
     std::string after = folder.Read("Orvanel.ini");
-    EXPECT_EQ(after.substr(0, garbage.size()), garbage);
     EXPECT_NE(after.find("[ORVANEL]\r\nLastPalette=\r\n"), std::string::npos);
+    // Windows' own profile routine writes the file back in its own form, as it reads it.
+    if (!platform::kIsWindows) {
+        EXPECT_EQ(after.substr(0, garbage.size()), garbage);
+    }
 }
 
 TEST_F(HardeningTest, SettingsWithTheColourFileInQuotesAndOddSpacing) {

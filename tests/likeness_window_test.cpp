@@ -9,6 +9,7 @@
 #include "base/ui/localtext.h"
 #include "base/ui/twips.h"
 #include "mainwindow/ui/similarcolorsmenu.h"
+#include "scene/colorforms.h"
 #include "support/windowfixture.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
@@ -159,6 +160,23 @@ TEST(SimilarColorsMenu, FiveNearestWithSwatchAndDistance) {
     EXPECT_EQ(IconColour(*menu.actions()[0]), QColor(140, 140, 140));
     menu.actions()[1]->trigger();
     EXPECT_EQ(chosen, std::vector<int>{18});
+}
+
+TEST(SimilarColorsMenu, GlassIsLikeGlassAndShowsOverTheChecker) {
+    ColorTable table;
+    ASSERT_EQ(LoadAllColorFormsFromText(table, "#declare Ruby = rgbf <0.9, 0.1, 0.2, 0.8>;\n"
+                                               "#declare Pink = rgb <0.9, 0.1, 0.2>;\n"),
+              LoadResult::Completed);
+    NormalizeComponents(table);
+    ColorLikeness likeness;
+    QMenu menu;
+    // Clear, the one other glass.
+    FillSimilarColorsMenu(menu, table, likeness, 29, [](int) {});
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_TRUE(menu.actions()[0]->text().startsWith("Clear ("));
+    const QImage icon = menu.actions()[0]->icon().pixmap(16, 16).toImage();
+    EXPECT_EQ(icon.pixelColor(4, 4), QColor(204, 204, 204));
+    EXPECT_EQ(icon.pixelColor(11, 4), QColor(102, 102, 102));
 }
 
 TEST(SimilarColorsMenu, NothingToOfferInATableOfOne) {

@@ -22,6 +22,8 @@ protected:
         colorInc = folder.Write("colors.inc", kFileStart);
         ASSERT_EQ(LoadColorTable(table, colorInc), LoadResult::Completed);
         NormalizeComponents(table);
+        // Pale let through as a reading of every form holds a see-through colour.
+        table.ColorTransmit[29] = 0.5F;
         // Red (entry 1) at 0, Pale (29) at 0.4, Gray50 (19) at 1.
         std::optional<ColorMap> composed = ComposedMap(table, "Dusk", {{0, 1}, {0.4, 29}, {1, 19}});
         ASSERT_TRUE(composed);
@@ -46,6 +48,8 @@ TEST_F(MapCommitTest, TheAppendedMapReadsBackAsComposed) {
     const ColorMap& back = reading.maps[1];
     EXPECT_EQ(back.name, "Dusk");
     ASSERT_EQ(back.entries.size(), 3u);
+    // Pale keeps its transmit.
+    EXPECT_EQ(back.entries[1].color[4], 0.5);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_DOUBLE_EQ(back.entries[i].position, map.entries[i].position);
         EXPECT_EQ(back.entries[i].color, map.entries[i].color) << i;

@@ -28,6 +28,7 @@
 namespace orvanel {
 namespace {
 
+using test::NamesByShortPath;
 using test::TempFolder;
 
 ColorTable TableOf(int count) {
@@ -116,10 +117,18 @@ TEST(RenderCommand, EveryFileByItsNameInTheProgramFolderAndEachShareOnItsOwnFram
     std::string program = folder.Write(odd + "/povray", "");
     std::optional<RenderCommand> command = MakeRenderCommand(program, folder.Path());
     ASSERT_TRUE(command);
-    EXPECT_EQ(command->program, program);
+    EXPECT_TRUE(NamesByShortPath(command->program, program)) << command->program;
     EXPECT_EQ(command->workingFolder, folder.Path());
-    if (platform::kIsWindows)
-        GTEST_SKIP() << "the renderer's own window: one start, short paths";
+    if (platform::kIsWindows) {
+        // The renderer's own window: one start, the settings file by its short path.
+        ASSERT_EQ(command->arguments.size(), 4u);
+        EXPECT_EQ(
+            std::vector<std::string>(command->arguments.begin(), command->arguments.end() - 1),
+            (std::vector<std::string>{"/RENDER", "+HIOrvanelHeader.inc", "File_Gamma=1.0"}));
+        EXPECT_TRUE(NamesByShortPath(command->arguments.back(), folder.File("Render.ini")))
+            << command->arguments.back();
+        return;
+    }
     const std::vector<std::string> arguments = {"+HIOrvanelHeader.inc", "File_Gamma=1.0", "-D",
                                                 "\"Render.ini\""};
     EXPECT_EQ(command->arguments, arguments);
@@ -138,7 +147,7 @@ TEST(RenderCommand, AMissingProgramIsNeverCreatedAndGivesNone) {
     const std::string existing = folder.Write("povray", "");
     std::optional<RenderCommand> command = MakeRenderCommand(existing, folder.Path());
     ASSERT_TRUE(command);
-    EXPECT_EQ(command->program, existing);
+    EXPECT_TRUE(NamesByShortPath(command->program, existing)) << command->program;
 }
 
 std::vector<int> FramesUpTo(int last) {
@@ -487,9 +496,10 @@ TEST(StockColors, AreFoundBesideTheRendererAsTheSeedingFindsThem) {
 TEST(ColorFileLink, WithoutALinkTheColourFileGoesByItsOwnPathWithForwardSlashes) {
     TempFolder folder;
     const std::string colors = folder.Write("colors.inc", "#declare A = 1;\n");
-    std::string plain = colors;
-    std::replace(plain.begin(), plain.end(), '\\', '/');
-    EXPECT_EQ(ColorFileInclude(colors, false), plain);
+    std::optional<std::string> included = ColorFileInclude(colors, false);
+    ASSERT_TRUE(included);
+    EXPECT_EQ(included->find('\\'), std::string::npos) << *included;
+    EXPECT_TRUE(NamesByShortPath(*included, colors)) << *included;
     EXPECT_EQ(ColorFileInclude(colors, true), "OrvanelColors.inc");
     EXPECT_FALSE(ColorFileInclude(folder.File("missing.inc"), false));
     EXPECT_FALSE(ColorFileInclude(folder.File("missing.inc"), true));

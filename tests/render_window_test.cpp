@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "colour/seethrough.h"
 #include "mainwindow/tablehint.h"
 #include "render/rendercommand.h"
 #include "render/renderfolder.h"
 #include "render/ui/renderjob.h"
 #include "support/windowfixture.h"
-#include "table/conversions.h"
 #include "table/palettebitmap.h"
 
 namespace orvanel::test {
@@ -90,7 +90,8 @@ protected:
         ASSERT_EQ(platform.MessageTexts(), std::vector<std::string>{kWait});
     }
 
-    // Every cell of every palette against its entry's index values.
+    // Every cell of every palette against its entry's index values, over a light and a dark
+    // square of the checker where the colour lets it through.
     void CheckEveryCell(int palettes) {
         const ColorTable& table = *State(*window).table;
         ASSERT_EQ(State(*window).PaletteCount, palettes);
@@ -99,14 +100,17 @@ protected:
             ASSERT_EQ(image.size(), QSize(245, 245)) << p;
             for (int n = 0; n < 144 && 144 * (p - 1) + n < table.ColorCount; ++n) {
                 int i = 144 * (p - 1) + n + 1;
-                QColor pixel = image.pixelColor(20 * (n % 12) + 10, 20 * (n / 12) + 10);
-                const std::string* components[] = {&table.ColorRed[i], &table.ColorGreen[i],
-                                                   &table.ColorBlue[i]};
-                const int got[] = {pixel.red(), pixel.green(), pixel.blue()};
-                for (int c = 0; c < 3; ++c) {
-                    long long want = std::clamp<long long>(*PercentToIndex(*components[c]), 0, 255);
-                    ASSERT_LE(std::abs(got[c] - want), 1)
-                        << table.ColorName[i] << " component " << c << " palette " << p;
+                const CheckerSwatch want = ShownOverChecker(table, i, PaletteLook::Plain);
+                const int x = 20 * (n % 12), y = 20 * (n / 12);
+                const std::pair<QColor, SwatchRgb> squares[] = {
+                    {image.pixelColor(x + 10, y + 10), want.overLight},
+                    {image.pixelColor(x + 15, y + 5), want.overDark}};
+                for (const auto& [pixel, shown] : squares) {
+                    const int got[] = {pixel.red(), pixel.green(), pixel.blue()};
+                    const int wanted[] = {shown.red, shown.green, shown.blue};
+                    for (int c = 0; c < 3; ++c)
+                        ASSERT_LE(std::abs(got[c] - wanted[c]), 1)
+                            << table.ColorName[i] << " component " << c << " palette " << p;
                 }
             }
         }

@@ -314,5 +314,53 @@ TEST_F(UpdateTest, TheCycleRunsWithoutTheMainWindow) {
     EXPECT_EQ(folder.Read("Orvanel.inc").rfind("#declare nColors = 178;\r\n", 0), 0u);
 }
 
+// Where the renderer shows its own window (Windows), one start of it renders every palette: the
+// program keeps no handle on it and reloads when the user answers the box.
+class UnwatchedUpdateTest : public WindowTest {
+protected:
+    void SetUp() override {
+        if (platform::kRendererIsWatched)
+            GTEST_SKIP() << "the renderer is watched here";
+    }
+};
+
+TEST_F(UnwatchedUpdateTest, StartsTheRendererOnceByShortPathsWaitsAndReloadsTwice) {
+    std::filesystem::create_directory(folder.File("pov ray"));
+    povExe = folder.Write("pov ray/pvengine64.exe", "");
+    WriteColorFile(GeneratedColorFile(10), "2");
+    Start();
+    WriteColorFile(GeneratedColorFile(200), "2");
+    int countAtWait = 0;
+    platform.onMessage = [&](const MessageRequest& message) {
+        if (message.text != kWait)
+            return;
+        countAtWait = State(*window).table->ColorCount;
+        // The renderer's work, done while the box is open.
+        WriteBitmap("Colors01.bmp", Qt::red);
+        WriteBitmap("Colors02.bmp", QColor(10, 20, 30));
+        WriteColorFile(GeneratedColorFile(300), "2");
+    };
+    QTest::mouseClick(Ui(*window).cmdUpdateSamples, Qt::LeftButton);
+    EXPECT_EQ(platform.MessageTexts(), std::vector<std::string>{kWait});
+    EXPECT_EQ(countAtWait, 228);
+    ASSERT_EQ(platform.started.size(), 1u);
+    const StartedProgram& started = platform.started[0];
+    EXPECT_TRUE(NamesByShortPath(started.program, povExe)) << started.program;
+    EXPECT_EQ(started.workingFolder, folder.Path());
+    ASSERT_EQ(started.arguments.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(started.arguments.begin(), started.arguments.begin() + 3),
+              (std::vector<std::string>{"/RENDER", "+HIOrvanelHeader.inc", "File_Gamma=1.0"}));
+    EXPECT_TRUE(NamesByShortPath(started.arguments[3], folder.File("Render.ini")))
+        << started.arguments[3];
+    EXPECT_EQ(folder.Read("Render.ini"), RenderIniText(2));
+    EXPECT_EQ(folder.Read("Orvanel.inc").rfind("#declare nColors = 228;\r\n", 0), 0u);
+
+    FrmColor& w = *window;
+    EXPECT_EQ(State(w).table->ColorCount, 328);
+    EXPECT_EQ(State(w).PaletteCount, 3);
+    EXPECT_EQ(Ui(w).imgSamples[1]->Picture().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(Ui(w).imgSamples[2]->Picture().pixelColor(5, 5), QColor(10, 20, 30));
+}
+
 } // namespace
 } // namespace orvanel::test

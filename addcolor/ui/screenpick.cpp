@@ -7,6 +7,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#ifdef _WIN32
+#include "pickhook.h"
+#endif
 #include "portalpick.h"
 
 namespace orvanel {
@@ -32,9 +35,13 @@ std::optional<QColor> ScreenPixel(QPoint global) {
 PickSupport ScreenPickSupport() {
     const QString platform = QGuiApplication::platformName();
     // Only an X server hands a program the clicks on other programs' windows while it holds the
-    // pointer; Windows' capture lets them through.
+    // pointer; Windows' capture lets them through, so a hook takes them there.
     if (platform == QLatin1String("xcb"))
         return {PickRoute::Screen, {}};
+#ifdef _WIN32
+    if (platform == QLatin1String("windows"))
+        return {PickRoute::Hook, {}};
+#endif
     if (platform.startsWith(QLatin1String("wayland"))) {
         if (PortalPick::Available())
             return {PickRoute::Portal, {}};
@@ -82,6 +89,22 @@ void ScreenPick::StartOnScreen() {
     QGuiApplication::setOverrideCursor(Qt::CrossCursor);
     grabbed_ = true;
     window->installEventFilter(this);
+#ifdef _WIN32
+    if (route_ == PickRoute::Hook) {
+        const bool hooked =
+            StartPickHook([this](QPoint global, Qt::MouseButton button, bool released) {
+                if (released)
+                    TakeRelease();
+                else
+                    TakePress(global, button);
+            });
+        if (!hooked || !window->setKeyboardGrabEnabled(true)) {
+            End();
+            emit failed(QStringLiteral("The clicks could not be taken for the pick."));
+        }
+        return;
+    }
+#endif
     if (!window->setMouseGrabEnabled(true) || !window->setKeyboardGrabEnabled(true)) {
         End();
         emit failed(QStringLiteral("The pointer could not be taken for the pick: another program "
@@ -99,18 +122,9 @@ bool ScreenPick::eventFilter(QObject* watched, QEvent* event) {
         TakePress(mouse->globalPosition(), mouse->button());
         return true;
     }
-    case QEvent::MouseButtonRelease: {
-        if (!pressed_ && !pressWasCancel_ && pressFailure_.isEmpty())
-            return true;
-        std::optional<QColor> color = pressed_;
-        QString failure = pressFailure_;
-        End();
-        if (color)
-            emit picked(*color);
-        else if (!failure.isEmpty())
-            emit failed(failure);
+    case QEvent::MouseButtonRelease:
+        TakeRelease();
         return true;
-    }
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
             End();
@@ -140,10 +154,25 @@ void ScreenPick::TakePress(const QPointF& globalPosition, Qt::MouseButton button
         pressFailure_ = kCannotRead;
 }
 
+void ScreenPick::TakeRelease() {
+    if (!pressed_ && !pressWasCancel_ && pressFailure_.isEmpty())
+        return;
+    std::optional<QColor> color = pressed_;
+    QString failure = pressFailure_;
+    End();
+    if (color)
+        emit picked(*color);
+    else if (!failure.isEmpty())
+        emit failed(failure);
+}
+
 void ScreenPick::Release() {
     if (!grabbed_)
         return;
     grabbed_ = false;
+#ifdef _WIN32
+    StopPickHook();
+#endif
     if (QWindow* window = window_.window()->windowHandle()) {
         window->removeEventFilter(this);
         window->setKeyboardGrabEnabled(false);

@@ -11,9 +11,9 @@ namespace orvanel {
 
 class PortalPick;
 
-// How a colour can be taken from the screen here: read from the screen itself on X11, asked of
-// the desktop portal on Wayland, or not at all.
-enum class PickRoute { Screen, Portal, None };
+// How a colour can be taken from the screen here: read from the screen itself on X11, or on
+// Windows with the clicks taken by a hook, asked of the desktop portal on Wayland, or not at all.
+enum class PickRoute { Screen, Hook, Portal, None };
 struct PickSupport {
     PickRoute route = PickRoute::None;
     // Why not, where the route is None.
@@ -45,6 +45,8 @@ protected:
 private:
     void StartOnScreen();
     void TakePress(const QPointF& globalPosition, Qt::MouseButton button);
+    // The pressed button came up: the pick ends with what its press took.
+    void TakeRelease();
     void Release();
     void End();
 

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 
+#include "base/platformchoices.h"
 #include "localtext.h"
 #include "processstart.h"
 
@@ -20,6 +22,15 @@ void DesktopPlatform::StartWatchedProgram(const std::string& program,
                                           const std::vector<std::string>& arguments,
                                           const std::string& workingFolder,
                                           std::function<void(const ProgramEnd&)> ended) {
+    if (platform::kProgramsStartUnwatched) {
+        const bool started = StartDetachedProgram(program, arguments, workingFolder);
+        // Later, as a watched program's end is heard.
+        QTimer::singleShot(0, [started, ended = std::move(ended)] {
+            if (ended)
+                ended(started ? ProgramEnd{} : ProgramEnd{ProgramEnd::Kind::NotStarted, 0, {}});
+        });
+        return;
+    }
     // Owned by nothing: a process object destroyed at our end would end the program with it,
     // and one that ends first deletes itself.
     auto* process = new QProcess;

@@ -9,7 +9,8 @@ namespace orvanel {
 
 // Starts the program (a bare name is looked up on PATH) with its arguments in the working folder,
 // or the current one when that is empty, and does not wait for it; false when it cannot start.
-// Every path keeps its bytes on the way, where the system passes bytes.
+// Every path keeps its bytes on the way, where the system passes bytes. Windows starts it through
+// its shell, in a normal window that gets the focus, and no handle on it is kept.
 [[nodiscard]] bool StartDetachedProgram(const std::string& program,
                                         const std::vector<std::string>& arguments,
                                         const std::string& workingFolder);

@@ -25,14 +25,14 @@ constexpr int kPreviewCharacters = 20;
 
 // The label, and beside it a preview of the text: its first line, cut to a width that keeps
 // the menu narrow.
-QString FormItemText(const CopyItem& form, const QFontMetrics& metrics) {
+QString FormItemText(const CopyItem& form, const QFontMetrics& metrics, int previewCharacters) {
     const std::size_t lineEnd = form.text.find('\r');
     QString preview = FromLocal(form.text.substr(0, lineEnd));
     // A text of two lines shows its first.
     if (lineEnd != std::string::npos)
         preview += QStringLiteral(" …");
-    preview = metrics.elidedText(preview, Qt::ElideRight,
-                                 kPreviewCharacters * metrics.averageCharWidth());
+    preview =
+        metrics.elidedText(preview, Qt::ElideRight, previewCharacters * metrics.averageCharWidth());
     return ItemText(form.label) + '\t' +
            preview.replace('&', QStringLiteral("&&")).replace('\t', ' ');
 }
@@ -63,18 +63,28 @@ void AddCopySection(QMenu& menu, const ColorMenuContext& context) {
     }
     std::vector<CopyItem> forms = CopyItems(context.table, *context.entry, context.settings.Look);
     const QFontMetrics metrics(menu.font());
+    std::vector<QAction*> items;
     for (std::size_t i = 0; i < forms.size(); ++i) {
         CopyItem& form = forms[i];
         if (i == kCopyButtonForms)
             menu.addSeparator();
-        QAction* item = menu.addAction(FormItemText(form, metrics));
+        QAction* item = menu.addAction(FormItemText(form, metrics, kPreviewCharacters));
+        items.push_back(item);
         // A note is the item's tooltip, off the menu's columns.
         if (!form.note.empty()) {
             item->setToolTip(FromLocal(form.note));
             menu.setToolTipsVisible(true);
         }
-        QObject::connect(item, &QAction::triggered, item,
-                         [text = std::move(form.text)] { CopyOnce(text); });
+        QObject::connect(item, &QAction::triggered, item, [text = form.text] { CopyOnce(text); });
+    }
+    // Where the style or the font makes the menu wider than the window all the same (Windows'
+    // own), the previews are cut shorter until it fits.
+    const QWidget* window = menu.parentWidget() ? menu.parentWidget()->window() : nullptr;
+    for (int characters = kPreviewCharacters - 1; window && characters >= kPreviewCharacters / 2 &&
+                                                  menu.sizeHint().width() > window->width();
+         --characters) {
+        for (std::size_t i = 0; i < forms.size(); ++i)
+            items[i]->setText(FormItemText(forms[i], metrics, characters));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "base/failuremessage.h"
 #include "base/oneheap.h"
+#include "base/platformchoices.h"
 #include "base/ui/desktopplatform.h"
 #include "base/ui/localtext.h"
 #include "fontwarmup.h"
@@ -62,8 +63,14 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANEL_DESKTOP_ID));
     // Everything the program reads and writes lies in its program folder: the executable's own,
     // or, installed for all users, the user's data folder.
-    const orvanel::ProgramFolder folder = orvanel::PrepareProgramFolder(
-        ExecutableFolder(), {Variable("XDG_DATA_HOME"), Variable("HOME"), Variable("PATH")});
+    const orvanel::ProgramFolder folder =
+        orvanel::platform::kIsWindows
+            ? orvanel::PrepareWindowsProgramFolder(
+                  ExecutableFolder(),
+                  {Variable("LOCALAPPDATA"), Variable("ProgramFiles"), Variable("USERPROFILE")})
+            : orvanel::PrepareProgramFolder(
+                  ExecutableFolder(),
+                  {Variable("XDG_DATA_HOME"), Variable("HOME"), Variable("PATH")});
     orvanel::DesktopPlatform platform;
     orvanel::FrmColor window(folder.path, platform);
     window.show();

@@ -1,12 +1,15 @@
 #include "paletteselection.h"
 
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 
 #include <algorithm>
 
 #include "base/ui/localtext.h"
 #include "base/ui/twips.h"
 #include "colour/palettelook.h"
+#include "colour/seethrough.h"
 #include "mainwindow/copytext.h"
 #include "mainwindow/palettegrid.h"
 #include "table/conversions.h"
@@ -20,16 +23,38 @@ constexpr int kImageLeft = 100;
 constexpr int kImageTop = 640;
 constexpr int kBoxStep = 300;
 
+QColor ToQColor(SwatchRgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+// The swatch as the palette cell shows it: a colour with filter or transmit over the checker,
+// its top-left square light, an opaque one plain.
+QBrush SwatchBrush(const ColorTable& table, int index, PaletteLook look) {
+    const CheckerSwatch shown = ShownOverChecker(table, index, look);
+    if (!IsSeeThrough(table, index))
+        return QBrush(ToQColor(shown.overLight));
+    QPixmap squares(2 * kCheckerSquare, 2 * kCheckerSquare);
+    squares.fill(ToQColor(shown.overLight));
+    QPainter painter(&squares);
+    painter.fillRect(kCheckerSquare, 0, kCheckerSquare, kCheckerSquare, ToQColor(shown.overDark));
+    painter.fillRect(0, kCheckerSquare, kCheckerSquare, kCheckerSquare, ToQColor(shown.overDark));
+    return QBrush(squares);
+}
+
 // What the palette page says of the selection to a screen reader: the palette, the name and the
-// index values.
+// index values, and a glass colour's filter and transmit.
 QString SpokenSelection(const ColorTable& table, int index, int palette) {
     auto value = [](const std::string& component) {
         return FromLocal(IndexText(component).value_or("?"));
     };
-    return QStringLiteral("Palette %1: %2, red %3, green %4, blue %5")
-        .arg(palette)
-        .arg(FromLocal(table.ColorName[index]), value(table.ColorRed[index]),
-             value(table.ColorGreen[index]), value(table.ColorBlue[index]));
+    QString spoken = QStringLiteral("Palette %1: %2, red %3, green %4, blue %5")
+                         .arg(palette)
+                         .arg(FromLocal(table.ColorName[index]), value(table.ColorRed[index]),
+                              value(table.ColorGreen[index]), value(table.ColorBlue[index]));
+    if (IsSeeThrough(table, index)) {
+        auto [filter, transmit] = SeeThroughComponents(table, index);
+        spoken +=
+            QStringLiteral(", filter %1, transmit %2").arg(FromLocal(filter), FromLocal(transmit));
+    }
+    return spoken;
 }
 
 } // namespace
@@ -74,12 +99,8 @@ void PaletteSelection::ShowSwatch(const std::string& name) {
     std::optional<int> i = FindColor(*state_.table, name);
     if (!i)
         return;
-    const ColorTable& table = *state_.table;
-    const PaletteLook look = state_.settings.Look;
     QPalette colours = ui_.picColor->palette();
-    colours.setColor(QPalette::Window, QColor(ShownChannel(table.ColorRed[*i], look),
-                                              ShownChannel(table.ColorGreen[*i], look),
-                                              ShownChannel(table.ColorBlue[*i], look)));
+    colours.setBrush(QPalette::Window, SwatchBrush(*state_.table, *i, state_.settings.Look));
     ui_.picColor->setPalette(colours);
 }
 

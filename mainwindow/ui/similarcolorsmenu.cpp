@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "base/ui/localtext.h"
+#include "colour/seethrough.h"
 
 namespace orvanel {
 
@@ -12,11 +13,20 @@ namespace {
 
 constexpr int kSimilarCount = 5;
 
-QIcon SwatchIcon(SwatchRgb colour, int size) {
+QColor ToQColor(SwatchRgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+// Glass over the checker's four squares, as its palette cell shows it.
+QIcon SwatchIcon(const ColorTable& table, int index, int size) {
+    const CheckerSwatch shown = ShownOverChecker(table, index, PaletteLook::Plain);
     QPixmap swatch(size, size);
-    swatch.fill(QColor(colour.red, colour.green, colour.blue));
-    // A frame keeps a swatch in the menu's own colour apart from the menu.
+    swatch.fill(ToQColor(shown.overLight));
     QPainter painter(&swatch);
+    if (IsSeeThrough(table, index)) {
+        const int half = size / 2;
+        painter.fillRect(half, 0, size - half, half, ToQColor(shown.overDark));
+        painter.fillRect(0, half, half, size - half, ToQColor(shown.overDark));
+    }
+    // A frame keeps a swatch in the menu's own colour apart from the menu.
     painter.setPen(QColor(96, 96, 96));
     painter.drawRect(0, 0, size - 1, size - 1);
     return QIcon(swatch);
@@ -38,8 +48,8 @@ void FillSimilarColorsMenu(QMenu& menu, const ColorTable& table, ColorLikeness& 
     const int iconSize = menu.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &menu);
     std::vector<Likeness> similar = likeness.NearestOthers(table, entry, kSimilarCount);
     for (const Likeness& other : similar) {
-        QAction* item = menu.addAction(SwatchIcon(SwatchColor(table, other.index), iconSize),
-                                       ItemText(table, other));
+        QAction* item =
+            menu.addAction(SwatchIcon(table, other.index, iconSize), ItemText(table, other));
         const int index = other.index;
         QObject::connect(item, &QAction::triggered, &menu, [choose, index] { choose(index); });
     }

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/platformchoices.h"
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <signal.h>
@@ -80,6 +82,14 @@ bool PermissionsAreIgnored() {
 #endif
 }
 
+bool NamesByShortPath(const std::string& shown, const std::string& file) {
+    if (!platform::kIsWindows)
+        return shown == file;
+    std::error_code error;
+    return fs::path(shown).is_absolute() && shown.find(' ') == std::string::npos &&
+           fs::equivalent(shown, file, error);
+}
+
 bool MakeFifo(const std::string& path) {
 #ifdef _WIN32
     (void)path;
@@ -132,6 +142,29 @@ bool SetImmutable(const std::string& path, bool on) {
 
 } // namespace
 
+namespace {
+
+// Whether the path still takes writes after it was marked read-only: on Windows a folder's mark
+// does not stop files being made in it, and under wine run as root a file's mark does not stop
+// writes either. Nothing is changed by the probe.
+bool StillWritable(const std::string& path) {
+    if (!platform::kIsWindows)
+        return false;
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        const fs::path probe = fs::path(path) / "orvanel-write-probe";
+        std::ofstream out(probe);
+        const bool made = out.is_open();
+        out.close();
+        fs::remove(probe, error);
+        return made;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    return out.is_open();
+}
+
+} // namespace
+
 ReadOnly::ReadOnly(std::string path) : path_(std::move(path)) {
     std::error_code error;
     before_ = fs::status(path_, error).permissions();
@@ -140,7 +173,7 @@ ReadOnly::ReadOnly(std::string path) : path_(std::move(path)) {
         return;
     }
     fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_exec, error);
-    held_ = !error;
+    held_ = !error && !StillWritable(path_);
 }
 
 ReadOnly::~ReadOnly() {

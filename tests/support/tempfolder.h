@@ -69,6 +69,10 @@ private:
     bool held_ = false;
 };
 
+// True when shown names the file as a path handed to the renderer must: on Windows its short
+// absolute form, free of spaces, naming that very file; elsewhere the file's path itself.
+bool NamesByShortPath(const std::string& shown, const std::string& file);
+
 // A colour file of count declaration lines named C1, C2, ... with distinct components.
 std::string GeneratedColorFile(int count);
 // The settings file naming a colour file, in the program's own CR LF form.

@@ -61,6 +61,9 @@ void WindowTest::PressPaletteNumber(Qt::KeyboardModifiers modifiers) {
 void WindowTest::TypeKey(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     window->activateWindow();
     focus->setFocus();
+    // The window becomes active when the platform says so, which a loaded machine may delay past
+    // the key; the key goes to the focus only then.
+    (void)QTest::qWaitFor([focus] { return focus->hasFocus(); }, 2000);
     QTest::keyClick(window->windowHandle(), key, modifiers);
 }
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,12 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     UseRuntimeFolder();
     QApplication app(argc, argv);
+#ifdef _WIN32
+    // Qt's offscreen platform on Windows knows no system font and falls back on the first face of
+    // its fonts folder; the dialog font of Windows (MS Shell Dlg 2, which is Tahoma) stands in.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QApplication::setFont(QFont(QStringLiteral("Tahoma"), 8));
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
