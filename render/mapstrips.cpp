@@ -23,19 +23,37 @@ std::string StripsSceneText(const std::vector<ColorMap>& maps) {
     // a 3.7 scene shows: either way the scene itself is a 3.7 scene with assumed_gamma 1.0.
     std::string text = "// Orvanel's colour map strips, made afresh for each render.\r\n"
                        "#version 3.7;\r\n"
-                       "global_settings { assumed_gamma 1.0 }\r\n"
-                       "camera {\r\n  orthographic\r\n  location <" +
-                       w + " / 2, " + h + " / 2, -10>\r\n  right <" + w + ", 0, 0>\r\n  up <0, " +
-                       h + ", 0>\r\n  look_at <" + w + " / 2, " + h + " / 2, 0>\r\n}\r\n" +
-                       "background { rgb 0.5 }\r\n";
+                       "global_settings { assumed_gamma 1.0 }\r\n";
+    text.append("camera {\r\n  orthographic\r\n  location <")
+        .append(w)
+        .append(" / 2, ")
+        .append(h)
+        .append(" / 2, -10>\r\n  right <")
+        .append(w)
+        .append(", 0, 0>\r\n  up <0, ")
+        .append(h)
+        .append(", 0>\r\n  look_at <")
+        .append(w)
+        .append(" / 2, ")
+        .append(h)
+        .append(" / 2, 0>\r\n}\r\n")
+        .append("background { rgb 0.5 }\r\n");
     for (std::size_t k = 0; k < maps.size(); ++k) {
         const std::string top = std::to_string(height - kStripHeight * static_cast<int>(k));
         const std::string bottom = std::to_string(height - kStripHeight * static_cast<int>(k + 1));
-        text += "// " + maps[k].name + "\r\nbox {\r\n  <0, " + bottom + ", 0>, <" + w + ", " + top +
-                ", 1>\r\n  texture {\r\n    pigment { gradient x " + ColorMapText(maps[k]) +
-                " scale <" + w +
-                ", 1, 1> }\r\n"
-                "    finish { ambient 0 diffuse 0 emission 1 }\r\n  }\r\n}\r\n";
+        text.append("// ")
+            .append(maps[k].name)
+            .append("\r\nbox {\r\n  <0, ")
+            .append(bottom)
+            .append(", 0>, <")
+            .append(w)
+            .append(", ")
+            .append(top)
+            .append(", 1>\r\n  texture {\r\n    pigment { gradient x ")
+            .append(ColorMapText(maps[k]))
+            .append(" scale <")
+            .append(w)
+            .append(", 1, 1> }\r\n    finish { ambient 0 diffuse 0 emission 1 }\r\n  }\r\n}\r\n");
     }
     return text;
 }

@@ -34,7 +34,7 @@ private:
 std::uint64_t MacroMark(std::string_view name) {
     const auto first = static_cast<unsigned char>(name.front());
     const auto last = static_cast<unsigned char>(name.back());
-    return std::uint64_t{1} << ((name.size() * 7 + first * 3 + last) & 63);
+    return std::uint64_t{1} << ((name.size() * 7 + std::size_t{first} * 3 + last) & 63);
 }
 
 bool Opens(const SceneToken& token) {
@@ -179,9 +179,6 @@ void SceneReader::Directive() {
             Top().conditionals.pop_back();
     } else if (word == "switch") {
         Switch();
-    } else if (word == "case" || word == "range") {
-        // Read on into the next clause, as the renderer does without a #break.
-        SkipArgument();
     } else if (word == "break") {
         Break();
     } else if (word == "while" || word == "for") {
@@ -196,9 +193,11 @@ void SceneReader::Directive() {
         (void)ReadExpression(*this);
         if (RawPeek().IsSymbol(";"))
             RawNext();
-    } else if (word == "debug" || word == "warning" || word == "error" || word == "fclose" ||
-               word == "render" || word == "statistics" || word == "read" || word == "write" ||
-               word == "default") {
+    } else if (word == "case" || word == "range" || word == "debug" || word == "warning" ||
+               word == "error" || word == "fclose" || word == "render" || word == "statistics" ||
+               word == "read" || word == "write" || word == "default") {
+        // A #case or #range met here reads on into the next clause, as the renderer does without
+        // a #break; the others' arguments say nothing about the names.
         SkipArgument();
     } else if (word == "fopen") {
         for (int i = 0; i < 3; ++i)

@@ -194,7 +194,7 @@ namespace {
 
 // A stand-in renderer: a script that does what the test says and ends.
 std::string StandInRenderer(const TempFolder& folder, const std::string& body) {
-    const std::string path = folder.Write("renderer", "#!/bin/sh\n" + body);
+    std::string path = folder.Write("renderer", "#!/bin/sh\n" + body);
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     return path;
 }

@@ -288,7 +288,7 @@ void FrmColorMaps::FindNext(bool fromTop) {
 void FrmColorMaps::OpenNewMap() {
     if (!newMap_)
         newMap_ = std::make_unique<NewMapDialog>(host_, [this] { Reload(); });
-    newMap_->Open();
+    newMap_->OpenFromTable();
 }
 
 } // namespace orvanel

@@ -112,7 +112,7 @@ void NewMapDialog::Build() {
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::hide);
 }
 
-void NewMapDialog::Open() {
+void NewMapDialog::OpenFromTable() {
     const ColorTable& table = host_.table();
     const QString chosen = cboColor->currentText();
     cboColor->clear();

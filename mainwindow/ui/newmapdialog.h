@@ -30,7 +30,7 @@ public:
     ~NewMapDialog() override;
 
     // Fills the colour choice from the table as it is now and shows the dialog.
-    void Open();
+    void OpenFromTable();
 
     QLineEdit* txtMapName = nullptr;
     QComboBox* cboColor = nullptr;
