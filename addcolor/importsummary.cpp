@@ -14,10 +14,11 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
     return std::to_string(count) + ' ' + (count == 1 ? one : many);
 }
 
-// At most kSummaryListLength entries, then how many more there were.
-std::string Listed(const std::vector<std::string>& entries, std::string_view between) {
+// At most length entries, then how many more there were.
+std::string Listed(const std::vector<std::string>& entries, std::string_view between,
+                   std::size_t length) {
     std::string text;
-    std::size_t shown = std::min(entries.size(), kSummaryListLength);
+    std::size_t shown = std::min(entries.size(), length);
     for (std::size_t i = 0; i < shown; ++i)
         text += (i == 0 ? std::string() : std::string(between)) + entries[i];
     if (entries.size() > shown)
@@ -27,10 +28,25 @@ std::string Listed(const std::vector<std::string>& entries, std::string_view bet
 
 // Reasons need a line each; names alone run on, so the box stays within a screen.
 std::string LineEach(const char* heading, const std::vector<std::string>& entries) {
-    return entries.empty() ? "" : "\r\r" + std::string(heading) + "\r" + Listed(entries, "\r");
+    return entries.empty()
+               ? ""
+               : "\r\r" + std::string(heading) + "\r" + Listed(entries, "\r", kSummaryListLength);
 }
 std::string RunOn(const char* heading, const std::vector<std::string>& entries) {
-    return entries.empty() ? "" : "\r\r" + std::string(heading) + " " + Listed(entries, ", ");
+    return entries.empty()
+               ? ""
+               : "\r\r" + std::string(heading) + " " + Listed(entries, ", ", kSummaryRunOnLength);
+}
+
+// A name as the summary shows it: cut after kLongestShownName bytes, never inside a UTF-8
+// character, so that the box stays within a screen however long the names are.
+std::string Shown(std::string_view name) {
+    if (name.size() <= kLongestShownName)
+        return std::string(name);
+    std::size_t cut = kLongestShownName;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(name.substr(0, cut)) + "...";
 }
 
 std::string SkippedLine(const SkippedColor& color) {
@@ -39,8 +55,8 @@ std::string SkippedLine(const SkippedColor& color) {
     if (color.name.empty())
         return where + ": " + reason;
     std::string named = color.identifier.empty() || color.identifier == color.name
-                            ? color.name
-                            : color.name + " as " + color.identifier;
+                            ? Shown(color.name)
+                            : Shown(color.name) + " as " + Shown(color.identifier);
     return named + " (" + where + "): " + reason;
 }
 
@@ -99,9 +115,9 @@ std::string ImportSummary(const ImportPlan& plan, std::optional<AppendResult> wr
     for (const ImportedColor& color : plan.added) {
         const std::string& name = color.declared.name;
         if (name != color.paletteName)
-            renamed.push_back(color.paletteName + " as " + name);
+            renamed.push_back(Shown(color.paletteName) + " as " + Shown(name));
         if (!color.twin.empty())
-            twins.push_back(name + " (" + color.twin + ")");
+            twins.push_back(Shown(name) + " (" + Shown(color.twin) + ")");
     }
     text += RunOn("Renamed:", renamed);
     text += RunOn("With the colour of an entry:", twins);

@@ -7,6 +7,8 @@
 #include "importsummary.h"
 #include "nameidentifier.h"
 #include "newcolor.h"
+#include "table/builtins.h"
+#include "table/colorloader.h"
 
 namespace orvanel {
 
@@ -104,8 +106,30 @@ private:
 };
 
 std::string FileProblemMessage(PaletteFileProblem problem, const std::string& path) {
-    return problem == PaletteFileProblem::CannotRead ? CannotReadMessage(path)
-                                                     : path + " is not a GIMP palette.";
+    switch (problem) {
+    case PaletteFileProblem::CannotRead:
+        return CannotReadMessage(path);
+    case PaletteFileProblem::TooLarge:
+        return path + " is too large to import: a palette may have at most " +
+               std::to_string(kMostPaletteLines) + " lines and " +
+               std::to_string(kLargestPaletteFile >> 20) + " MB.";
+    case PaletteFileProblem::NotPalette:
+    case PaletteFileProblem::None:
+        break;
+    }
+    return path + " is not a GIMP palette.";
+}
+
+// What the colour file declares as it stands now, its colour lines' names among them: another
+// program may have changed it since the table was read, while the file dialog was open.
+OtherDeclarations DeclaredNow(const std::string& colorIncPath) {
+    OtherDeclarations declared = OtherDeclarationsOf(colorIncPath);
+    auto now = std::make_unique<ColorTable>();
+    if (LoadColorTable(*now, colorIncPath) != LoadResult::Completed)
+        return declared;
+    for (int i = kBuiltInCount + 1; i <= now->ColorCount; ++i)
+        declared.names.insert(now->ColorName[i]);
+    return declared;
 }
 
 } // namespace
@@ -127,8 +151,7 @@ bool ImportPalette(const CommitHost& host, const std::string& palettePath,
         host.platform.ShowMessage({FileProblemMessage(palette.problem, palettePath)});
         return false;
     }
-    ImportPlan plan =
-        PlanPaletteImport(host.table, OtherDeclarationsOf(host.colorIncPath), palette.lines);
+    ImportPlan plan = PlanPaletteImport(host.table, DeclaredNow(host.colorIncPath), palette.lines);
     std::optional<AppendResult> written;
     if (!plan.added.empty()) {
         std::vector<Declaration> colors;

@@ -12,7 +12,8 @@ class ChildExec {
 public:
     // program: a path to the program itself (a bare name is not looked up); workingFolder: where
     // it runs, or empty for the parent's own folder; endsWithParent: the child is ended when the
-    // parent ends, even when the parent is killed.
+    // parent ends, even when the parent is killed, and leads a process group of its own, which
+    // EndProcess ends whole.
     ChildExec(std::string program, std::vector<std::string> arguments, std::string workingFolder,
               bool endsWithParent);
     ChildExec(const ChildExec&) = delete;

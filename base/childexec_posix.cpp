@@ -39,6 +39,9 @@ ChildExec::ChildExec(std::string program, std::vector<std::string> arguments,
 ChildExec::Failure ChildExec::RunInChild() const noexcept {
 #ifdef __linux__
     if (endsWithParent_) {
+        // A group of its own, so that what it starts in turn (a wrapper's renderer) is ended
+        // with it.
+        ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         // The parent may have ended before the request was made.
         if (static_cast<long>(::getppid()) != parent_)

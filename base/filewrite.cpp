@@ -1,5 +1,6 @@
 #include "filewrite.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -31,6 +32,26 @@ std::optional<fs::path> WrittenThrough(const std::string& path) {
     return std::nullopt;
 }
 
+constexpr std::string_view kTemporaryEnd = ".tmp~";
+
+fs::path TemporaryName(const fs::path& target, std::uint64_t number) {
+    fs::path temporary = target;
+    temporary += '.';
+    temporary += std::to_string(number);
+    temporary += std::string(kTemporaryEnd);
+    return temporary;
+}
+
+bool IsTemporaryNameOf(const std::string& targetName, const std::string& name) {
+    const std::size_t start = targetName.size() + 1;
+    if (name.size() <= start + kTemporaryEnd.size() || !name.starts_with(targetName + '.') ||
+        !name.ends_with(kTemporaryEnd))
+        return false;
+    const std::string_view number =
+        std::string_view(name).substr(start, name.size() - start - kTemporaryEnd.size());
+    return number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // A name beside target that nothing holds yet; make creates something there, giving Exists
 // when the name turned out to be taken.
 template <typename Make>
@@ -39,10 +60,7 @@ std::optional<fs::path> NewNameBeside(const fs::path& target, const Make& make) 
     std::random_device seed;
     std::mt19937_64 random(seed());
     for (int i = 0; i < kAttempts; ++i) {
-        fs::path temporary = target;
-        temporary += '.';
-        temporary += std::to_string(random() % 1000000000);
-        temporary += ".tmp~";
+        const fs::path temporary = TemporaryName(target, random() % 1000000000);
         const SystemFile::Failure made = make(temporary);
         if (made == SystemFile::Failure::None)
             return temporary;
@@ -132,13 +150,29 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     if (!target)
         return false;
     fs::file_status status = fs::status(*target, error);
-    if (fs::exists(status) && !fs::is_regular_file(status))
+    if (fs::exists(status) && (!fs::is_regular_file(status) || IsWriteProtected(target->string())))
         return false;
     return RenameNewFileOver(*target, bytes, true);
 }
 
 bool ReplaceGeneratedFile(const std::string& path, std::string_view bytes, WriteSync sync) {
     return !path.empty() && RenameNewFileOver(path, bytes, false, sync);
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    const fs::path target(path);
+    const std::string targetName = target.filename().string();
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code error;
+    const auto oldest = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code statError;
+        if (IsTemporaryNameOf(targetName, entry->path().filename().string()) &&
+            entry->is_regular_file(statError) && !entry->is_symlink(statError) &&
+            entry->last_write_time(statError) < oldest && !statError)
+            fs::remove(entry->path(), statError);
+    }
 }
 
 bool ReplaceWithLink(const std::string& path, const std::string& target) {
@@ -164,6 +198,9 @@ bool ReplaceWithLink(const std::string& path, const std::string& target) {
 
 AppendResult AppendToFile(const std::string& path, std::string_view bytes,
                           const AppendCalls& calls) {
+    // What the user made read-only stays so, for the superuser too.
+    if (IsWriteProtected(path))
+        return AppendResult::Failed;
     SystemFile file = SystemFile::OpenForAppending(path);
     if (!file.IsOpen()) {
         return file.WhyNotOpen() == SystemFile::Failure::FolderNotFound

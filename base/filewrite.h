@@ -12,7 +12,8 @@ namespace orvanel {
 
 // Writes the bytes to a new temporary file beside the file and renames it over it, so that a
 // failure never leaves half a file. A link is written through: the file it names is replaced,
-// keeping its permissions. Something that is not a regular file is not replaced.
+// keeping its permissions. Something that is not a regular file, or a file the user has kept
+// from being written (IsWriteProtected), is not replaced.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
 // Whether a new file's bytes are forced to the disk before it is renamed into place, so that not
 // even a crash leaves it empty; a file every Update makes again need not wait for the disk.
@@ -22,6 +23,9 @@ enum class WriteSync { BeforeRename, Never };
 // replaced.
 [[nodiscard]] bool ReplaceGeneratedFile(const std::string& path, std::string_view bytes,
                                         WriteSync sync = WriteSync::BeforeRename);
+// Removes the temporaries that replacing the file left beside it when the program was killed
+// part way; one younger than a minute may still be another program's write, and stays.
+void RemoveStaleTemporaries(const std::string& path);
 // Puts a link to target at the path the same way, in one rename.
 [[nodiscard]] bool ReplaceWithLink(const std::string& path, const std::string& target);
 
@@ -41,7 +45,8 @@ struct AppendCalls {
 // the file leaves open is ended first, so the bytes start a line of their own. Their lines end
 // with CR LF, which becomes the file's own last line end where the platform follows the file
 // (AppendedLineEnd), and that closes an open last line too. A write that fails part way is cut
-// back, so the file keeps the bytes it had.
+// back, so the file keeps the bytes it had. A file the user has kept from being written
+// (IsWriteProtected) is not appended to.
 [[nodiscard]] AppendResult AppendToFile(const std::string& path, std::string_view bytes,
                                         const AppendCalls& calls = {});
 

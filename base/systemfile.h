@@ -9,6 +9,10 @@ namespace orvanel {
 
 // False only when the file or a folder on its path is not found.
 [[nodiscard]] bool FileExists(const std::string& path);
+// True when the user has kept an existing file from being written: its permissions or read-only
+// attribute (a file nobody may write counts so even for the superuser), an immutable flag or a
+// read-only mount. Such a file is never replaced.
+[[nodiscard]] bool IsWriteProtected(const std::string& path);
 
 // A file opened through the operating system's own calls, closed when it goes. Only regular
 // files are opened (links followed), and opening never waits on a pipe or a device.

@@ -49,6 +49,15 @@ bool FileExists(const std::string& path) {
     return errno != ENOENT && errno != ENOTDIR;
 }
 
+bool IsWriteProtected(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return false;
+    constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+    // access() answers for the immutable flag and a read-only mount as well as the permissions.
+    return (info.st_mode & kAnyWrite) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 SystemFile SystemFile::Checked(int descriptor) {
     if (descriptor < 0)
         return SystemFile(-1, FailureOf(errno));

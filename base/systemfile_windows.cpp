@@ -43,6 +43,11 @@ bool FileExists(const std::string& path) {
     return errno != ENOENT && errno != ENOTDIR;
 }
 
+bool IsWriteProtected(const std::string& path) {
+    struct _stat64 info {};
+    return ::_stat64(path.c_str(), &info) == 0 && (info.st_mode & _S_IWRITE) == 0;
+}
+
 SystemFile SystemFile::Checked(int descriptor) {
     if (descriptor < 0)
         return SystemFile(-1, FailureOf(errno));

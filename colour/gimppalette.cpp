@@ -103,13 +103,24 @@ std::optional<std::vector<PaletteLine>> ReadGimpPalette(std::string_view text) {
 PaletteFile ReadGimpPaletteFile(const std::string& path) {
     GimpPaletteReader reader;
     LineSplitter splitter;
-    auto take = [&reader](std::string_view line) { return reader.TakeLine(line); };
-    ReadResult result =
-        ReadInPieces(path, [&](std::string_view piece) { return splitter.Feed(piece, take); });
+    bool tooLarge = false;
+    std::size_t lines = 0;
+    auto take = [&](std::string_view line) {
+        tooLarge = ++lines > kMostPaletteLines;
+        return !tooLarge && reader.TakeLine(line);
+    };
+    std::size_t bytes = 0;
+    ReadResult result = ReadInPieces(path, [&](std::string_view piece) {
+        bytes += piece.size();
+        tooLarge = bytes > kLargestPaletteFile;
+        return !tooLarge && splitter.Feed(piece, take);
+    });
     if (result == ReadResult::Failed)
         return {PaletteFileProblem::CannotRead, {}};
     if (result == ReadResult::Completed)
         (void)splitter.Finish(take);
+    if (tooLarge)
+        return {PaletteFileProblem::TooLarge, {}};
     if (!reader.IsPalette())
         return {PaletteFileProblem::NotPalette, {}};
     return {PaletteFileProblem::None, reader.Lines()};

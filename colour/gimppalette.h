@@ -47,7 +47,12 @@ private:
 // The colour lines of a palette's text in file order; no value for a text that is no palette.
 [[nodiscard]] std::optional<std::vector<PaletteLine>> ReadGimpPalette(std::string_view text);
 
-enum class PaletteFileProblem { None, CannotRead, NotPalette };
+// A palette larger than either is refused unread: no palette program writes one, and the table
+// takes 1728 colours at the most.
+inline constexpr std::size_t kLargestPaletteFile = 16u << 20;
+inline constexpr std::size_t kMostPaletteLines = 100000;
+
+enum class PaletteFileProblem { None, CannotRead, NotPalette, TooLarge };
 struct PaletteFile {
     PaletteFileProblem problem = PaletteFileProblem::None;
     std::vector<PaletteLine> lines;

@@ -24,12 +24,26 @@ bool IsSameFile(const std::string& one, const std::string& other) {
     return !error && a == b;
 }
 
+// The program folder holds only what the program reads and writes; a palette may stand there
+// beside them, but none of them may be replaced by one.
+bool IsProgramFile(const std::string& programFolder, const std::string& palettePath) {
+    std::error_code error;
+    const fs::path target = fs::weakly_canonical(palettePath, error);
+    if (error || !fs::exists(target, error))
+        return false;
+    return fs::equivalent(target.parent_path(), programFolder, error) &&
+           target.extension() != ".gpl";
+}
+
 } // namespace
 
 ExportResult ExportPalette(const ColorTable& table, const std::string& colorIncPath,
-                           const std::string& palettePath) {
+                           const std::string& programFolder, const std::string& palettePath) {
     if (!colorIncPath.empty() && IsSameFile(palettePath, colorIncPath))
         return ExportResult::OverColorFile;
+    if (!programFolder.empty() && IsProgramFile(programFolder, palettePath))
+        return ExportResult::OverProgramFile;
+    RemoveStaleTemporaries(palettePath);
     std::string name = fs::path(colorIncPath).filename().string();
     return ReplaceFile(palettePath, GimpPaletteText(table, name)) ? ExportResult::Written
                                                                   : ExportResult::Failed;
@@ -41,6 +55,8 @@ std::string ExportMessage(ExportResult result, const std::string& palettePath) {
         return "Palette written to " + palettePath + ".";
     case ExportResult::OverColorFile:
         return "The palette cannot be written over the colour file " + palettePath + ".";
+    case ExportResult::OverProgramFile:
+        return "The palette cannot be written over " + palettePath + ", which Orvanel reads.";
     case ExportResult::Failed:
         return CannotWriteMessage(palettePath);
     }

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "base/systemfile.h"
 #include "renderframes.h"
 
 namespace orvanel {
@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A BMP file starts with "BM" and its length in four bytes, lowest first.
-constexpr std::streamsize kSizeFieldEnd = 6;
+constexpr std::size_t kSizeFieldEnd = 6;
 
 } // namespace
 
@@ -28,17 +28,20 @@ bool PrepareRenderFolder(const std::string& programFolder) {
 
 bool BitmapFileComplete(const std::string& path) {
     std::error_code error;
-    // Anything else (a pipe, say) is never opened: it could hold the reader for good.
+    // Only a regular file is opened, and the open never waits: a pipe put there, even between
+    // the look and the open, would hold the reader for good.
     if (!fs::is_regular_file(fs::symlink_status(path, error)))
         return false;
-    std::ifstream file(path, std::ios::binary);
-    unsigned char header[kSizeFieldEnd] = {};
-    if (!file.read(reinterpret_cast<char*>(header), kSizeFieldEnd) || header[0] != 'B' ||
-        header[1] != 'M')
+    SystemFile file = SystemFile::OpenForReading(path);
+    char header[kSizeFieldEnd] = {};
+    if (!file.IsOpen() || file.ReadAt(0, header, kSizeFieldEnd) != kSizeFieldEnd ||
+        header[0] != 'B' || header[1] != 'M')
         return false;
-    const std::uintmax_t size =
-        header[2] | header[3] << 8 | header[4] << 16 | static_cast<std::uintmax_t>(header[5]) << 24;
-    return fs::file_size(path, error) == size && !error;
+    const auto byte = [&header](int i) {
+        return static_cast<std::uint64_t>(static_cast<unsigned char>(header[i]));
+    };
+    const std::uint64_t size = byte(2) | byte(3) << 8 | byte(4) << 16 | byte(5) << 24;
+    return file.Size() == size;
 }
 
 bool RenderedBitmapComplete(const std::string& programFolder, const std::string& name) {

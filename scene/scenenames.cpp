@@ -1,46 +1,45 @@
 #include "scenenames.h"
 
-#include <algorithm>
+#include <chrono>
+#include <random>
 
 namespace orvanel {
 
-std::size_t SceneNames::IndexOf(std::string_view name, std::size_t hash) const {
-    if (slots_.empty())
-        return kNone;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
-        const Entry& entry = entries_[slots_[i] - 1];
-        if (entry.hash == hash && entry.name == name)
-            return slots_[i] - 1;
-    }
-    return kNone;
+std::size_t SceneNames::SeededHash::operator()(std::string_view name) const noexcept {
+    static const std::uint64_t seed = []() -> std::uint64_t {
+        try {
+            std::random_device device;
+            return static_cast<std::uint64_t>(device()) << 32 | device();
+        } catch (...) {
+            // No random device: the clock still differs from run to run.
+            return static_cast<std::uint64_t>(
+                std::chrono::steady_clock::now().time_since_epoch().count());
+        }
+    }();
+    // The library's hash of the name, scrambled with the seed (the finaliser of splitmix64), so
+    // that names whose hashes agree in the bits a bucket is chosen by agree no more.
+    std::uint64_t h = std::hash<std::string_view>{}(name) ^ seed;
+    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9u;
+    h = (h ^ (h >> 27)) * 0x94d049bb133111ebu;
+    return static_cast<std::size_t>(h ^ (h >> 31));
 }
 
 void SceneNames::Set(std::string_view name, SceneSymbol symbol) {
-    const std::size_t hash = Hash(name);
-    if (std::size_t at = IndexOf(name, hash); at != kNone) {
-        entries_[at].symbol = std::move(symbol);
-        entries_[at].present = true;
+    if (auto found = index_.find(name); found != index_.end()) {
+        Entry& entry = entries_[found->second];
+        entry.symbol = std::move(symbol);
+        entry.present = true;
         return;
     }
-    entries_.push_back({std::string(name), hash, std::move(symbol), true});
-    // At most half the slots in use keeps the probes short.
-    if (entries_.size() * 2 > slots_.size()) {
-        Index(std::max<std::size_t>(16, slots_.size() * 2));
-        return;
-    }
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = hash & mask;
-    while (slots_[i] != 0)
-        i = (i + 1) & mask;
-    slots_[i] = static_cast<std::uint32_t>(entries_.size());
+    index_.emplace(std::string(name), static_cast<std::uint32_t>(entries_.size()));
+    entries_.push_back({std::string(name), std::move(symbol), true});
 }
 
 bool SceneNames::Erase(std::string_view name) {
-    std::size_t at = IndexOf(name, Hash(name));
-    if (at == kNone || !entries_[at].present)
+    auto found = index_.find(name);
+    if (found == index_.end() || !entries_[found->second].present)
         return false;
-    entries_[at].present = false;
+    entries_[found->second].present = false;
     return true;
 }
 
@@ -49,17 +48,6 @@ void SceneNames::ForEach(
     for (const Entry& entry : entries_) {
         if (entry.present)
             take(entry.name, entry.symbol);
-    }
-}
-
-void SceneNames::Index(std::size_t slots) {
-    slots_.assign(slots, 0);
-    const std::size_t mask = slots - 1;
-    for (std::size_t e = 0; e < entries_.size(); ++e) {
-        std::size_t i = entries_[e].hash & mask;
-        while (slots_[i] != 0)
-            i = (i + 1) & mask;
-        slots_[i] = static_cast<std::uint32_t>(e + 1);
     }
 }
 

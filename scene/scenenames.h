@@ -4,21 +4,24 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "scenevalue.h"
 
 namespace orvanel {
 
-// The names of one scope and what each holds. An open-addressed index of small numbers over the
-// entries side by side: a file declares up to thousands of names, each looked up several times,
-// and a node per name would cost an allocation and a cache miss each. An erased name keeps its
-// entry, marked absent, until it is set again.
+// The names of one scope and what each holds, in the order first set. The index is the
+// standard hash map with a hash seeded afresh in each process, so that no file can be made of
+// names that all land in one bucket: a file declares up to thousands of names, each looked up
+// several times. An erased name keeps its entry, marked absent, until it is set again.
 class SceneNames {
 public:
     [[nodiscard]] const SceneSymbol* Find(std::string_view name) const {
-        std::size_t at = IndexOf(name, Hash(name));
-        return at != kNone && entries_[at].present ? &entries_[at].symbol : nullptr;
+        auto found = index_.find(name);
+        if (found == index_.end() || !entries_[found->second].present)
+            return nullptr;
+        return &entries_[found->second].symbol;
     }
     void Set(std::string_view name, SceneSymbol symbol);
     // False when the name was not there.
@@ -29,20 +32,17 @@ public:
 private:
     struct Entry {
         std::string name;
-        std::size_t hash = 0;
         SceneSymbol symbol;
         bool present = true;
     };
-
-    static std::size_t Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    // The entry's index, or kNone.
-    [[nodiscard]] std::size_t IndexOf(std::string_view name, std::size_t hash) const;
-    void Index(std::size_t slots);
+    struct SeededHash {
+        using is_transparent = void;
+        [[nodiscard]] std::size_t operator()(std::string_view name) const noexcept;
+    };
 
     std::vector<Entry> entries_;
-    // 0 for an empty slot, else the entry's index plus one.
-    std::vector<std::uint32_t> slots_;
+    // Each name's entry.
+    std::unordered_map<std::string, std::uint32_t, SeededHash, std::equal_to<>> index_;
 };
 
 } // namespace orvanel

@@ -196,8 +196,7 @@ void SceneReader::Directive() {
     } else if (word == "case" || word == "range" || word == "debug" || word == "warning" ||
                word == "error" || word == "fclose" || word == "render" || word == "statistics" ||
                word == "read" || word == "write" || word == "default") {
-        // A #case or #range met here reads on into the next clause, as the renderer does without
-        // a #break; the others' arguments say nothing about the names.
+        // A #case or #range reads on into the next clause, as the renderer does without a #break.
         SkipArgument();
     } else if (word == "fopen") {
         for (int i = 0; i < 3; ++i)

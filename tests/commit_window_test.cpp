@@ -258,7 +258,12 @@ TEST_F(CommitTest, AMissingFileInAnExistingFolderIsCreated) {
 }
 
 TEST_F(CommitTest, AFileThatCannotBeWrittenKeepsNothing) {
-    std::vector<std::string> unwritable = {folder.Path(), ""};
+    // A file nobody may write is kept from the superuser too.
+    const std::string noWriteBits = folder.Write("mine.inc", kFileStart);
+    std::filesystem::permissions(noWriteBits, std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::group_read |
+                                                  std::filesystem::perms::others_read);
+    std::vector<std::string> unwritable = {folder.Path(), "", noWriteBits};
     ReadOnly readOnly(colorInc);
     if (readOnly.Held())
         unwritable.push_back(colorInc);
@@ -273,6 +278,7 @@ TEST_F(CommitTest, AFileThatCannotBeWrittenKeepsNothing) {
         EXPECT_EQ(ListCount(), 29);
     }
     EXPECT_EQ(ReadBytes(colorInc), kFileStart);
+    EXPECT_EQ(ReadBytes(noWriteBits), kFileStart);
 }
 
 TEST_F(CommitTest, AnOpenLastLineIsEndedFirst) {

@@ -3,11 +3,15 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
+#include "addcolor/importsummary.h"
 #include "addcolor/ui/frmaddcolor.h"
 #include "base/platformchoices.h"
 #include "base/ui/desktopplatform.h"
@@ -118,6 +122,30 @@ TEST_F(HardeningTest, BinaryGarbageSettingsReadAsMissingAndSurviveClose) {
     }
 }
 
+// A settings file its owner made read-only is the very file it was after Close, for root too:
+// no rename puts a new one in its place.
+TEST_F(HardeningTest, AReadOnlySettingsFileIsLeftAsItWasAtClose) {
+    namespace fs = std::filesystem;
+    WriteColorFile(GeneratedColorFile(3));
+    const std::string settings = folder.File("Orvanel.ini");
+    const std::string before = folder.Read("Orvanel.ini");
+    fs::permissions(settings,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto node = [&settings] {
+        struct stat info {};
+        return ::stat(settings.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const auto inode = node();
+    FrmColor& w = Start();
+    QTest::mouseClick(Ui(w).lblPaletteNum, Qt::LeftButton);
+    QTest::mouseClick(Ui(w).cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(platform.endings, 1);
+    EXPECT_EQ(folder.Read("Orvanel.ini"), before);
+    EXPECT_EQ(node(), inode);
+    EXPECT_EQ(fs::status(settings).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
 TEST_F(HardeningTest, SettingsWithTheColourFileInQuotesAndOddSpacing) {
     colorInc = folder.Write("my colors.inc", GeneratedColorFile(2));
     folder.Write("Orvanel.ini", "; mine\n\n[ orvanel ]\n  PovColorInc = \"" + colorInc + "\"  \n");
@@ -167,6 +195,38 @@ public:
     std::string StatusText() const override { return "Rendering failed:\r<b>x.inc</b>"; }
     void OnStatusChange(std::function<void()>) override {}
 };
+
+// The summary of an import of long names: its box fits on a screen of 1024 x 768, however long
+// the names. Run on such a screen by a ctest entry of its own.
+TEST(SmallScreen, AnImportSummaryOfLongNamesFitsTheScreen) {
+    if (QGuiApplication::primaryScreen()->size() != QSize(1024, 768))
+        GTEST_SKIP() << "runs on the 1024 x 768 screen of window.MessageBoxesOnASmallScreen";
+    ImportPlan plan;
+    for (int i = 0; i < 25; ++i) {
+        const std::string name = std::string(4000, 'n') + std::to_string(i);
+        plan.skipped.push_back({i + 2, name, "", SkipReason::TooLong});
+        ImportedColor color;
+        color.paletteName = name + " x";
+        color.declared.name = name + "x";
+        color.twin = name;
+        plan.added.push_back(color);
+    }
+    const std::string summary = ImportSummary(plan, AppendResult::Written, "/tmp/colors.inc");
+    QSize shown;
+    QRect screen;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_TRUE(box);
+        shown = box->frameGeometry().size();
+        screen = box->screen()->availableGeometry();
+        box->close();
+    });
+    DesktopPlatform platform;
+    platform.ShowMessage({summary});
+    // Room left for a desktop's panel.
+    EXPECT_LE(shown.height(), screen.height() - 40) << shown.height();
+    EXPECT_LE(shown.width(), screen.width()) << shown.width();
+}
 
 TEST(DesktopPlatform, MessageBoxesShowTextAsText) {
     DesktopPlatform platform;

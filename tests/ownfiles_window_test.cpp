@@ -9,6 +9,7 @@
 #include "addcolor/ui/frmaddcolor.h"
 #include "base/ui/desktopplatform.h"
 #include "support/windowfixture.h"
+#include "support/windowseam.h"
 
 namespace orvanel::test {
 namespace {
@@ -86,7 +87,7 @@ void PrintTo(const PlantedCase& c, std::ostream* out) {
 class PlantedNameTest : public OwnFilesTest, public ::testing::WithParamInterface<PlantedCase> {};
 
 // A name of the program folder that a planted link, pipe or folder stands at: Update renders
-// or says what it cannot write, Add and Close work, and nothing outside is touched.
+// or says what it cannot write, Add, an export and Close work, and nothing outside is touched.
 TEST_P(PlantedNameTest, NothingOutsideTheProgramFolderIsWritten) {
     const PlantedCase& c = GetParam();
     TempFolder outside;
@@ -109,6 +110,7 @@ TEST_P(PlantedNameTest, NothingOutsideTheProgramFolderIsWritten) {
         break;
     case Planted::Folder:
         fs::create_directory(planted, error);
+        WriteBytes(planted + "/kept.txt", "kept");
         break;
     case Planted::Fifo:
         if (!MakeFifo(planted))
@@ -122,11 +124,16 @@ TEST_P(PlantedNameTest, NothingOutsideTheProgramFolderIsWritten) {
     FrmColor& w = Start();
     QTest::mouseClick(Ui(w).cmdUpdateSamples, Qt::LeftButton);
     Add(w, "Planted");
+    Exchange(w).choosePath = [this](PaletteExchange::Direction) {
+        return QString::fromStdString(folder.File("exported.gpl"));
+    };
+    Exchange(w).Export();
     QTest::mouseClick(Ui(w).cmdCancel, Qt::LeftButton);
 
     EXPECT_EQ(Snapshot(outside.Path()), before);
     EXPECT_EQ(platform.endings, 1);
     EXPECT_NE(ReadBytes(colorInc).find("#declare Planted = color red"), std::string::npos);
+    EXPECT_NE(ReadBytes(folder.File("exported.gpl")).find("\tPlanted\n"), std::string::npos);
     const fs::file_status now = fs::symlink_status(planted);
     const std::string name = c.name;
     if (c.planted == Planted::Folder) {
@@ -142,7 +149,7 @@ TEST_P(PlantedNameTest, NothingOutsideTheProgramFolderIsWritten) {
 std::vector<PlantedCase> PlantedCases() {
     std::vector<PlantedCase> cases;
     for (const char* name : {"Orvanel.inc", "Render.ini", "OrvanelHeader.inc", "OrvanelColors.inc",
-                             "Colors01.bmp", "OrvanelRender"}) {
+                             "OrvanelPalettes.stamp", "Colors01.bmp", "OrvanelRender"}) {
         for (Planted planted : {Planted::LinkOut, Planted::LinkToFolder, Planted::DanglingLink,
                                 Planted::Folder, Planted::Fifo})
             cases.push_back({name, planted});

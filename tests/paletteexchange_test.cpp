@@ -2,6 +2,7 @@
 // and skips and says, and a colour file that stays as it was when the write fails.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "addcolor/nameidentifier.h"
@@ -45,6 +46,13 @@ const char* const kBuiltInLines = "255 0 0\tRed\n"
                                   "230 230 230\tGray90\n"
                                   "242 242 242\tGray95\n";
 
+std::string WriteFileIn(const std::string& folder, const std::string& name,
+                        std::string_view bytes) {
+    std::string path = folder + "/" + name;
+    WriteBytes(path, bytes);
+    return path;
+}
+
 class PaletteExchangeTest : public ::testing::Test {
 protected:
     void UseColorFile(const std::string& path, std::string_view text) {
@@ -80,7 +88,7 @@ TEST_F(PaletteExchangeTest, AnExportedTableImportsIntoAnotherColourFile) {
                                           "#declare Mine = color red 0.1 green 0.2 blue 0.3;\r\n"
                                           "#declare Hot = color red 1.5 green -0.1 blue 0.5;\r\n");
     const std::string gpl = folder.File("mine.gpl");
-    ASSERT_EQ(ExportPalette(table, colorInc, gpl), ExportResult::Written);
+    ASSERT_EQ(ExportPalette(table, colorInc, "", gpl), ExportResult::Written);
     EXPECT_EQ(ReadBytes(gpl), std::string("GIMP Palette\nName: mine.inc\nColumns: 12\n#\n"
                                           "# 2 values were clamped to 0..255\n") +
                                   kBuiltInLines + "26 51 77\tMine\n255 0 128\tHot\n");
@@ -180,7 +188,7 @@ TEST_F(PaletteExchangeTest, GoodAndBadLinesGiveOneSummary) {
                                  "\r1st Choice as 1stChoice (line 17): not a valid name"
                                  "\rdusty rose as DustyRose (line 19): already defined"
                                  "\rCH2RGB (line 21): already defined\r" +
-                                 std::string(256, 'L') +
+                                 std::string(24, 'L') + "..." +
                                  " (line 22): longer than 255 characters"
                                  "\r\rRenamed: Butter 1 as Butter1, Dusty Rose as DustyRose, "
                                  "Caf\xC3\xA9 as Cafe, Fire Engine as FireEngine"
@@ -254,18 +262,55 @@ TEST_F(PaletteExchangeTest, WhatIsNoPaletteChangesNothing) {
               std::vector<std::string>{"Cannot Read " + folder.Path() + "."});
 }
 
-TEST_F(PaletteExchangeTest, HugePalettesEndWithTheirSummary) {
+// A palette of as many lines as is allowed, one of them a megabyte long, ends with its summary;
+// a line more, or more bytes than allowed, and the palette is refused unread.
+TEST_F(PaletteExchangeTest, HugePalettesEndWithTheirSummaryAndLargerOnesAreRefused) {
     UseColorFile(folder.File("colors.inc"), "");
     std::string palette = "GIMP Palette\n";
-    palette += "1 2 3 " + std::string(std::size_t{50} << 20, 'x') + "\n";
-    for (int i = 1; i <= 100000; ++i)
+    palette += "1 2 3 " + std::string(1 << 20, 'x') + "\n";
+    for (int i = 3; i <= static_cast<int>(kMostPaletteLines); ++i)
         palette += std::to_string(i % 256) + " 0 0\tC" + std::to_string(i) + "\n";
     ASSERT_TRUE(Import(palette));
     EXPECT_EQ(table.ColorCount, kCapacity);
     const std::string summary = Summary();
-    EXPECT_EQ(summary.substr(0, summary.find('\r')), "1700 colours added, 98301 skipped");
+    EXPECT_EQ(summary.substr(0, summary.find('\r')), "1700 colours added, 98299 skipped");
     EXPECT_NE(summary.find("\rline 2: a line too long\r"), std::string::npos);
-    EXPECT_NE(summary.find("\rand 98281 more"), std::string::npos);
+    EXPECT_NE(summary.find("\rand 98279 more"), std::string::npos);
+
+    const std::string colorFile = ReadBytes(colorInc);
+    const std::string refused = " is too large to import: a palette may have at most 100000 "
+                                "lines and 16 MB.";
+    for (const std::string& larger :
+         {palette + "1 2 3\tOneMore\n", "GIMP Palette\n1 2 3 " + std::string(17 << 20, 'x')}) {
+        EXPECT_FALSE(Import(larger));
+        EXPECT_EQ(Summary(), folder.File("in.gpl") + refused);
+        EXPECT_TRUE(ReadBytes(colorInc) == colorFile);
+    }
+}
+
+// Names a long palette gives are cut in the summary, so that its box fits on a screen.
+TEST_F(PaletteExchangeTest, TheSummaryCutsLongNames) {
+    UseColorFile(folder.File("colors.inc"), "");
+    std::string palette = "GIMP Palette\n";
+    for (int i = 0; i < 25; ++i)
+        palette += "1 2 3\t" + std::string(200, 'a') + " \xC3\xA9" + std::to_string(i) + "\n";
+    ASSERT_TRUE(Import(palette));
+    const std::string summary = Summary();
+    const std::string shown = std::string(24, 'a') + "... as A" + std::string(23, 'a') + "...";
+    EXPECT_NE(summary.find("Renamed: " + shown + ", " + shown + ", "), std::string::npos);
+    EXPECT_NE(summary.find(", and 17 more"), std::string::npos);
+    EXPECT_LT(summary.size(), 3000u);
+}
+
+// The colour file replaced after the table was read (while the file dialog was open): the
+// import checks the names against the file as it stands, and declares none a second time.
+TEST_F(PaletteExchangeTest, AColourFileChangedSinceTheTableWasReadIsCheckedAsItIsNow) {
+    UseColorFile(folder.File("colors.inc"), "");
+    const std::string now = "#declare Fresh = color red 0.1 green 0.2 blue 0.3;\r\n";
+    WriteBytes(colorInc, now);
+    EXPECT_FALSE(Import("GIMP Palette\n1 2 3\tFresh\n"));
+    EXPECT_TRUE(ReadBytes(colorInc) == now);
+    EXPECT_NE(Summary().find("Fresh (line 2): already defined"), std::string::npos);
 }
 
 TEST_F(PaletteExchangeTest, AFailedWriteAddsNothing) {
@@ -324,6 +369,53 @@ TEST_F(PaletteExchangeTest, AFullDiskLeavesTheColourFileByteForByte) {
               "0 colours added, 0 skipped\r\rNothing was added: Cannot Write to " + colorInc + ".");
 }
 
+// The program folder's files are what the program reads; a palette is never written over them,
+// through a link neither, while a palette of its own may stand there.
+TEST_F(PaletteExchangeTest, AnExportNeverReplacesAFileTheProgramReads) {
+    namespace fs = std::filesystem;
+    UseColorFile(folder.File("colors.inc"), "");
+    const std::string program = folder.File("program");
+    fs::create_directory(program);
+    TempFolder elsewhere;
+    std::vector<std::string> paths;
+    for (const char* name : {"Orvanel.ini", "Orvanel.inc", "Orvanel.pov", "Colors01.bmp"})
+        paths.push_back(WriteFileIn(program, name, std::string("kept ") + name));
+    std::error_code noLink;
+    fs::create_symlink(program + "/Orvanel.ini", elsewhere.File("settings.gpl"), noLink);
+    if (!noLink)
+        paths.push_back(elsewhere.File("settings.gpl"));
+    for (const std::string& path : paths) {
+        EXPECT_EQ(ExportPalette(table, colorInc, program, path), ExportResult::OverProgramFile)
+            << path;
+        EXPECT_EQ(ExportMessage(ExportResult::OverProgramFile, path),
+                  "The palette cannot be written over " + path + ", which Orvanel reads.");
+    }
+    for (const char* name : {"Orvanel.ini", "Orvanel.inc", "Orvanel.pov", "Colors01.bmp"})
+        EXPECT_EQ(ReadBytes(program + "/" + name), std::string("kept ") + name);
+    EXPECT_EQ(ExportPalette(table, colorInc, program, program + "/mine.gpl"),
+              ExportResult::Written);
+    EXPECT_EQ(ExportPalette(table, colorInc, program, program + "/new.txt"), ExportResult::Written);
+}
+
+// A temporary an export killed part way left is gone at the next export to the same name; one
+// still fresh may be another program's write under way, and a temporary of another name stays.
+TEST_F(PaletteExchangeTest, AnExportClearsTheTemporariesAKilledOneLeft) {
+    namespace fs = std::filesystem;
+    UseColorFile(folder.File("colors.inc"), "");
+    const std::string palette = folder.File("out.gpl");
+    const std::string stale = folder.Write("out.gpl.123456.tmp~", "half");
+    const std::string fresh = folder.Write("out.gpl.654321.tmp~", "under way");
+    const std::string other = folder.Write("other.gpl.123456.tmp~", "theirs");
+    const std::string notOurs = folder.Write("out.gpl.12ab.tmp~", "theirs");
+    for (const std::string& old : {stale, other, notOurs})
+        fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_EQ(ExportPalette(table, colorInc, "", palette), ExportResult::Written);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(notOurs));
+}
+
 TEST_F(PaletteExchangeTest, AnExportIsWrittenWholeAndNeverOverTheColourFile) {
     const std::string start = "#declare Mine = color red 0.1 green 0.2 blue 0.3;\r\n";
     UseColorFile(folder.File("colors.inc"), start);
@@ -333,13 +425,14 @@ TEST_F(PaletteExchangeTest, AnExportIsWrittenWholeAndNeverOverTheColourFile) {
     if (!noLink)
         paths.push_back(folder.File("link.gpl"));
     for (const std::string& path : paths) {
-        EXPECT_EQ(ExportPalette(table, colorInc, path), ExportResult::OverColorFile) << path;
+        EXPECT_EQ(ExportPalette(table, colorInc, "", path), ExportResult::OverColorFile) << path;
         EXPECT_EQ(ReadBytes(colorInc), start) << path;
     }
-    EXPECT_EQ(ExportPalette(table, colorInc, folder.File("missing/out.gpl")), ExportResult::Failed);
+    EXPECT_EQ(ExportPalette(table, colorInc, "", folder.File("missing/out.gpl")),
+              ExportResult::Failed);
 
     const std::string earlier = folder.Write("out.gpl", "earlier bytes");
-    ASSERT_EQ(ExportPalette(table, colorInc, earlier), ExportResult::Written);
+    ASSERT_EQ(ExportPalette(table, colorInc, "", earlier), ExportResult::Written);
     const std::string written = ReadBytes(earlier);
     EXPECT_EQ(written.substr(0, 47), "GIMP Palette\nName: colors.inc\nColumns: 12\n#\n255");
     EXPECT_EQ(written.substr(written.size() - 15), "\n26 51 77\tMine\n");

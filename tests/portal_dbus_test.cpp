@@ -16,6 +16,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+#include <limits>
+#include <vector>
+
 #include "addcolor/ui/portalpick.h"
 #include "addcolor/ui/screenpick.h"
 
@@ -57,6 +61,10 @@ public:
 
     uint response = 0;
     PortalColor color;
+    // When set, sent as the colour in place of color: a reply of another shape.
+    std::function<QDBusArgument()> oddColor;
+    // False: the request is taken and never answered.
+    bool answers = true;
     QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "portal");
 
 public slots:
@@ -65,12 +73,16 @@ public slots:
         QString sender = call.service().mid(1).replace('.', '_');
         QString handle = kPath + "/request/" + sender + '/' +
                          options.value(QStringLiteral("handle_token")).toString();
+        if (!answers)
+            return QDBusObjectPath(handle);
         QTimer::singleShot(50, this, [this, handle] {
             QDBusMessage signal =
                 QDBusMessage::createSignal(handle, QStringLiteral("org.freedesktop.portal.Request"),
                                            QStringLiteral("Response"));
             QVariantMap results;
-            if (response == 0)
+            if (response == 0 && oddColor)
+                results.insert(QStringLiteral("color"), QVariant::fromValue(oddColor()));
+            else if (response == 0)
                 results.insert(QStringLiteral("color"), QVariant::fromValue(color));
             signal << response << results;
             bus.send(signal);
@@ -146,6 +158,101 @@ TEST_F(PortalTest, ACancelAtThePortalChangesNothing) {
     ASSERT_TRUE(Eventually(ended));
     EXPECT_TRUE(picked.isEmpty());
     EXPECT_TRUE(failed.isEmpty());
+}
+
+// A reply of any other shape, or of values no colour has, is never read as a colour: the pick
+// fails with a message and Pick comes back.
+TEST_F(PortalTest, AMalformedColourFailsThePickAndEndsIt) {
+    using Build = std::function<void(QDBusArgument&)>;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::pair<const char*, Build>> cases = {
+        {"(dd)",
+         [](QDBusArgument& a) {
+             a.beginStructure();
+             a << 0.5 << 0.5;
+             a.endStructure();
+         }},
+        {"((ddd))",
+         [](QDBusArgument& a) {
+             a.beginStructure();
+             a.beginStructure();
+             a << 0.5 << 0.5 << 0.5;
+             a.endStructure();
+             a.endStructure();
+         }},
+        {"(add)",
+         [](QDBusArgument& a) {
+             a.beginStructure();
+             a << QList<double>{0.5} << 0.5 << 0.5;
+             a.endStructure();
+         }},
+        {"(iii)",
+         [](QDBusArgument& a) {
+             a.beginStructure();
+             a << 1 << 1 << 1;
+             a.endStructure();
+         }},
+        {"(sss)",
+         [](QDBusArgument& a) {
+             a.beginStructure();
+             a << QString("1") << QString("1") << QString("1");
+             a.endStructure();
+         }},
+        {"NaN",
+         [nan](QDBusArgument& a) {
+             a.beginStructure();
+             a << nan << 0.5 << 0.5;
+             a.endStructure();
+         }},
+        {"above 1",
+         [](QDBusArgument& a) {
+             a.beginStructure();
+             a << 1.5 << 0.5 << 0.5;
+             a.endStructure();
+         }},
+        {"below 0",
+         [](QDBusArgument& a) {
+             a.beginStructure();
+             a << 0.5 << -0.1 << 0.5;
+             a.endStructure();
+         }},
+    };
+    Serve(2);
+    for (const auto& [name, build] : cases) {
+        portal->oddColor = [build = build] {
+            QDBusArgument argument;
+            build(argument);
+            return argument;
+        };
+        QWidget window;
+        ScreenPick pick(window, PickRoute::Portal);
+        QSignalSpy picked(&pick, &ScreenPick::picked);
+        QSignalSpy failed(&pick, &ScreenPick::failed);
+        QSignalSpy ended(&pick, &ScreenPick::ended);
+        pick.Start();
+        ASSERT_TRUE(Eventually(ended)) << name;
+        EXPECT_TRUE(picked.isEmpty()) << name;
+        ASSERT_EQ(failed.count(), 1) << name;
+        EXPECT_EQ(failed.at(0).at(0).toString(),
+                  QStringLiteral("The desktop portal could not pick a colour."))
+            << name;
+        EXPECT_FALSE(pick.IsRunning()) << name;
+    }
+}
+
+// A portal that takes the request and never answers: the pick ends with a message all the same.
+TEST_F(PortalTest, APortalThatNeverAnswersTimesOut) {
+    Serve(2);
+    portal->answers = false;
+    PortalPick pick;
+    pick.answerTimeout = std::chrono::milliseconds(200);
+    QSignalSpy picked(&pick, &PortalPick::picked);
+    QSignalSpy failed(&pick, &PortalPick::failed);
+    pick.Start();
+    ASSERT_TRUE(Eventually(failed));
+    EXPECT_EQ(failed.at(0).at(0).toString(),
+              QStringLiteral("The desktop portal could not pick a colour."));
+    EXPECT_TRUE(picked.isEmpty());
 }
 
 TEST_F(PortalTest, APortalWithoutPickColorIsNoWayToPick) {

@@ -2,8 +2,10 @@
 // how many renderers a render starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "render/outputtail.h"
 #include "render/renderfolder.h"
 #include "render/renderframes.h"
 #include "render/renderoutput.h"
@@ -57,6 +59,45 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::string(kOptionsEnd) + kBanner + kFileLines +
                                      "\nRendering frame 1 of 1 (#1)\n" + kFatal + kFailed}),
     [](const ::testing::TestParamInfo<ReasonCase>& row) { return row.param.name; });
+
+// A renderer that prints without end (a scene's #debug in a loop): what is kept stays bounded,
+// and the counts and the reason are what the whole output gives, however the bytes are cut into
+// reads.
+TEST(OutputTail, KeepsABoundedTailAndCountsAsTheWholeOutput) {
+    const std::string frame = "\nRendering frame 1 of 2\r==== [Rendering...] ====\n"
+                              "Render Statistics\nRender Time:\n"
+                              "\nRendering frame 2 of 2\n";
+    std::string chatter;
+    for (int i = 0; i < 100000; ++i)
+        chatter += "debug line " + std::to_string(i) + " from the scene\n";
+    const std::string whole = std::string(kOptionsEnd) + frame + chatter +
+                              std::string(100000, 'x') + "\n" + chatter + kBanner + kFileLines +
+                              kFatal + kFailed;
+    for (std::size_t read :
+         {std::size_t{1}, std::size_t{7}, std::size_t{4096}, std::size_t{1} << 20}) {
+        OutputTail tail;
+        std::size_t most = 0;
+        for (std::size_t at = 0; at < whole.size(); at += read) {
+            tail.Add(std::string_view(whole).substr(at, read));
+            most = std::max(most, tail.KeptBytes());
+        }
+        EXPECT_LE(most, 2 * OutputTail::kTailBytes + OutputTail::kLineBytes) << read;
+        EXPECT_EQ(tail.FramesBegun(), FramesBegun(whole)) << read;
+        EXPECT_EQ(tail.FramesWritten(), FramesWritten(whole)) << read;
+        EXPECT_EQ(tail.FailureReason(), FailureReason(whole)) << read;
+    }
+}
+
+// A frame line not yet ended counts already, as it does in the whole output.
+TEST(OutputTail, ALineUnderWayCounts) {
+    OutputTail tail;
+    tail.Add("\nRendering frame 3 of 4");
+    EXPECT_EQ(tail.FramesBegun(), 3);
+    tail.Add("\rRender Time:");
+    EXPECT_EQ(tail.FramesWritten(), 1);
+    tail.Add("\n");
+    EXPECT_EQ(tail.FramesWritten(), 1);
+}
 
 TEST(RenderOutput, AReasonWithoutAFileLineStopsAtTheOptionListing) {
     EXPECT_EQ(FailureReason(std::string(kOptionsEnd) + "Fatal error: Out of memory.\n" + kBanner +

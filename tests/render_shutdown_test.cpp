@@ -4,11 +4,19 @@
 
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "base/platformchoices.h"
 #include "render/renderfolder.h"
+#include "render/renderframes.h"
 #include "render/ui/renderjob.h"
 #include "support/tempfolder.h"
 #include "table/palettebitmap.h"
@@ -128,6 +136,92 @@ TEST(RenderShutdown, ARendererFailingAfterItsLastFrameCostsNothing) {
     for (int i = 0; i < 3000 && job.Running(); ++i)
         QTest::qWait(10);
     EXPECT_EQ(job.StatusText(), "1 of 1 palettes rendered.\rRendering finished.");
+}
+
+// A one-palette job on a stand-in renderer script, in the folder.
+class StandInJobTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!platform::kRendererIsWatched || !std::filesystem::exists("/proc/self/stat"))
+            GTEST_SKIP() << "the renderer's processes are not watched here";
+        ASSERT_TRUE(PrepareRenderFolder(folder.Path()));
+    }
+    RenderJob& Start(const std::string& script) {
+        const std::string renderer = folder.Write("povray", "#!/bin/sh\n" + script);
+        std::filesystem::permissions(renderer, std::filesystem::perms::owner_all);
+        job = std::make_unique<RenderJob>(folder.Path(), 1, std::vector<int>{1}, "colors.inc");
+        EXPECT_TRUE(job->Start(RenderCommand{renderer, {}, folder.Path()}, 1));
+        return *job;
+    }
+    // Runs the window's events until the file is there.
+    bool AwaitFile(const std::string& name) {
+        for (int i = 0; i < 3000 && !folder.Exists(name); ++i)
+            QTest::qWait(10);
+        return folder.Exists(name);
+    }
+
+    TempFolder folder;
+    std::unique_ptr<RenderJob> job;
+};
+
+// A renderer that puts a pipe where its bitmap goes and reports the frame written: the window
+// never opens the pipe, so it never waits on it. A pipe can be opened for writing without waiting
+// only while a reader waits on it, so the watch below sees any such wait, and ends it.
+TEST_F(StandInJobTest, APipeInPlaceOfABitmapNeverHoldsTheWindow) {
+    const std::string pipe = folder.File(std::string(kRenderFolderName) + "/Colors01.bmp");
+    RenderJob& started =
+        Start(std::string("mkfifo ") + kRenderFolderName + "/Colors01.bmp\n" + kStatistics +
+              "touch reported\n"
+              "exec sleep 300\n");
+    std::atomic<bool> watching = true;
+    std::atomic<bool> readerWaited = false;
+    std::thread watch([&] {
+        while (watching) {
+            const int end = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (end >= 0) {
+                readerWaited = true;
+                ::close(end);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    const bool reported = AwaitFile("reported");
+    // Several of the job's looks at the frame it was told of.
+    QTest::qWait(100);
+    watching = false;
+    watch.join();
+    ASSERT_TRUE(reported);
+    EXPECT_FALSE(readerWaited);
+    EXPECT_EQ(started.StatusText(), "0 of 1 palettes rendered.");
+}
+
+// A renderer that prints megabytes before it fails is told by its own reason all the same.
+TEST_F(StandInJobTest, AChattyRenderersReasonIsItsLastMessage) {
+    RenderJob& started =
+        Start("yes 'Possible Parse Error: a debug line of the scene' | "
+              "head -n 200000 >&2\n"
+              "printf \"File 'x.inc' line 3: Parse Error: No.\\nRender failed\\n\" >&2\n"
+              "exit 1\n");
+    for (int i = 0; i < 3000 && started.Status().verdict == RenderVerdict::Running; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(
+        started.StatusText(),
+        "0 of 1 palettes rendered.\rRendering failed:\rFile 'x.inc' line 3: Parse Error: No.");
+}
+
+// A wrapper script that starts the renderer without handing it its own process: ending the job
+// ends the renderer too.
+TEST_F(StandInJobTest, EndingTheJobEndsWhatAWrapperStarted) {
+    Start("sleep 300 &\necho $! > child.pid\nwait\n");
+    ASSERT_TRUE(AwaitFile("child.pid"));
+    int child = 0;
+    std::ifstream(folder.File("child.pid")) >> child;
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(Alive(child));
+    job->Stop();
+    for (int i = 0; i < 300 && Alive(child); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(Alive(child));
 }
 
 } // namespace

@@ -72,7 +72,7 @@ std::vector<SceneToken> AllTokens(TokenSource& tokens) {
 TEST(SceneTokensFile, PiecesReadAsTheWholeText) {
     std::string text;
     int i = 0;
-    while (text.size() < 3 * 65536) {
+    while (text.size() < std::size_t{3} * 65536) {
         text += "#declare Name" + std::to_string(i) + " = rgb <0." + std::to_string(i % 997) +
                 ", 1e-" + std::to_string(i % 7) + ", .5>; // a comment\r\n";
         if (i % 50 == 0)

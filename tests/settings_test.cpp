@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+
+#include <sys/stat.h>
 
 #include "base/filewrite.h"
 #include "base/lineends.h"
@@ -17,7 +20,9 @@ namespace orvanel {
 namespace {
 
 using test::NamesByShortPath;
+using test::PermissionsAreIgnored;
 using test::ReadBytes;
+using test::ReadOnly;
 using test::TempFolder;
 using test::WriteBytes;
 
@@ -236,6 +241,12 @@ TEST(ReplaceFile, ReplacesTheWholeFileAndKeepsItsPermissions) {
     EXPECT_FALSE(folder.Exists("Orvanel.inc.tmp~"));
 }
 
+// The file's node, which a rename over it would change.
+std::uint64_t NodeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<std::uint64_t>(info.st_ino) : 0;
+}
+
 // The names a folder holds, to see that no temporary is left behind.
 std::vector<std::string> NamesIn(const std::string& folder) {
     std::vector<std::string> names;
@@ -301,6 +312,34 @@ TEST(ReplaceFile, ALinkIsWrittenThrough) {
     EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(NamesIn(folder.File("real")), std::vector<std::string>{"Orvanel.ini"});
+}
+
+// What the user kept from being written stays as it was, the very file: by its permissions (a
+// file nobody may write holds for the superuser as well), or as root by the immutable flag.
+TEST(ReplaceFile, AFileTheUserProtectedIsNeverReplaced) {
+    namespace fs = std::filesystem;
+    const std::string before = "[ORVANEL]\r\nLastPalette=1\r\n";
+    for (const bool immutable : {false, true}) {
+        TempFolder folder;
+        const std::string file = folder.Write("Orvanel.ini", before);
+        std::optional<ReadOnly> held;
+        if (immutable) {
+            if (!PermissionsAreIgnored())
+                continue;
+            held.emplace(file);
+            if (!held->Held())
+                continue;
+        } else {
+            fs::permissions(file,
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+        const auto inode = NodeOf(file);
+        WriteIniValue(file, "ORVANEL", "LastPalette", "2");
+        EXPECT_FALSE(ReplaceFile(file, "new")) << immutable;
+        EXPECT_EQ(ReadBytes(file), before) << immutable;
+        EXPECT_EQ(NodeOf(file), inode) << "the file was renamed over";
+        EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"Orvanel.ini"});
+    }
 }
 
 TEST(SettingsFile, OnlyARegularFileOfSensibleSizeIsRead) {

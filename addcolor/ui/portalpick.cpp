@@ -9,8 +9,8 @@
 #include <QDBusVariant>
 #include <QRandomGenerator>
 
-#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace orvanel {
 
@@ -32,11 +32,36 @@ QString RequestPath(const QString& token) {
     return kPath + QStringLiteral("/request/") + sender + '/' + token;
 }
 
-int IndexValue(double component) {
-    return static_cast<int>(std::lround(std::clamp(component, 0.0, 1.0) * 255.0));
+const QString kCannotPick = QStringLiteral("The desktop portal could not pick a colour.");
+
+// The portal's colour as three components in 0..1; no value for any other reply, which is never
+// read as one: the bus library ends the program on a read of the wrong type.
+std::optional<QColor> PortalColor(const QVariant& reply) {
+    if (!reply.canConvert<QDBusArgument>())
+        return std::nullopt;
+    const QDBusArgument argument = reply.value<QDBusArgument>();
+    if (argument.currentSignature() != QLatin1String("(ddd)"))
+        return std::nullopt;
+    double components[3] = {};
+    argument.beginStructure();
+    for (double& component : components)
+        argument >> component;
+    argument.endStructure();
+    int index[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(components[i]) || components[i] < 0.0 || components[i] > 1.0)
+            return std::nullopt;
+        index[i] = static_cast<int>(std::lround(components[i] * 255.0));
+    }
+    return QColor(index[0], index[1], index[2]);
 }
 
 } // namespace
+
+PortalPick::PortalPick(QObject* parent) : QObject(parent) {
+    answerTimer_.setSingleShot(true);
+    connect(&answerTimer_, &QTimer::timeout, this, &PortalPick::Fail);
+}
 
 bool PortalPick::Available() {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -63,6 +88,7 @@ void PortalPick::Start() {
         emit failed(QStringLiteral("The desktop portal cannot be reached."));
         return;
     }
+    answerTimer_.start(answerTimeout);
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kScreenshot, QStringLiteral("PickColor"));
     call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
@@ -70,10 +96,8 @@ void PortalPick::Start() {
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         QDBusPendingReply<QDBusObjectPath> reply = *w;
         w->deleteLater();
-        if (reply.isError()) {
-            StopListening();
-            emit failed(QStringLiteral("The desktop portal could not pick a colour."));
-        }
+        if (reply.isError() && !requestPath_.isEmpty())
+            Fail();
     });
 }
 
@@ -84,20 +108,22 @@ void PortalPick::OnResponse(uint response, const QVariantMap& results) {
         emit cancelled();
         return;
     }
-    const QVariant color = results.value(QStringLiteral("color"));
-    if (response != 0 || !color.canConvert<QDBusArgument>()) {
-        emit failed(QStringLiteral("The desktop portal could not pick a colour."));
+    const std::optional<QColor> color =
+        response == 0 ? PortalColor(results.value(QStringLiteral("color"))) : std::nullopt;
+    if (!color) {
+        emit failed(kCannotPick);
         return;
     }
-    double red = 0, green = 0, blue = 0;
-    const QDBusArgument argument = color.value<QDBusArgument>();
-    argument.beginStructure();
-    argument >> red >> green >> blue;
-    argument.endStructure();
-    emit picked(QColor(IndexValue(red), IndexValue(green), IndexValue(blue)));
+    emit picked(*color);
+}
+
+void PortalPick::Fail() {
+    StopListening();
+    emit failed(kCannotPick);
 }
 
 void PortalPick::StopListening() {
+    answerTimer_.stop();
     if (requestPath_.isEmpty())
         return;
     QDBusConnection::sessionBus().disconnect(kService, requestPath_, kRequest,

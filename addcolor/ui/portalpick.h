@@ -3,7 +3,10 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVariantMap>
+
+#include <chrono>
 
 namespace orvanel {
 
@@ -12,13 +15,16 @@ namespace orvanel {
 class PortalPick : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit PortalPick(QObject* parent = nullptr);
 
     // True when the session bus has a portal that can pick a colour.
     [[nodiscard]] static bool Available();
 
-    // Asks the portal; one of the signals follows when the user has picked or cancelled.
+    // Asks the portal; one of the signals follows when the user has picked or cancelled, or
+    // failed when the portal gives no answer within answerTimeout.
     void Start();
+
+    std::chrono::milliseconds answerTimeout = std::chrono::minutes(2);
 
 signals:
     void picked(QColor color);
@@ -30,8 +36,10 @@ private slots:
 
 private:
     void StopListening();
+    void Fail();
 
     QString requestPath_;
+    QTimer answerTimer_;
 };
 
 } // namespace orvanel

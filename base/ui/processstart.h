@@ -23,4 +23,8 @@ void SetUpProcess(QProcess& process, const std::string& program,
                   const std::vector<std::string>& arguments, const std::string& workingFolder,
                   bool endsWithProgram);
 
+// Ends a process set up with endsWithProgram at once, and with it what it started and left in its
+// group: the renderer a wrapper script started without handing over its own process.
+void EndProcess(QProcess& process);
+
 } // namespace orvanel

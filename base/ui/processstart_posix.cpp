@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -50,6 +51,13 @@ void SetUpProcess(QProcess& process, const std::string& program,
         if (exec->RunInChild() == ChildExec::Failure::Folder)
             ::_exit(127);
     });
+}
+
+void EndProcess(QProcess& process) {
+    const qint64 pid = process.processId();
+    if (pid > 0)
+        ::kill(-static_cast<pid_t>(pid), SIGKILL);
+    process.kill();
 }
 
 } // namespace orvanel

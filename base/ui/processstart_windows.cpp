@@ -72,4 +72,6 @@ void SetUpProcess(QProcess& process, const std::string& program,
     SetUp(process, program, arguments, workingFolder);
 }
 
+void EndProcess(QProcess& process) { process.kill(); }
+
 } // namespace orvanel

@@ -69,8 +69,9 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
     ShowSeenControlsOnly();
     ui_.Build(*this);
     ConnectHandlers();
-    exchange_ = std::make_unique<PaletteExchange>(PaletteExchangeHost{
-        *state_.table, state_.settings.ColorIncPath, platform_, *this, [this] { ListColors(); }});
+    exchange_ = std::make_unique<PaletteExchange>(
+        PaletteExchangeHost{*state_.table, state_.settings.ColorIncPath, programFolder_, platform_,
+                            *this, [this] { ListColors(); }});
     colorMenuSections_ = ColorMenuSections();
     AddWindowKeys(*this, [this] { ShowHelp(); });
     // Key preview: the window sees every key press before the control that has the focus.

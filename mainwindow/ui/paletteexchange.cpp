@@ -54,7 +54,7 @@ void PaletteExchange::Export() {
     if (chosen.isEmpty())
         return;
     const std::string path = PathBytes(chosen);
-    ExportResult result = ExportPalette(host_.table, host_.colorIncPath, path);
+    ExportResult result = ExportPalette(host_.table, host_.colorIncPath, host_.programFolder, path);
     host_.platform.ShowMessage({ExportMessage(result, path)});
 }
 

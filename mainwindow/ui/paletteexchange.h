@@ -16,6 +16,7 @@ namespace orvanel {
 struct PaletteExchangeHost {
     ColorTable& table;
     const std::string& colorIncPath;
+    const std::string& programFolder;
     Platform& platform;
     // The window the file dialogs belong to.
     QWidget& window;

@@ -101,7 +101,7 @@ void RenderJob::Stop() {
         QProcess& process = *worker->process;
         process.disconnect(this);
         if (process.state() != QProcess::NotRunning)
-            process.kill();
+            EndProcess(process);
     }
     for (const std::unique_ptr<Worker>& worker : workers_) {
         if (worker->process->state() != QProcess::NotRunning)
@@ -126,7 +126,7 @@ void RenderJob::OnStatusChange(std::function<void()> listener) { listener_ = std
 
 void RenderJob::ReadOutput(Worker& worker) {
     const QByteArray bytes = worker.process->readAll();
-    worker.output.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    worker.output.Add(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     InstallComplete(worker);
 }
 
@@ -140,7 +140,7 @@ void RenderJob::Finished(Worker& worker, int exitCode, QProcess::ExitStatus exit
     } else if (worker.installed < ShareLength(worker.share) && !failed_) {
         // A process that fails after its last frame is in has cost nothing.
         failed_ = true;
-        std::string reason = NamingColorFile(FailureReason(worker.output), colorIncPath_);
+        std::string reason = NamingColorFile(worker.output.FailureReason(), colorIncPath_);
         status_.reason = reason.empty() ? ExitReason(exitCode, exitStatus) : reason;
     }
     GiveVerdictWhenAllIn();
@@ -165,7 +165,7 @@ void RenderJob::InstallComplete(Worker& worker) {
     const int length = ShareLength(worker.share);
     while (worker.installed < length && FrameComplete(worker, worker.installed))
         InstallNext(worker);
-    if (worker.installed < std::min(length, FramesWritten(worker.output)))
+    if (worker.installed < std::min(length, worker.output.FramesWritten()))
         writtenCheck_.start();
     GiveVerdictWhenAllIn();
     if (status_.rendered != before || status_.verdict != verdict)
@@ -174,10 +174,10 @@ void RenderJob::InstallComplete(Worker& worker) {
 
 bool RenderJob::FrameComplete(const Worker& worker, int index) const {
     // The renderer begins a frame only once the one before is written.
-    if (index < FramesBegun(worker.output) - 1)
+    if (index < worker.output.FramesBegun() - 1)
         return true;
     // It prints a frame's statistics as it writes the bitmap, sometimes just before the end.
-    return index < FramesWritten(worker.output) &&
+    return index < worker.output.FramesWritten() &&
            RenderedBitmapComplete(programFolder_,
                                   PaletteBitmapName(worker.share.first + index, paletteCount_));
 }

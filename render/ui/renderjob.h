@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/platform.h"
+#include "render/outputtail.h"
 #include "render/rendercommand.h"
 #include "render/renderoutput.h"
 
@@ -48,7 +49,7 @@ private:
     struct Worker {
         std::unique_ptr<QProcess> process;
         FrameShare share;
-        std::string output;
+        OutputTail output;
         // Frames of the share moved into place, or found missing, first to last.
         int installed = 0;
         bool ended = false;

@@ -26,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 __builtin_trap();
         }
     }
-    auto table = std::make_unique<ColorTable>();
+    // One table for every run: making 1728 entries afresh would cost more than the reading.
+    static const auto table = std::make_unique<ColorTable>();
+    table->ColorCount = 0;
     if (LoadAllColorFormsFromText(*table, text) == LoadResult::Abandoned) {
         if (!reading.failure || table->ColorCount != 0)
             __builtin_trap();

@@ -12,7 +12,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orvanel;
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    auto table = std::make_unique<ColorTable>();
+    // One table for every run: making 1728 entries afresh would cost more than the load.
+    static const auto table = std::make_unique<ColorTable>();
+    table->ColorCount = 0;
     if (LoadColorTableFromText(*table, text) == LoadResult::Abandoned)
         return 0;
     if (table->ColorCount < kBuiltInCount || table->ColorCount > kCapacity)
