@@ -47,14 +47,12 @@ std::string AppendOutcomeText(AppendResult result, const std::string& path) {
     return CannotWriteMessage(path);
 }
 
-void ColorCommit::Warn(const std::string& text) {
-    host_.platform.ShowMessage({text, kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation});
-}
-
 void ColorCommit::Tell(const std::string& text) { host_.platform.ShowMessage({text}); }
 
 bool ColorCommit::Commit(const ComposedColor& color) {
-    if (!NameIsAccepted(color.name) || !AcceptSameIndexValues(color))
+    const NameProblem problem =
+        CheckNewName(host_.table, color.name, OtherDeclarationsOf(host_.colorIncPath));
+    if (!NameIsAccepted(host_.platform, problem, color.name) || !AcceptSameIndexValues(color))
         return false;
     if (AnyAbove255(color)) {
         Tell("Index can not be greater than 255.");
@@ -63,25 +61,28 @@ bool ColorCommit::Commit(const ComposedColor& color) {
     return StoreAndWrite(color);
 }
 
-bool ColorCommit::NameIsAccepted(const std::string& name) {
-    switch (CheckNewName(host_.table, name, OtherDeclarationsOf(host_.colorIncPath))) {
+bool NameIsAccepted(Platform& platform, NameProblem problem, const std::string& name) {
+    auto warn = [&platform](const std::string& text) {
+        platform.ShowMessage({text, kProgramTitle, MessageButtons::Ok, MessageIcon::Exclamation});
+    };
+    switch (problem) {
     case NameProblem::Empty:
-        Warn("Color Must Have a Name.");
+        warn("Color Must Have a Name.");
         return false;
     case NameProblem::NotOneWord:
-        Warn("Color Name Must Be One Word.");
+        warn("Color Name Must Be One Word.");
         return false;
     case NameProblem::NotIdentifier:
     case NameProblem::SceneWord:
-        Warn("Color Name Must Be a Valid Identifier.");
+        warn("Color Name Must Be a Valid Identifier.");
         return false;
     case NameProblem::TooLong:
-        Warn("Color Name Must Be at Most " + std::to_string(kLongestSceneIdentifier) +
+        warn("Color Name Must Be at Most " + std::to_string(kLongestSceneIdentifier) +
              " Characters.");
         return false;
     case NameProblem::AlreadyDefined:
-        host_.platform.Beep();
-        Tell(name + " Is Already Defined.\r");
+        platform.Beep();
+        platform.ShowMessage({name + " Is Already Defined.\r"});
         return false;
     case NameProblem::None:
         return true;

@@ -6,6 +6,7 @@
 
 #include "base/filewrite.h"
 #include "base/platform.h"
+#include "newcolor.h"
 #include "table/colortable.h"
 #include "table/declarationline.h"
 
@@ -39,6 +40,10 @@ struct CommitHost {
 // be damaged). Add and the palette import both say it.
 [[nodiscard]] std::string AppendOutcomeText(AppendResult result, const std::string& path);
 
+// Tells the user what is wrong with a new name, as the add dialog does; false when a box was
+// shown. Every writer of new names goes through here.
+[[nodiscard]] bool NameIsAccepted(Platform& platform, NameProblem problem, const std::string& name);
+
 // Commits a composed colour: checks it, asks about a twin, stores it as the table's last entry
 // and appends its declaration line to the colour file, telling the user each outcome.
 class ColorCommit {
@@ -50,10 +55,8 @@ public:
     [[nodiscard]] bool Commit(const ComposedColor& color);
 
 private:
-    [[nodiscard]] bool NameIsAccepted(const std::string& name);
     [[nodiscard]] bool AcceptSameIndexValues(const ComposedColor& color);
     [[nodiscard]] bool StoreAndWrite(const ComposedColor& color);
-    void Warn(const std::string& text);
     void Tell(const std::string& text);
 
     CommitHost host_;

@@ -38,6 +38,12 @@ bool ShownChannelIsClamped(std::string_view component) {
     return !index || *index < 0 || *index > 255;
 }
 
+int ShownValueChannel(double value, PaletteLook look) {
+    const double shown =
+        look == PaletteLook::Scene37 ? Scene37Channel(value) : RoundHalfUp(255 * value);
+    return static_cast<int>(std::clamp(shown, 0.0, 255.0));
+}
+
 int ShownIndexChannel(int index, PaletteLook look) {
     int clamped = std::clamp(index, 0, 255);
     return look == PaletteLook::Scene37 ? Scene37Channel(clamped / 255.0) : clamped;

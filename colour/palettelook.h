@@ -25,6 +25,8 @@ inline constexpr std::string_view kScene37LookValue = "3.7";
 // True when the plain look's channel is not the component's own index value: the component is no
 // number, or its index value lies outside 0..255 and was brought to the nearest end.
 [[nodiscard]] bool ShownChannelIsClamped(std::string_view component);
+// The same for a component's number, as a colour map blends one.
+[[nodiscard]] int ShownValueChannel(double value, PaletteLook look);
 // The same for an index value, as the add dialog composes one.
 [[nodiscard]] int ShownIndexChannel(int index, PaletteLook look);
 // The index value whose swatch shows the channel nearest to shown, as a colour picked from the

@@ -1,10 +1,15 @@
 #include "copyforms.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
+#include "colour/hsv.h"
 #include "colour/seethrough.h"
 #include "copytext.h"
+#include "table/conversions.h"
+#include "table/numbertext.h"
 
 namespace orvanel {
 
@@ -51,6 +56,44 @@ CopyItem HexForm(const ColorTable& table, int entry) {
     return {"Hex", text, note};
 }
 
+// Fixed decimals with trailing zeros dropped, one kept.
+std::string Decimals(double number, int decimals) {
+    char digits[64];
+    auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, number, std::chars_format::fixed, decimals);
+    std::string text(digits, error == std::errc{} ? end : digits);
+    while (text.size() > 1 && text.back() == '0' && text[text.size() - 2] != '.')
+        text.pop_back();
+    return text == "-0.0" ? "0.0" : text;
+}
+
+// "CHSV2RGB(<h, s, v>)", the stock colour file's macro, with digits enough that the scene gets
+// the entry's own components back; none where a component is no number or the macro could not
+// give the colour (a largest component below 0, say).
+std::optional<CopyItem> HsvForm(const ColorTable& table, int entry) {
+    std::array<double, 3> rgb{};
+    const std::string* components[] = {&table.ColorRed[entry], &table.ColorGreen[entry],
+                                       &table.ColorBlue[entry]};
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::optional<double> number = ParseNumber(*components[i]);
+        if (!number)
+            return std::nullopt;
+        rgb[i] = *number;
+    }
+    const Hsv hsv = HsvOf(rgb);
+    const std::array<double, 3> back = RgbOf(hsv);
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (std::abs(back[i] - rgb[i]) > 1e-9)
+            return std::nullopt;
+    }
+    const std::string text = "CHSV2RGB(<" + Decimals(hsv.hue, 6) + ", " +
+                             Decimals(hsv.saturation, 8) + ", " + Decimals(hsv.value, 8) + ">)";
+    std::string note = "with colors.inc included";
+    if (IsSeeThrough(table, entry))
+        note.append(", ").append(kDropsSeeThrough);
+    return CopyItem{"CHSV2RGB", text, note};
+}
+
 } // namespace
 
 std::vector<CopyItem> CopyItems(const ColorTable& table, int entry, PaletteLook look) {
@@ -75,6 +118,8 @@ std::vector<CopyItem> CopyItems(const ColorTable& table, int entry, PaletteLook 
     forms.push_back({"srgb" + kind, srgb, scene37 ? "" : kAsTheSwatchShows});
     forms.push_back({"srgb" + kind + ", Declared", "#declare " + name + " = " + srgb + ";", {}});
     forms.push_back(HexForm(table, entry));
+    if (std::optional<CopyItem> hsv = HsvForm(table, entry))
+        forms.push_back(std::move(*hsv));
     return forms;
 }
 

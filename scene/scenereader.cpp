@@ -64,7 +64,13 @@ SceneReader::SceneReader(std::unique_ptr<TokenSource> file, SceneNames globals,
     scopes_.push_back(std::move(globals));
     // The colour file is included by the scene, so its #local names are its own.
     scopes_.emplace_back();
-    frames_.push_back(Frame{std::move(file), false, true, {}});
+    frames_.push_back(Frame{std::move(file), false, true, {}, 0, ownPath_});
+}
+
+const std::string& SceneReader::File() const {
+    auto file = std::find_if(frames_.rbegin(), frames_.rend(),
+                             [](const Frame& frame) { return !frame.isMacro; });
+    return file->path;
 }
 
 const SceneSymbol* SceneReader::Find(std::string_view name) const {
@@ -422,6 +428,14 @@ void SceneReader::Declaration(bool local) {
         return;
     }
     RawNext();
+    if (values_) {
+        if (std::optional<SceneSymbol> symbol = values_->Read(*this, name)) {
+            if (RawPeek().IsSymbol(";"))
+                RawNext();
+            Declare(name, local, std::move(*symbol), own);
+            return;
+        }
+    }
     const bool other = BeginsOtherValue(RawPeek());
     std::optional<SceneValue> value = ReadValue(*this);
     if (value && RawPeek().IsSymbol(";")) {
@@ -558,7 +572,7 @@ void SceneReader::Include() {
         if (tokens->Failed())
             return;
         scopes_.emplace_back();
-        frames_.push_back(Frame{std::move(tokens), false, false, {}});
+        frames_.push_back(Frame{std::move(tokens), false, false, {}, 0, candidate.string()});
         return;
     }
 }

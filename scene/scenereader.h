@@ -24,6 +24,19 @@ struct IncludeFolders {
     std::vector<std::string> library;
 };
 
+class SceneReader;
+
+// Reads a kind of value the walk itself passes over, a colour map say, as a declaration reaches
+// it.
+class ValueReader {
+public:
+    virtual ~ValueReader() = default;
+    // What name, being declared, holds; nothing, and no token taken, when the value is not of
+    // this kind.
+    [[nodiscard]] virtual std::optional<SceneSymbol> Read(SceneReader& reader,
+                                                          const std::string& name) = 0;
+};
+
 // Walks a scene file as the renderer parses it: directives done in order (conditionals
 // evaluated where their condition is known, #declare, #local and #undef, #switch, macros called
 // with their bodies read again, #include followed), and what stands between them passed over.
@@ -37,6 +50,10 @@ public:
 
     // Reads to the file's end.
     void Read();
+    // Declarations' values are offered to values first; it outlives the reading.
+    void ReadValuesWith(ValueReader& values) { values_ = &values; }
+    // The path of the file being read, as the reader found it; empty for a text.
+    [[nodiscard]] const std::string& File() const;
 
     [[nodiscard]] const SceneToken& Peek() override {
         // Numbers and symbols, most of what an expression peeks at, need nothing done first.
@@ -72,6 +89,8 @@ private:
         // A directive's arguments are being read: the directives that follow in this frame are
         // not done, so an expression ends where they begin, as the renderer reads it.
         int arguments = 0;
+        // The file's path; empty for a macro's body.
+        std::string path = {};
     };
     // Counts a directive's arguments being read in the frame that holds it, for as long as it
     // lives.
@@ -130,6 +149,7 @@ private:
     };
     std::vector<OwnName> ownNames_;
     int skipped_ = 0;
+    ValueReader* values_ = nullptr;
     // A bit for each macro name's mark (MacroMark): most words are no macro's, and this tells so
     // without looking them up.
     std::uint64_t macroMarks_ = 0;

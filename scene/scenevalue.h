@@ -9,6 +9,8 @@
 
 namespace orvanel {
 
+struct ColorMap;
+
 // A value of the scene language as far as colours need it, by its count of terms as the
 // renderer counts them: 1 a float, 2 to 4 a vector, 5 a colour (red, green, blue, filter,
 // transmit). A bare vector of three is no colour, while one of five is.
@@ -28,10 +30,10 @@ struct SceneMacro {
     bool own = false;
 };
 
-// What a name holds: a value the reader knows, a macro, or something else (a texture, an
-// array, a value the reader could not evaluate), which no expression can use.
+// What a name holds: a value the reader knows, a macro, a colour map, or something else (a
+// texture, an array, a value the reader could not evaluate), which no expression can use.
 struct SceneSymbol {
-    enum class Kind { Value, Macro, Other };
+    enum class Kind { Value, Macro, Map, Other };
     Kind kind = Kind::Other;
     SceneValue value;
     std::shared_ptr<const SceneMacro> macro;
@@ -40,6 +42,7 @@ struct SceneSymbol {
     bool builtIn = false;
     // Where the colour file's own names list it, while it stays declared; -1 for none.
     int ownOrder = -1;
+    std::shared_ptr<const ColorMap> map = nullptr;
 
     [[nodiscard]] bool IsColor() const { return kind == Kind::Value && value.IsColor(); }
 };

@@ -61,8 +61,9 @@ TEST_F(AddColorTest, NothingSelectedPrefillsZeroes) {
     EXPECT_EQ(Preview(d), QColor(0, 0, 0));
     EXPECT_TRUE(Ui(d).txtColorName->text().isEmpty());
     EXPECT_EQ(d.windowTitle(), "Add to Colors.Inc");
-    // The modelled client area, and below it the strip of the nearest entry's line.
-    EXPECT_EQ(d.size(), QSize(226, 135 + ToPixels(375)));
+    // The modelled client area, and below it the strips of the nearest entry's line and of the
+    // hue boxes.
+    EXPECT_EQ(d.size(), QSize(226, 135 + ToPixels(375) + ToPixels(HsvBoxes::kStripHeight)));
 }
 
 // What a sequence of edits leaves in the red box, its bar and the preview's red.

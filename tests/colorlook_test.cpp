@@ -107,7 +107,7 @@ TEST_F(CopyItemsTest, EveryTextForABuiltInASixDecimalValueAndANameWithAPoint) {
           "#declare Gray50 = color <128, 128, 128>/255;\r\npigment {color Gray50}", "0.5, 0.5, 0.5",
           "#declare Gray50 = color red 0.5 green 0.5 blue 0.5;\r\npigment {color Gray50}",
           "rgb <0.5, 0.5, 0.5>", "srgb <0.5, 0.5, 0.5>", "#declare Gray50 = srgb <0.5, 0.5, 0.5>;",
-          "#808080"}},
+          "#808080", "CHSV2RGB(<0.0, 0.0, 0.5>)"}},
         {29,
          {"MediumAquamarine", "pigment {color MediumAquamarine}", "<50, 204, 153>/255",
           ("#declare MediumAquamarine = color <50, 204, 153>/255;\r\n"
@@ -116,7 +116,8 @@ TEST_F(CopyItemsTest, EveryTextForABuiltInASixDecimalValueAndANameWithAPoint) {
           ("#declare MediumAquamarine = color red 0.196078 green 0.8 blue 0.6;\r\n"
            "pigment {color MediumAquamarine}"),
           "rgb <0.196078, 0.8, 0.6>", "srgb <0.196078, 0.8, 0.6>",
-          "#declare MediumAquamarine = srgb <0.196078, 0.8, 0.6>;", "#32CC99"}},
+          "#declare MediumAquamarine = srgb <0.196078, 0.8, 0.6>;", "#32CC99",
+          "CHSV2RGB(<160.129884, 0.7549025, 0.8>)"}},
         // Copy's six texts take their components from the first name the text holds, as Copy
         // does; the menu's own forms are the entry's.
         {31,
@@ -125,7 +126,7 @@ TEST_F(CopyItemsTest, EveryTextForABuiltInASixDecimalValueAndANameWithAPoint) {
           "0.1, 0.2, 0.9",
           "#declare Sky.Deep = color red 0.1 green 0.2 blue 0.9;\r\npigment {color Sky.Deep}",
           "rgb <0.0, 0.0, 0.5>", "srgb <0.0, 0.0, 0.5>",
-          "#declare Sky.Deep = srgb <0.0, 0.0, 0.5>;", "#000080"}},
+          "#declare Sky.Deep = srgb <0.0, 0.0, 0.5>;", "#000080", "CHSV2RGB(<240.0, 1.0, 0.5>)"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Texts(c.entry), c.texts) << c.entry;
@@ -135,7 +136,7 @@ TEST_F(CopyItemsTest, EveryTextForABuiltInASixDecimalValueAndANameWithAPoint) {
 
 TEST_F(CopyItemsTest, LabelsSayWhatTheyGiveAndWhichFormTheSwatchShows) {
     std::vector<CopyItem> plain = CopyItems(table, 29, PaletteLook::Plain);
-    ASSERT_EQ(plain.size(), 10u);
+    ASSERT_EQ(plain.size(), 11u);
     const char* labels[] = {"Name",    "Name, Declared",   "Index", "Index, Declared",
                             "Percent", "Percent, Declared"};
     for (std::size_t i = 0; i < 6; ++i) {
@@ -154,6 +155,8 @@ TEST_F(CopyItemsTest, LabelsSayWhatTheyGiveAndWhichFormTheSwatchShows) {
     EXPECT_EQ(scene[6].note, swatch);
     EXPECT_EQ(scene[7].note, "");
     EXPECT_EQ(plain[9].note, "");
+    EXPECT_EQ(plain[10].label, "CHSV2RGB");
+    EXPECT_EQ(plain[10].note, "with colors.inc included");
 }
 
 TEST_F(CopyItemsTest, ValuesOutsideTheRangeAsTheTableHoldsThemAndHexClamped) {
@@ -161,6 +164,8 @@ TEST_F(CopyItemsTest, ValuesOutsideTheRangeAsTheTableHoldsThemAndHexClamped) {
     std::vector<CopyItem> forms = CopyItems(table, 32, PaletteLook::Plain);
     EXPECT_EQ(forms[9].text, "#FF8000");
     EXPECT_EQ(forms[9].note, "clamped to 0..255");
+    // The macro gives values outside 0..1 back as well.
+    EXPECT_EQ(forms[10].text, "CHSV2RGB(<40.909091, 1.83333333, 1.2>)");
 }
 
 TEST_F(CopyItemsTest, TheSceneLineGivesWhatA37SceneRenders) {

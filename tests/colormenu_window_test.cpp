@@ -327,3 +327,24 @@ TEST_F(ColorMenuTest, SwatchTooltipsSayWhatA37SceneShows) {
 
 } // namespace
 } // namespace orvanel::test
+
+namespace orvanel::test {
+namespace {
+
+TEST_F(ColorMenuTest, ColourMapsOpensTheirWindowFromAnyColour) {
+    MenuSeen seen = OnColorSwatch("Colour Maps…");
+    ASSERT_TRUE(seen.opened);
+    FrmColorMaps* maps = ColorMapsWindow(*window);
+    ASSERT_NE(maps, nullptr);
+    EXPECT_TRUE(maps->isVisible());
+    EXPECT_EQ(maps->lblFile->text(),
+              "No colour maps in " + FromLocal(colorInc) + " or the files it includes.");
+    // Offered on an empty cell too, and it shows the same window again.
+    seen = OnSwatch(40, "Colour Maps…");
+    EXPECT_TRUE(std::find(seen.items.begin(), seen.items.end(), "Colour Maps…") !=
+                seen.items.end());
+    EXPECT_EQ(ColorMapsWindow(*window), maps);
+}
+
+} // namespace
+} // namespace orvanel::test

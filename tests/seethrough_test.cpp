@@ -118,7 +118,7 @@ TEST(SeeThrough, PercentTextsAndTheMenusFormsCarryBothAndIndexValuesSayTheyLeave
     EXPECT_EQ(Scene37Line(t, Entry(t, "Clear")),
               "in a POV-Ray 3.7 scene, over the checker: 231, 231, 231 and 170, 170, 170");
     const std::vector<CopyItem> items = CopyItems(t, Entry(t, "Transmitted"), PaletteLook::Plain);
-    ASSERT_EQ(items.size(), 10u);
+    ASSERT_EQ(items.size(), 11u);
     EXPECT_EQ(items[6].text, "rgbft <0.7, 0.8, 0.9, 0.0, 0.5>");
     EXPECT_EQ(items[7].text, "srgbft <0.7, 0.8, 0.9, 0.0, 0.5>");
     EXPECT_EQ(items[8].text, "#declare Transmitted = srgbft <0.7, 0.8, 0.9, 0.0, 0.5>;");
@@ -127,6 +127,8 @@ TEST(SeeThrough, PercentTextsAndTheMenusFormsCarryBothAndIndexValuesSayTheyLeave
     EXPECT_EQ(items[8].label, "srgbft, Declared");
     for (std::size_t k : {2u, 3u, 9u})
         EXPECT_EQ(items[k].note, "without filter and transmit") << items[k].label;
+    EXPECT_EQ(items[10].label, "CHSV2RGB");
+    EXPECT_EQ(items[10].note, "with colors.inc included, without filter and transmit");
     for (std::size_t k : {0u, 1u, 4u, 5u, 6u, 8u})
         EXPECT_EQ(items[k].note.find("without"), std::string::npos) << items[k].label;
 }

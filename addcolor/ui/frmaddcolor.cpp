@@ -36,6 +36,10 @@ FrmAddColor::FrmAddColor(AddColorHost host)
       commit_({host_.table, host_.colorIncPath, host_.platform, &ShowBusyCursor}) {
     LoadStandInFonts();
     ui_.Build(*this);
+    hsv_ = new HsvBoxes(*this, ui_.txtR, ui_.txtG, ui_.txtB);
+    QWidget::setTabOrder(ui_.HScrollB, hsv_->txtHue);
+    QWidget::setTabOrder(hsv_->txtHue, hsv_->txtSaturation);
+    QWidget::setTabOrder(hsv_->txtSaturation, hsv_->txtValue);
     // The picked colour, as the values the preview shows it by in the look the window shows.
     pick_ = std::make_unique<PickButton>(*this, ui_.HScrollB, host_.platform, [this](QColor c) {
         auto value = [this](int shown) {

@@ -12,6 +12,7 @@
 #include "base/platform.h"
 #include "colour/palettelook.h"
 #include "frmaddcolorui.h"
+#include "hsvboxes.h"
 #include "pickbutton.h"
 #include "table/colortable.h"
 
@@ -69,6 +70,8 @@ private:
 
     AddColorHost host_;
     FrmAddColorUi ui_;
+    // Our own: the colour by hue, saturation and value.
+    HsvBoxes* hsv_ = nullptr;
     std::unique_ptr<PickButton> pick_;
     ColorCommit commit_;
 };

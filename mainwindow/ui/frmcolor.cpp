@@ -27,6 +27,7 @@
 #include "base/ui/standinfonts.h"
 #include "base/ui/twips.h"
 #include "fontwarmup.h"
+#include "frmcolormaps.h"
 #include "mainwindow/colorfileload.h"
 #include "mainwindow/copyforms.h"
 #include "mainwindow/copytext.h"
@@ -90,6 +91,9 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
 std::vector<ColorMenuSection> FrmColor::ColorMenuSections() {
     return {AddCopySection,
             SimilarColorsSection(likeness_, [this](int index) { selection_.SelectEntry(index); }),
+            [this](QMenu& menu, const ColorMenuContext&) {
+                menu.addAction(QStringLiteral("Colour Maps…"), this, &FrmColor::OpenColorMaps);
+            },
             SwitchSection({{QStringLiteral("Palettes as in a 3.7 Scene"), kPaletteLookSwitch,
                             [this] { return state_.settings.Look == PaletteLook::Scene37; },
                             [this](bool on) { ApplyPaletteLook(on); }},
@@ -102,6 +106,18 @@ std::vector<ColorMenuSection> FrmColor::ColorMenuSections() {
 }
 
 FrmColor::~FrmColor() { qApp->removeEventFilter(this); }
+
+void FrmColor::OpenColorMaps() {
+    if (!colorMaps_)
+        colorMaps_ = std::make_unique<FrmColorMaps>(
+            ColorMapsHost{programFolder_, platform_,
+                          [this]() -> const SettingsValues& { return state_.settings; },
+                          [this]() -> const ColorTable& { return *state_.table; }});
+    colorMaps_->Reload();
+    colorMaps_->show();
+    colorMaps_->raise();
+    colorMaps_->activateWindow();
+}
 
 void FrmColor::ShowSeenControlsOnly() {
     // The controls the program uses from code only, below the client area, are no part of what
@@ -355,6 +371,8 @@ void FrmColor::closeEvent(QCloseEvent* event) {
     // The title bar's close box ends the program as well, so an open dialog goes with it.
     if (addColor_)
         addColor_->close();
+    if (colorMaps_)
+        colorMaps_->Close();
     QWidget::closeEvent(event);
 }
 

@@ -24,6 +24,7 @@ class QHelpEvent;
 namespace orvanel {
 
 class FrmAddColor;
+class FrmColorMaps;
 class PaletteExchange;
 class UpdateCycle;
 
@@ -81,6 +82,8 @@ private:
     [[nodiscard]] QPoint KeyboardMenuPoint(const QObject* watched) const;
     [[nodiscard]] std::vector<ColorMenuSection> ColorMenuSections();
     void ApplyPaletteLook(bool scene37);
+    // Our own: the colour maps window, made on first use.
+    void OpenColorMaps();
     // Runs a reload of the table, which ends on the first cell of the palette it shows, then
     // selects again the colour that was selected, by its name, where the table still holds it.
     void KeepingSelection(const std::function<void()>& reload);
@@ -102,6 +105,7 @@ private:
     // The table's colours as the Similar Colours section compares them.
     ColorLikeness likeness_;
     std::unique_ptr<FrmAddColor> addColor_;
+    std::unique_ptr<FrmColorMaps> colorMaps_;
     std::unique_ptr<PaletteExchange> exchange_;
     // Placed at its first showing only: where it was kept, or centred.
     bool placed_ = false;

@@ -153,22 +153,28 @@ check_soon "the menu copies the srgb text of the colour under the pointer" \
 keys ctrl+c
 check_soon "Ctrl+C still copies the form of the option buttons" \
     $'#declare Gray50 = color red 0.5 green 0.5 blue 0.5;\r\npigment {color Gray50}' clipboard
-# Past the ten copy forms and "Similar Colours": the 3.7 look.
+# Past the eleven copy forms, "Similar Colours" and "Colour Maps…": the 3.7 look.
 menu_at "${gray50[@]}"
-menu_item 12
+menu_item 14
 check_soon "the 3.7 look paints the swatch as a 3.7 scene shows Gray50" "188,188,188" \
     pixel_now "${swatch_shown[@]}"
 check "the look is saved" "PaletteLook=3.7" "$(grep PaletteLook "$app/Orvanel.ini" | tr -d '\r')"
 menu_at "${gray50[@]}"
-menu_item 12
+menu_item 14
 check_soon "and the plain look again" "128,128,128" pixel_now "${swatch_shown[@]}"
 menu_at "${gray50[@]}"
-for step in $(seq 11); do xdotool key Down; done
+for step in $(seq 12); do xdotool key Down; done
 xdotool key Right; sleep 0.3
 xdotool key Return; sleep 0.3
 keys ctrl+c
 check_soon "Similar Colours selects the nearest other entry" \
     $'#declare Extra125 = color red 0.5 green 0.5 blue 0.499;\r\npigment {color Extra125}' clipboard
+menu_at "${gray50[@]}"
+menu_item 13
+check_soon "Colour Maps… opens its window" "yes" sh -c "xdotool search --onlyvisible --name '^Colour Maps\$' > /dev/null && echo yes"
+keys Escape
+check_soon "and Escape closes it" "no" sh -c "xdotool search --onlyvisible --name '^Colour Maps\$' > /dev/null && echo yes || echo no"
+xdotool windowfocus --sync "$main" 2> /dev/null
 # Back to Gray50 on palette 1, by the find line.
 keys ctrl+f
 xdotool type --delay 30 "gray50"; sleep 0.3
