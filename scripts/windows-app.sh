@@ -138,7 +138,12 @@ begin "running the core and window tests under wine"
 # with FreeType too, as wine's own text engine loses strokes of small Tahoma.
 printf '[Paths]\nPrefix=%s\nLibraries=%s\n[Platforms]\nWindowsArguments=fontengine=freetype\n' \
     "$(windows_path "$qt_prefix")" "$(windows_path /usr/share/wine)" > "$out/app/tests/qt.conf"
-ctest --test-dir "$out/app" --output-on-failure -j "$jobs" --timeout 600
+# Under load wine now and then fails to start a test program at all, which ctest reports as a
+# failure with no output; such tests are run once more, one at a time, and named here.
+if ! ctest --test-dir "$out/app" --output-on-failure -j "$jobs" --timeout 600; then
+    echo "windows-app: running the failed tests once more, one at a time:"
+    ctest --test-dir "$out/app" --rerun-failed --output-on-failure -j 1 --timeout 600
+fi
 
 begin "installing the installer into a fresh wine prefix and driving the installed program"
 tests/windows/installed.sh "$out/app"

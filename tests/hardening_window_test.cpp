@@ -131,6 +131,8 @@ TEST_F(HardeningTest, AReadOnlySettingsFileIsLeftAsItWasAtClose) {
     const std::string before = folder.Read("Orvanel.ini");
     fs::permissions(settings,
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (StillWritable(settings))
+        GTEST_SKIP() << "a file marked read-only still takes writes here (wine run as root)";
     const auto node = [&settings] {
         struct stat info {};
         return ::stat(settings.c_str(), &info) == 0 ? info.st_ino : 0;

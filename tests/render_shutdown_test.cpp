@@ -164,6 +164,8 @@ protected:
     std::unique_ptr<RenderJob> job;
 };
 
+#ifndef _WIN32
+// Named pipes are the POSIX file system's own.
 // A renderer that puts a pipe where its bitmap goes and reports the frame written: the window
 // never opens the pipe, so it never waits on it. A pipe can be opened for writing without waiting
 // only while a reader waits on it, so the watch below sees any such wait, and ends it.
@@ -194,6 +196,7 @@ TEST_F(StandInJobTest, APipeInPlaceOfABitmapNeverHoldsTheWindow) {
     EXPECT_FALSE(readerWaited);
     EXPECT_EQ(started.StatusText(), "0 of 1 palettes rendered.");
 }
+#endif
 
 // A renderer that prints megabytes before it fails is told by its own reason all the same.
 TEST_F(StandInJobTest, AChattyRenderersReasonIsItsLastMessage) {

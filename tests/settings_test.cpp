@@ -332,6 +332,9 @@ TEST(ReplaceFile, AFileTheUserProtectedIsNeverReplaced) {
         } else {
             fs::permissions(file,
                             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            // Wine run as root writes a file marked read-only.
+            if (test::StillWritable(file))
+                continue;
         }
         const auto inode = NodeOf(file);
         WriteIniValue(file, "ORVANEL", "LastPalette", "2");

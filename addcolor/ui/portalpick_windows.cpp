@@ -4,6 +4,8 @@
 
 namespace orvanel {
 
+PortalPick::PortalPick(QObject* parent) : QObject(parent) {}
+
 bool PortalPick::Available() { return false; }
 
 void PortalPick::Start() { emit failed(QStringLiteral("Windows offers no desktop portal.")); }

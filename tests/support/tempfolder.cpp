@@ -142,11 +142,7 @@ bool SetImmutable(const std::string& path, bool on) {
 
 } // namespace
 
-namespace {
-
-// Whether the path still takes writes after it was marked read-only: on Windows a folder's mark
-// does not stop files being made in it, and under wine run as root a file's mark does not stop
-// writes either. Nothing is changed by the probe.
+// Nothing is changed by the probe.
 bool StillWritable(const std::string& path) {
     if (!platform::kIsWindows)
         return false;
@@ -162,8 +158,6 @@ bool StillWritable(const std::string& path) {
     std::ofstream out(path, std::ios::binary | std::ios::app);
     return out.is_open();
 }
-
-} // namespace
 
 ReadOnly::ReadOnly(std::string path) : path_(std::move(path)) {
     std::error_code error;

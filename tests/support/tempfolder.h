@@ -31,6 +31,11 @@ void WriteBytes(const std::string& path, std::string_view bytes);
 // True where file permissions do not hold the user back (root on Linux).
 bool PermissionsAreIgnored();
 
+// Whether the path still takes writes after it was marked read-only: on Windows a folder's mark
+// does not stop files being made in it, and under wine run as root a file's mark does not stop
+// writes either.
+bool StillWritable(const std::string& path);
+
 // Makes a file or folder read-only for as long as it lives: by its permissions, or, for root,
 // whom permissions do not stop, by the immutable attribute where the file system has one.
 class ReadOnly {
