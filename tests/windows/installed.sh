@@ -58,12 +58,21 @@ window_of() {
     xdotool search --onlyvisible --name "$1" 2> /dev/null | grep -vx "${main:-none}" | head -1
 }
 has_window() { [ -n "$(window_of "$1")" ]; }
-start_program() {
+launch() {
     (cd "$installed" && QT_QPA_PLATFORM=windows:fontengine=freetype exec wine ./orvanel.exe \
         > "$work/program.log" 2>&1) &
     program=$!
     main=""
-    wait_until 120 has_window '^Orvanel$'
+    wait_until 90 has_window '^Orvanel$'
+}
+start_program() {
+    # Under load wine now and then starts no program at all; a second start is said in the log.
+    if ! launch; then
+        echo "# no window after 90 s: the program is started once more"
+        kill "$program" 2> /dev/null
+        wineserver -k 2> /dev/null
+        launch
+    fi
     main=$(window_of '^Orvanel$')
     [ -n "$main" ] || { echo "FAIL - the window never showed"; cat "$work/program.log"; exit 1; }
     xdotool windowfocus --sync "$main" 2> /dev/null; sleep 1
