@@ -157,11 +157,12 @@ Value Combined(const SceneValue& left, const SceneValue& right, char op) {
     return Finite(result);
 }
 
-// A colour as the renderer keeps one: each term in single precision.
-SceneValue Kept(SceneValue color) {
+// A colour as the renderer keeps one: each term in single precision. None where a term is too
+// large for it, which no swatch could show.
+Value Kept(SceneValue color) {
     for (double& term : color.at)
         term = static_cast<float>(term);
-    return color;
+    return Finite(color);
 }
 
 using Arguments = std::vector<SceneValue>;
@@ -296,7 +297,7 @@ public:
             return std::nullopt;
         Value color = ColorItems();
         --input_.nesting;
-        return color ? Value(Kept(*color)) : std::nullopt;
+        return color ? Kept(*color) : std::nullopt;
     }
 
     Value Expression() {
@@ -603,7 +604,7 @@ bool BeginsColor(std::string_view word) {
 std::optional<SceneValue> ReadValue(SceneInput& input) {
     Value value = ExpressionReader(input).RValue();
     // A value of five terms is a colour, which the renderer keeps in single precision.
-    return value && value->IsColor() ? Value(Kept(*value)) : value;
+    return value && value->IsColor() ? Kept(*value) : value;
 }
 
 std::optional<SceneValue> ReadColor(SceneInput& input) { return ExpressionReader(input).Color(); }

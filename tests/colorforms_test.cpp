@@ -111,6 +111,13 @@ TEST(ColorForms, WhatTheRendererRefusesIsSkippedAndCounted) {
         EXPECT_EQ(reading.entries[0].name, "Before") << c.what;
         EXPECT_EQ(reading.entries[1].name, "After") << c.what;
     }
+    // A component too large for the single precision a colour is kept in can be shown by no
+    // swatch: skipped and counted as well.
+    const FormsReading huge = ReadColorForms("#declare A = rgb <0.5, 1e50, 0.1>;\n"
+                                             "#declare B = rgb 0.2;\n");
+    EXPECT_EQ(huge.skipped, 1);
+    ASSERT_EQ(huge.entries.size(), 1u);
+    EXPECT_EQ(huge.entries[0].name, "B");
     // What the renderer takes for no colour is neither an entry nor counted.
     EXPECT_EQ(ReadColorForms("#declare T = texture { pigment { Red } }\n#declare F = 1;").skipped,
               0);
