@@ -413,7 +413,9 @@ void SceneReader::Declaration(bool local) {
         if (RawPeek().kind == TokenKind::String)
             RawNext();
     }
-    if (RawPeek().kind != TokenKind::Word || RawPeek().text.size() > kLongestSceneIdentifier) {
+    // A word the renderer keeps for itself cannot be declared.
+    if (RawPeek().kind != TokenKind::Word || RawPeek().text.size() > kLongestSceneIdentifier ||
+        IsReservedWord(RawPeek().text)) {
         skipped_ += own;
         SkipStatement(frames);
         return;

@@ -100,6 +100,7 @@ TEST(ColorForms, WhatTheRendererRefusesIsSkippedAndCounted) {
         {"a number beyond range", "#declare A = rgb 1e999;"},
         {"a vector of four to vlength", "#declare A = rgb vlength(<1, 0, 0, 0>);"},
         {"a macro's wrong arguments", "#macro M(X) X #end\n#declare A = M(1, 2);"},
+        {"a word the renderer keeps for itself", "#declare aa_level = rgb <0.9, 0.1, 0.2>;"},
     };
     for (const Case& c : cases) {
         const std::string text =
