@@ -160,6 +160,15 @@ TEST_F(PortalTest, ACancelAtThePortalChangesNothing) {
     EXPECT_TRUE(failed.isEmpty());
 }
 
+// A reply's colour built of three values of one type.
+template <typename T> std::function<void(QDBusArgument&)> Three(T red, T green, T blue) {
+    return [=](QDBusArgument& a) {
+        a.beginStructure();
+        a << red << green << blue;
+        a.endStructure();
+    };
+}
+
 // A reply of any other shape, or of values no colour has, is never read as a colour: the pick
 // fails with a message and Pick comes back.
 TEST_F(PortalTest, AMalformedColourFailsThePickAndEndsIt) {
@@ -186,36 +195,11 @@ TEST_F(PortalTest, AMalformedColourFailsThePickAndEndsIt) {
              a << QList<double>{0.5} << 0.5 << 0.5;
              a.endStructure();
          }},
-        {"(iii)",
-         [](QDBusArgument& a) {
-             a.beginStructure();
-             a << 1 << 1 << 1;
-             a.endStructure();
-         }},
-        {"(sss)",
-         [](QDBusArgument& a) {
-             a.beginStructure();
-             a << QString("1") << QString("1") << QString("1");
-             a.endStructure();
-         }},
-        {"NaN",
-         [nan](QDBusArgument& a) {
-             a.beginStructure();
-             a << nan << 0.5 << 0.5;
-             a.endStructure();
-         }},
-        {"above 1",
-         [](QDBusArgument& a) {
-             a.beginStructure();
-             a << 1.5 << 0.5 << 0.5;
-             a.endStructure();
-         }},
-        {"below 0",
-         [](QDBusArgument& a) {
-             a.beginStructure();
-             a << 0.5 << -0.1 << 0.5;
-             a.endStructure();
-         }},
+        {"(iii)", Three(1, 1, 1)},
+        {"(sss)", Three(QString("1"), QString("1"), QString("1"))},
+        {"NaN", Three(nan, 0.5, 0.5)},
+        {"above 1", Three(1.5, 0.5, 0.5)},
+        {"below 0", Three(0.5, -0.1, 0.5)},
     };
     Serve(2);
     for (const auto& [name, build] : cases) {
