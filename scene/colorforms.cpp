@@ -128,16 +128,16 @@ LoadResult Loaded(ColorTable& table, const Reading& reading, LoadFailure* failur
             *failure = *reading.forms.failure;
         return LoadResult::Abandoned;
     }
-    auto fresh = std::make_unique<ColorTable>();
-    StoreBuiltInEntries(*fresh);
+    // The reading is done and cannot fail any more, so the table is written in place, its
+    // strings' room reused.
+    StoreBuiltInEntries(table);
     int next = kBuiltInCount + 1;
     for (std::size_t i = 0; i < reading.all.size(); ++i) {
         if (!reading.builtInAgain[i])
-            StoreFormEntry(*fresh, next++, reading.all[i]);
+            StoreFormEntry(table, next++, reading.all[i]);
     }
-    StoreBuiltInSeeThrough(*fresh, reading);
-    fresh->ColorCount = static_cast<std::int16_t>(next - 1);
-    table = std::move(*fresh);
+    StoreBuiltInSeeThrough(table, reading);
+    table.ColorCount = static_cast<std::int16_t>(next - 1);
     return LoadResult::Completed;
 }
 

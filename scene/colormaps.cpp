@@ -248,7 +248,7 @@ std::string Component(double value) { return Number(static_cast<float>(value)); 
 } // namespace
 
 ColorMapReading ReadColorMaps(std::string_view text) {
-    return ReadMaps(std::make_unique<SceneTokens>(text), BuiltInSceneNames(), {}, {});
+    return ReadMaps(std::make_unique<SceneTokens>(text), NamesBeforeColorFile({}), {}, {});
 }
 
 ColorMapReading ReadColorMapsOfFile(const std::string& path,

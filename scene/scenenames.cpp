@@ -1,11 +1,12 @@
 #include "scenenames.h"
 
+#include <bit>
 #include <chrono>
 #include <random>
 
 namespace orvanel {
 
-std::size_t SceneNames::SeededHash::operator()(std::string_view name) const noexcept {
+std::uint64_t SceneNames::HashOf(std::string_view name) noexcept {
     static const std::uint64_t seed = []() -> std::uint64_t {
         try {
             std::random_device device;
@@ -17,35 +18,104 @@ std::size_t SceneNames::SeededHash::operator()(std::string_view name) const noex
         }
     }();
     // The library's hash of the name, scrambled with the seed (the finaliser of splitmix64), so
-    // that names whose hashes agree in the bits a bucket is chosen by agree no more.
+    // that names whose hashes agree in the bits a slot is chosen by agree no more.
     std::uint64_t h = std::hash<std::string_view>{}(name) ^ seed;
     h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9u;
     h = (h ^ (h >> 27)) * 0x94d049bb133111ebu;
-    return static_cast<std::size_t>(h ^ (h >> 31));
+    return h ^ (h >> 31);
 }
 
-void SceneNames::Set(std::string_view name, SceneSymbol symbol) {
-    if (auto found = index_.find(name); found != index_.end()) {
-        Entry& entry = entries_[found->second];
-        entry.symbol = std::move(symbol);
-        entry.present = true;
-        return;
+SceneNames::Entry& SceneNames::At(std::uint32_t entry) const {
+    const std::uint32_t block = std::bit_width(entry / kFirstBlock + 1) - 1;
+    return blocks_[block][entry - kFirstBlock * ((std::uint32_t{1} << block) - 1)];
+}
+
+std::uint32_t SceneNames::OwnEntry(std::string_view name, std::uint64_t hash) const {
+    if (slots_.empty())
+        return kNone;
+    const std::size_t mask = slots_.size() - 1;
+    const auto tag = static_cast<std::uint32_t>(hash);
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = slots_[at];
+        if (slot.entry == 0)
+            return kNone;
+        if (slot.tag == tag && At(slot.entry - 1).name == name)
+            return slot.entry - 1;
     }
-    index_.emplace(std::string(name), static_cast<std::uint32_t>(entries_.size()));
-    entries_.push_back({std::string(name), std::move(symbol), true});
+}
+
+const SceneSymbol* SceneNames::Find(std::string_view name, std::uint64_t hash) const {
+    if (const std::uint32_t own = OwnEntry(name, hash); own != kNone)
+        return SymbolOf(own);
+    return under_ ? under_->Find(name, hash) : nullptr;
+}
+
+void SceneNames::Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 16 : 2 * old.size(), Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.entry == 0)
+            continue;
+        std::size_t at = slot.tag & mask;
+        while (slots_[at].entry != 0)
+            at = (at + 1) & mask;
+        slots_[at] = slot;
+    }
+}
+
+std::uint32_t SceneNames::Added(std::string_view name, std::uint64_t hash) {
+    if (2 * (count_ + 1) > slots_.size())
+        Grow();
+    const std::uint32_t entry = count_++;
+    const auto block = static_cast<std::size_t>(std::bit_width(entry / kFirstBlock + 1) - 1);
+    if (block == blocks_.size())
+        blocks_.push_back(std::make_unique<Entry[]>(std::size_t{kFirstBlock} << block));
+    At(entry).name.assign(name);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = hash & mask;
+    while (slots_[at].entry != 0)
+        at = (at + 1) & mask;
+    slots_[at] = Slot{entry + 1, static_cast<std::uint32_t>(hash)};
+    return entry;
+}
+
+SceneNames::Placed SceneNames::Place(std::string_view name) {
+    const std::uint64_t hash = HashOf(name);
+    std::uint32_t number = OwnEntry(name, hash);
+    if (number == kNone)
+        number = Added(name, hash);
+    Entry& entry = At(number);
+    const bool was = entry.present;
+    entry.present = true;
+    return {entry.symbol, was, number};
 }
 
 bool SceneNames::Erase(std::string_view name) {
-    auto found = index_.find(name);
-    if (found == index_.end() || !entries_[found->second].present)
+    const std::uint64_t hash = HashOf(name);
+    if (const std::uint32_t own = OwnEntry(name, hash); own != kNone) {
+        Entry& entry = At(own);
+        const bool was = entry.present;
+        entry.present = false;
+        return was;
+    }
+    if (!under_ || !under_->Find(name, hash))
         return false;
-    entries_[found->second].present = false;
+    // Undefined here, while the scope underneath keeps it: an absent entry of its own hides it.
+    (void)Added(name, hash);
     return true;
 }
 
 void SceneNames::ForEach(
     const std::function<void(const std::string&, const SceneSymbol&)>& take) const {
-    for (const Entry& entry : entries_) {
+    if (under_) {
+        under_->ForEach([this, &take](const std::string& name, const SceneSymbol& symbol) {
+            if (OwnEntry(name, HashOf(name)) == kNone)
+                take(name, symbol);
+        });
+    }
+    for (std::uint32_t i = 0; i < count_; ++i) {
+        const Entry& entry = At(i);
         if (entry.present)
             take(entry.name, entry.symbol);
     }

@@ -148,7 +148,7 @@ std::vector<std::string_view> SceneReader::OwnNames() const {
     std::vector<std::string_view> names;
     for (const OwnName& own : ownNames_) {
         if (own.alive)
-            names.push_back(own.name);
+            names.push_back(Globals().NameOf(own.entry));
     }
     return names;
 }
@@ -389,13 +389,13 @@ void SceneReader::Declare(const std::string& name, bool local, SceneSymbol symbo
         return;
     }
     // A name keeps its place among the colour file's own while it stays declared.
-    const SceneSymbol* before = scopes_.front().Find(name);
-    symbol.ownOrder = before ? before->ownOrder : -1;
+    SceneNames::Placed placed = scopes_.front().Place(name);
+    symbol.ownOrder = placed.wasPresent ? placed.symbol.ownOrder : -1;
     if (own && symbol.ownOrder < 0) {
         symbol.ownOrder = static_cast<int>(ownNames_.size());
-        ownNames_.push_back({name, true});
+        ownNames_.push_back({placed.entry, true});
     }
-    scopes_.front().Set(name, std::move(symbol));
+    placed.symbol = std::move(symbol);
 }
 
 void SceneReader::Taint(const std::string& name, bool local) {

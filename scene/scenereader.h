@@ -144,7 +144,8 @@ private:
     std::set<std::string> includedFiles_;
     std::string ownPath_;
     struct OwnName {
-        std::string name;
+        // The name's entry among the globals' own.
+        std::uint32_t entry = 0;
         bool alive = true;
     };
     std::vector<OwnName> ownNames_;

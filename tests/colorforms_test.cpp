@@ -211,6 +211,42 @@ TEST(ColorForms, IncludedFilesLendTheirNames) {
     EXPECT_EQ(reading.entries[0].components[2], static_cast<float>(1.2));
 }
 
+// Every reading starts from the same stock names: what one colour file undefines or declares
+// again, a macro and a built-in entry included, the next reading still finds as the stock file
+// left it.
+TEST(ColorForms, StockNamesUndefinedByOneFileServeTheNext) {
+    if (!std::filesystem::exists(std::string(kIncludeFolder) + "/colors.inc"))
+        GTEST_SKIP() << "povray-includes is not installed";
+    test::TempFolder folder;
+    const std::string changing = folder.Write("changing.inc", "#undef DustyRose\n"
+                                                              "#undef CHSV2RGB\n"
+                                                              "#undef Red\n"
+                                                              "#declare SlateBlue = rgb 0.5;\n"
+                                                              "#declare Dusty = color DustyRose;\n"
+                                                              "#declare Hsv = CHSV2RGB(<0, 1, 1>);\n"
+                                                              "#declare Reddish = Red * 0.5;\n"
+                                                              "#declare Slate = color SlateBlue;\n");
+    const std::string using_ = folder.Write("using.inc", "#declare Dusty = color DustyRose;\n"
+                                                         "#declare Hsv = CHSV2RGB(<0, 1, 1>);\n"
+                                                         "#declare Reddish = Red * 0.5;\n"
+                                                         "#declare Slate = color SlateBlue;\n");
+    for (int round = 0; round < 2; ++round) {
+        const FormsReading changed = ReadColorFormsOfFile(changing, {kIncludeFolder});
+        ASSERT_EQ(changed.entries.size(), 2u);
+        EXPECT_EQ(changed.entries[0].name, "SlateBlue");
+        EXPECT_EQ(changed.entries[1].name, "Slate");
+        EXPECT_EQ(changed.entries[1].components[2], 0.5f);
+        EXPECT_EQ(changed.skipped, 3);
+        const FormsReading used = ReadColorFormsOfFile(using_, {kIncludeFolder});
+        ASSERT_EQ(used.entries.size(), 4u) << round;
+        EXPECT_EQ(used.entries[0].components[0], static_cast<float>(0.52)) << "DustyRose";
+        EXPECT_EQ(used.entries[1].components[0], 1.0f) << "CHSV2RGB of red";
+        EXPECT_EQ(used.entries[2].components[0], 0.5f) << "Red * 0.5";
+        EXPECT_EQ(used.entries[3].components[2], 1.0f) << "SlateBlue";
+        EXPECT_EQ(used.skipped, 0);
+    }
+}
+
 // The hint: colours the line grammar does not read, and declaration lines it reads otherwise.
 TEST(ColorForms, UnreadColoursAreTheSceneColoursTheLinesMiss) {
     struct Case {
