@@ -320,14 +320,15 @@ private:
     // components, as the renderer takes them; a second "rgb" or one after a component is refused.
     Value ColorItems() {
         while (input_.Peek().kind == TokenKind::Word && IsColorWord(input_.Peek().text)) {
-            input_.Next();
+            input_.Skip();
             if (input_.MacroFollows())
                 return std::nullopt;
         }
         SceneValue color{5, {}};
         const SceneToken& first = input_.Peek();
         if (first.kind == TokenKind::Word && ColorKeywordOf(first.text)) {
-            const ColorKeyword& keyword = *ColorKeywordOf(input_.Next().text);
+            const ColorKeyword& keyword = *ColorKeywordOf(first.text);
+            input_.Skip();
             Value value = Expression();
             if (!value)
                 return std::nullopt;
@@ -346,7 +347,7 @@ private:
                     return std::nullopt;
                 break;
             }
-            input_.Next();
+            input_.Skip();
             Value value = Expression();
             if (!value || !value->IsFloat())
                 return std::nullopt;
@@ -379,11 +380,11 @@ private:
     Value ConditionalFrom(Value condition) {
         if (!condition || !IsSymbol("?"))
             return condition;
-        input_.Next();
+        input_.Skip();
         Value yes = Conditional();
         if (!yes || !IsSymbol(":"))
             return std::nullopt;
-        input_.Next();
+        input_.Skip();
         Value no = Conditional();
         if (!no || !condition->IsFloat())
             return std::nullopt;
@@ -434,7 +435,7 @@ private:
                 return left;
             const char op = token.text.front();
             const char second = token.text.size() > 1 ? token.text[1] : '\0';
-            input_.Next();
+            input_.Skip();
             Value right = Binary(precedence + 1);
             if (!right)
                 return right;
@@ -467,7 +468,8 @@ private:
     Value Unary() {
         if (!IsSymbol("-") && !IsSymbol("+") && !IsSymbol("!"))
             return Member();
-        const char op = input_.Next().text.front();
+        const char op = input_.Peek().text.front();
+        input_.Skip();
         if (!Deeper())
             return std::nullopt;
         Value value = Unary();
@@ -488,13 +490,13 @@ private:
 
     Value MemberOf(Value value) {
         while (value && IsSymbol(".")) {
-            input_.Next();
+            input_.Skip();
             const SceneToken& word = input_.Peek();
             std::optional<int> index =
                 word.kind == TokenKind::Word ? MemberIndex(word.text) : std::nullopt;
             if (!index || value->IsFloat() || *index >= value->terms)
                 return std::nullopt;
-            input_.Next();
+            input_.Skip();
             value = Float(value->at[*index]);
         }
         return value;
@@ -503,7 +505,8 @@ private:
     Value Primary() {
         const SceneToken& token = input_.Peek();
         if (token.kind == TokenKind::Number) {
-            const double number = input_.Next().number;
+            const double number = token.number;
+            input_.Skip();
             return std::isfinite(number) ? Value(Float(number)) : std::nullopt;
         }
         if (token.kind == TokenKind::Word)
@@ -527,7 +530,7 @@ private:
             if (symbol->kind != SceneSymbol::Kind::Value)
                 return std::nullopt;
             SceneValue value = symbol->value;
-            input_.Next();
+            input_.Skip();
             return value;
         }
         if (IsFunction(word)) {
@@ -537,14 +540,14 @@ private:
         }
         Value value = Constant(word);
         if (value)
-            input_.Next();
+            input_.Skip();
         return value;
     }
 
     std::optional<Arguments> FunctionArguments() {
         if (!IsSymbol("("))
             return std::nullopt;
-        input_.Next();
+        input_.Skip();
         const bool inVector = inVector_;
         inVector_ = false;
         Arguments arguments;
@@ -557,24 +560,24 @@ private:
                 break;
             if (!IsSymbol(","))
                 return std::nullopt;
-            input_.Next();
+            input_.Skip();
         }
-        input_.Next();
+        input_.Skip();
         inVector_ = inVector;
         return arguments;
     }
 
     Value Parenthesised() {
-        input_.Next();
+        input_.Skip();
         Value value = Conditional();
         if (!value || !IsSymbol(")"))
             return std::nullopt;
-        input_.Next();
+        input_.Skip();
         return value;
     }
 
     Value VectorLiteral() {
-        input_.Next();
+        input_.Skip();
         SceneValue vector{0, {}};
         for (;;) {
             Value component = Conditional();
@@ -585,9 +588,9 @@ private:
                 break;
             if (!IsSymbol(","))
                 return std::nullopt;
-            input_.Next();
+            input_.Skip();
         }
-        input_.Next();
+        input_.Skip();
         return vector.terms >= 2 ? Value(vector) : std::nullopt;
     }
 

@@ -16,6 +16,8 @@ public:
     virtual ~SceneInput() = default;
     [[nodiscard]] virtual const SceneToken& Peek() = 0;
     virtual SceneToken Next() = 0;
+    // Next() without the token handed over.
+    virtual void Skip() { (void)Next(); }
     [[nodiscard]] virtual const SceneSymbol* Find(std::string_view name) const = 0;
     // True when the next token calls a macro, before it is entered: the renderer refuses one
     // right after "color".
@@ -34,6 +36,7 @@ public:
         : tokens_(tokens), names_(names) {}
     [[nodiscard]] const SceneToken& Peek() override { return tokens_.Peek(); }
     SceneToken Next() override { return tokens_.Next(); }
+    void Skip() override { tokens_.Skip(); }
     [[nodiscard]] const SceneSymbol* Find(std::string_view name) const override {
         return names_.Find(name);
     }

@@ -84,7 +84,7 @@ public:
     std::optional<SceneSymbol> Read(SceneReader& reader, const std::string& name) override {
         const SceneToken& first = reader.Peek();
         if (IsMapKeyword(first)) {
-            reader.Next();
+            reader.Skip();
             return Declared(MapBlock(reader), name, reader);
         }
         if (first.kind != TokenKind::Word)
@@ -93,7 +93,7 @@ public:
         if (!copied || copied->kind != SceneSymbol::Kind::Map)
             return std::nullopt;
         ColorMap map = *copied->map;
-        reader.Next();
+        reader.Skip();
         return Declared(std::move(map), name, reader);
     }
 
@@ -129,24 +129,24 @@ private:
     static std::optional<ColorMap> MapBlock(SceneInput& input) {
         if (!input.Peek().IsSymbol("{"))
             return std::nullopt;
-        input.Next();
+        input.Skip();
         ColorMap map;
         if (input.Peek().kind == TokenKind::Word) {
             const SceneSymbol* copied = input.Find(input.Peek().text);
             if (!copied || copied->kind != SceneSymbol::Kind::Map)
                 return SkipBlock(input);
-            input.Next();
+            input.Skip();
             map.entries = copied->map->entries;
         } else {
             while (input.Peek().IsSymbol("[")) {
-                input.Next();
+                input.Skip();
                 if (!Entry(input, map) || map.entries.size() > kMostColorMapEntries)
                     return SkipBlock(input);
             }
         }
         if (!input.Peek().IsSymbol("}") || map.entries.empty())
             return SkipBlock(input);
-        input.Next();
+        input.Skip();
         return map;
     }
 
@@ -178,7 +178,7 @@ private:
         if (!first)
             return false;
         if (input.Peek().IsSymbol(","))
-            input.Next();
+            input.Skip();
         std::optional<double> second;
         const SceneToken& next = input.Peek();
         if (next.kind == TokenKind::Number || next.IsSymbol("-") || next.IsSymbol("+") ||
@@ -199,7 +199,7 @@ private:
         }
         if (!input.Peek().IsSymbol("]"))
             return false;
-        input.Next();
+        input.Skip();
         return true;
     }
 

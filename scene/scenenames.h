@@ -29,6 +29,9 @@ public:
     [[nodiscard]] const SceneSymbol* Find(std::string_view name) const {
         return Find(name, HashOf(name));
     }
+    // The same with the name's hash given, for a name looked up in several scopes.
+    [[nodiscard]] const SceneSymbol* Find(std::string_view name, std::uint64_t hash) const;
+    [[nodiscard]] static std::uint64_t HashOf(std::string_view name) noexcept;
     void Set(std::string_view name, SceneSymbol symbol) { Place(name).symbol = std::move(symbol); }
     // The name's entry in this scope's own, made when it has none, and present from now on; its
     // number stays the entry's for the scope's life.
@@ -63,8 +66,6 @@ private:
         std::uint32_t tag = 0;
     };
 
-    [[nodiscard]] static std::uint64_t HashOf(std::string_view name) noexcept;
-    [[nodiscard]] const SceneSymbol* Find(std::string_view name, std::uint64_t hash) const;
     static constexpr std::uint32_t kNone = UINT32_MAX;
     // The number of name's entry among this scope's own, or kNone.
     [[nodiscard]] std::uint32_t OwnEntry(std::string_view name, std::uint64_t hash) const;

@@ -24,6 +24,7 @@ public:
         return at_ < macro_->body.size() ? macro_->body[at_] : end_;
     }
     SceneToken Next() override { return at_ < macro_->body.size() ? macro_->body[at_++] : end_; }
+    void Skip() override { at_ += at_ < macro_->body.size(); }
 
 private:
     std::shared_ptr<const SceneMacro> macro_;
@@ -74,8 +75,9 @@ const std::string& SceneReader::File() const {
 }
 
 const SceneSymbol* SceneReader::Find(std::string_view name) const {
+    const std::uint64_t hash = SceneNames::HashOf(name);
     for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
-        if (const SceneSymbol* symbol = scope->Find(name))
+        if (const SceneSymbol* symbol = scope->Find(name, hash))
             return symbol;
     }
     return nullptr;
@@ -92,6 +94,11 @@ const SceneToken& SceneReader::RawPeek() {
 SceneToken SceneReader::RawNext() {
     RawPeek();
     return Top().tokens->Next();
+}
+
+void SceneReader::RawSkip() {
+    RawPeek();
+    Top().tokens->Skip();
 }
 
 void SceneReader::PopFrame() {
@@ -139,9 +146,14 @@ SceneToken SceneReader::Next() {
     return Top().tokens->Next();
 }
 
+void SceneReader::Skip() {
+    Settle();
+    Top().tokens->Skip();
+}
+
 void SceneReader::Read() {
     while (Peek().kind != TokenKind::End)
-        Next();
+        Skip();
 }
 
 std::vector<std::string_view> SceneReader::OwnNames() const {
@@ -192,7 +204,7 @@ void SceneReader::Directive() {
         Arguments arguments(*this);
         (void)ReadExpression(*this);
         if (RawPeek().IsSymbol(";"))
-            RawNext();
+            RawSkip();
     } else if (word == "case" || word == "range" || word == "debug" || word == "warning" ||
                word == "error" || word == "fclose" || word == "render" || word == "statistics" ||
                word == "read" || word == "write" || word == "default") {
@@ -200,7 +212,7 @@ void SceneReader::Directive() {
         SkipArgument();
     } else if (word == "fopen") {
         for (int i = 0; i < 3; ++i)
-            RawNext();
+            RawSkip();
     }
 }
 
@@ -236,11 +248,11 @@ void SceneReader::If(bool known, bool holds) {
 void SceneReader::IfDefined(bool wanted) {
     bool known = RawPeek().IsSymbol("(");
     if (known)
-        RawNext();
+        RawSkip();
     const SceneToken name = RawNext();
     known = known && name.kind == TokenKind::Word && RawPeek().IsSymbol(")");
     if (known)
-        RawNext();
+        RawSkip();
     If(known, (Find(name.text) != nullptr) == wanted);
 }
 
@@ -287,16 +299,16 @@ std::optional<std::pair<double, double>> SceneReader::CaseBounds(bool range) {
     Arguments arguments(*this);
     if (!RawPeek().IsSymbol("("))
         return std::nullopt;
-    RawNext();
+    RawSkip();
     std::optional<SceneValue> low = ReadExpression(*this);
     std::optional<SceneValue> high = low;
     if (range && low && RawPeek().IsSymbol(",")) {
-        RawNext();
+        RawSkip();
         high = ReadExpression(*this);
     }
     if (!low || !high || !low->IsFloat() || !high->IsFloat() || !RawPeek().IsSymbol(")"))
         return std::nullopt;
-    RawNext();
+    RawSkip();
     return std::pair(low->at[0], high->at[0]);
 }
 
@@ -314,11 +326,14 @@ void SceneReader::Break() {
 
 SceneReader::Stop SceneReader::SkipBranch(bool taint, int depth) {
     for (;;) {
-        SceneToken token = Top().tokens->Next();
-        if (token.kind == TokenKind::End)
+        const TokenKind kind = Top().tokens->Peek().kind;
+        if (kind == TokenKind::End)
             return Stop::FileEnd;
-        if (token.kind != TokenKind::Directive)
+        if (kind != TokenKind::Directive) {
+            Top().tokens->Skip();
             continue;
+        }
+        const SceneToken token = Top().tokens->Next();
         if (Opens(token)) {
             ++depth;
         } else if (token.text == "end") {
@@ -343,7 +358,7 @@ SceneReader::Stop SceneReader::SkipBranch(bool taint, int depth) {
 void SceneReader::SkipArgument() {
     const SceneToken& first = RawPeek();
     if (first.kind == TokenKind::String || first.kind == TokenKind::Word) {
-        RawNext();
+        RawSkip();
         return;
     }
     if (!first.IsSymbol("(") && !first.IsSymbol("{"))
@@ -369,15 +384,19 @@ void SceneReader::SkipStatement(std::size_t frames) {
         if (token.kind == TokenKind::End || frames_.size() < frames ||
             (token.kind == TokenKind::Directive && depth == 0))
             return;
-        const SceneToken taken = RawNext();
-        if (taken.IsSymbol("(") || taken.IsSymbol("{") || taken.IsSymbol("[")) {
+        const bool opens = token.IsSymbol("(") || token.IsSymbol("{") || token.IsSymbol("[");
+        const bool closes = token.IsSymbol(")") || token.IsSymbol("}") || token.IsSymbol("]");
+        const bool endsBlock = token.IsSymbol("}");
+        const bool endsStatement = token.IsSymbol(";");
+        RawSkip();
+        if (opens) {
             ++depth;
-        } else if (taken.IsSymbol(")") || taken.IsSymbol("}") || taken.IsSymbol("]")) {
+        } else if (closes) {
             depth = std::max(depth - 1, 0);
             // A block's value ("texture { ... }") needs no ";".
-            if (depth == 0 && taken.IsSymbol("}"))
+            if (depth == 0 && endsBlock)
                 return;
-        } else if (taken.IsSymbol(";") && depth == 0) {
+        } else if (endsStatement && depth == 0) {
             return;
         }
     }
@@ -407,11 +426,11 @@ void SceneReader::Declaration(bool local) {
     const std::size_t frames = frames_.size();
     const bool own = Top().own;
     if (RawPeek().IsWord("deprecated")) {
-        RawNext();
+        RawSkip();
         if (RawPeek().IsWord("once"))
-            RawNext();
+            RawSkip();
         if (RawPeek().kind == TokenKind::String)
-            RawNext();
+            RawSkip();
     }
     // A word the renderer keeps for itself cannot be declared.
     if (RawPeek().kind != TokenKind::Word || RawPeek().text.size() > kLongestSceneIdentifier ||
@@ -429,11 +448,11 @@ void SceneReader::Declaration(bool local) {
         SkipStatement(frames);
         return;
     }
-    RawNext();
+    RawSkip();
     if (values_) {
         if (std::optional<SceneSymbol> symbol = values_->Read(*this, name)) {
             if (RawPeek().IsSymbol(";"))
-                RawNext();
+                RawSkip();
             Declare(name, local, std::move(*symbol), own);
             return;
         }
@@ -441,7 +460,7 @@ void SceneReader::Declaration(bool local) {
     const bool other = BeginsOtherValue(RawPeek());
     std::optional<SceneValue> value = ReadValue(*this);
     if (value && RawPeek().IsSymbol(";")) {
-        RawNext();
+        RawSkip();
         Declare(name, local, SceneSymbol{SceneSymbol::Kind::Value, *value, nullptr, false}, own);
         return;
     }
@@ -474,15 +493,15 @@ void SceneReader::DefineMacro() {
     macro->own = own;
     bool readable = name.kind == TokenKind::Word && RawPeek().IsSymbol("(");
     if (readable) {
-        RawNext();
+        RawSkip();
         while (RawPeek().kind == TokenKind::Word) {
             macro->parameters.push_back(RawNext().text);
             if (RawPeek().IsSymbol(","))
-                RawNext();
+                RawSkip();
         }
         readable = RawPeek().IsSymbol(")");
         if (readable)
-            RawNext();
+            RawSkip();
     }
     int depth = 0;
     for (;;) {
@@ -509,23 +528,23 @@ void SceneReader::DefineMacro() {
 // A macro's call: its arguments read here, its body read next, in a scope of its own where its
 // parameters hold them. A call the reader cannot make is passed over.
 void SceneReader::CallMacro(std::shared_ptr<const SceneMacro> macro) {
-    Top().tokens->Next();
+    Top().tokens->Skip();
     std::vector<SceneValue> arguments;
     bool readable = RawPeek().IsSymbol("(");
     if (readable) {
-        RawNext();
+        RawSkip();
         while (readable && !RawPeek().IsSymbol(")")) {
             std::optional<SceneValue> argument = ReadValue(*this);
             readable = argument.has_value();
             if (argument)
                 arguments.push_back(*argument);
             if (readable && RawPeek().IsSymbol(","))
-                RawNext();
+                RawSkip();
             else if (readable && !RawPeek().IsSymbol(")"))
                 readable = false;
         }
         if (readable)
-            RawNext();
+            RawSkip();
     }
     if (!readable || arguments.size() != macro->parameters.size() || frames_.size() >= kMostFrames)
         return;

@@ -64,6 +64,7 @@ public:
         return Top().tokens->Peek();
     }
     SceneToken Next() override;
+    void Skip() override;
     [[nodiscard]] const SceneSymbol* Find(std::string_view name) const override;
     [[nodiscard]] bool MacroFollows() override;
 
@@ -109,6 +110,7 @@ private:
     Frame& Top() { return frames_.back(); }
     const SceneToken& RawPeek();
     SceneToken RawNext();
+    void RawSkip();
     void Settle();
     void PopFrame();
     void Directive();

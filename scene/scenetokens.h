@@ -41,6 +41,8 @@ public:
     virtual ~TokenSource() = default;
     [[nodiscard]] virtual const SceneToken& Peek() const = 0;
     virtual SceneToken Next() = 0;
+    // Passes the next token by without handing it over, which spares copying its text.
+    virtual void Skip() = 0;
 };
 
 // Cuts scene text into tokens one at a time, as the renderer reads it: "//" comments to the line's
@@ -56,6 +58,10 @@ public:
 
     [[nodiscard]] const SceneToken& Peek() const override { return current_; }
     SceneToken Next() override;
+    void Skip() override {
+        if (current_.kind != TokenKind::End)
+            ReadInto(current_);
+    }
     [[nodiscard]] bool Failed() const { return failed_; }
 
 private:
