@@ -466,9 +466,11 @@ private:
     }
 
     Value Unary() {
-        if (!IsSymbol("-") && !IsSymbol("+") && !IsSymbol("!"))
+        const SceneToken& token = input_.Peek();
+        const bool sign = token.IsSymbol("-") || token.IsSymbol("+") || token.IsSymbol("!");
+        if (!sign)
             return Member();
-        const char op = input_.Peek().text.front();
+        const char op = token.text.front();
         input_.Skip();
         if (!Deeper())
             return std::nullopt;
@@ -511,11 +513,12 @@ private:
         }
         if (token.kind == TokenKind::Word)
             return Named();
-        if (IsSymbol("(") || IsSymbol("<")) {
+        const bool opensVector = token.IsSymbol("<");
+        if (opensVector || token.IsSymbol("(")) {
             if (!Deeper())
                 return std::nullopt;
             const bool inVector = inVector_;
-            inVector_ = IsSymbol("<");
+            inVector_ = opensVector;
             Value value = inVector_ ? VectorLiteral() : Parenthesised();
             inVector_ = inVector;
             --input_.nesting;

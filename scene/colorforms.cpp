@@ -54,14 +54,13 @@ Reading ReadAll(std::unique_ptr<TokenSource> tokens, const IncludeFolders& folde
     reader.Read();
     reading.forms.skipped = reader.Skipped();
     std::size_t taken = 0;
-    for (std::string_view name : reader.OwnNames()) {
-        const SceneSymbol* symbol = reader.Globals().Find(name);
-        if (!symbol || !symbol->IsColor())
-            continue;
-        reading.all.push_back({std::string(name), symbol->value.at});
-        reading.builtInAgain.push_back(IsBuiltInAgain(name, symbol->value));
+    reader.ForEachOwn([&reading, &taken](std::string_view name, const SceneSymbol& symbol) {
+        if (!symbol.IsColor())
+            return;
+        reading.all.push_back({std::string(name), symbol.value.at});
+        reading.builtInAgain.push_back(IsBuiltInAgain(name, symbol.value));
         taken += !reading.builtInAgain.back();
-    }
+    });
     if (taken > static_cast<std::size_t>(kMaxDeclarations))
         reading.forms.failure = LoadFailure{LoadProblem::TooManyDeclarations};
     return reading;

@@ -65,7 +65,7 @@ SceneReader::SceneReader(std::unique_ptr<TokenSource> file, SceneNames globals,
     scopes_.push_back(std::move(globals));
     // The colour file is included by the scene, so its #local names are its own.
     scopes_.emplace_back();
-    frames_.push_back(Frame{std::move(file), false, true, {}, 0, ownPath_});
+    PushFrame(Frame{std::move(file), false, true, {}, 0, ownPath_});
 }
 
 const std::string& SceneReader::File() const {
@@ -101,9 +101,15 @@ void SceneReader::RawSkip() {
     Top().tokens->Skip();
 }
 
+void SceneReader::PushFrame(Frame frame) {
+    frames_.push_back(std::move(frame));
+    top_ = &frames_.back();
+}
+
 void SceneReader::PopFrame() {
     frames_.pop_back();
     scopes_.pop_back();
+    top_ = frames_.empty() ? nullptr : &frames_.back();
 }
 
 // Does the directives and enters the macros that stand next, and leaves ended files and macro
@@ -158,11 +164,17 @@ void SceneReader::Read() {
 
 std::vector<std::string_view> SceneReader::OwnNames() const {
     std::vector<std::string_view> names;
-    for (const OwnName& own : ownNames_) {
-        if (own.alive)
-            names.push_back(Globals().NameOf(own.entry));
-    }
+    ForEachOwn([&names](std::string_view name, const SceneSymbol&) { names.push_back(name); });
     return names;
+}
+
+void SceneReader::ForEachOwn(
+    const std::function<void(std::string_view, const SceneSymbol&)>& take) const {
+    for (const OwnName& own : ownNames_) {
+        const SceneSymbol* symbol = own.alive ? Globals().SymbolOf(own.entry) : nullptr;
+        if (symbol)
+            take(Globals().NameOf(own.entry), *symbol);
+    }
 }
 
 void SceneReader::Directive() {
@@ -433,8 +445,9 @@ void SceneReader::Declaration(bool local) {
             RawSkip();
     }
     // A word the renderer keeps for itself cannot be declared.
-    if (RawPeek().kind != TokenKind::Word || RawPeek().text.size() > kLongestSceneIdentifier ||
-        IsReservedWord(RawPeek().text)) {
+    const SceneToken& first = RawPeek();
+    if (first.kind != TokenKind::Word || first.text.size() > kLongestSceneIdentifier ||
+        IsReservedWord(first.text)) {
         skipped_ += own;
         SkipStatement(frames);
         return;
@@ -554,7 +567,7 @@ void SceneReader::CallMacro(std::shared_ptr<const SceneMacro> macro) {
                        SceneSymbol{SceneSymbol::Kind::Value, arguments[i], nullptr, false});
     const bool own = macro->own;
     scopes_.push_back(std::move(parameters));
-    frames_.push_back(Frame{std::make_unique<MacroTokens>(std::move(macro)), true, own, {}});
+    PushFrame(Frame{std::make_unique<MacroTokens>(std::move(macro)), true, own, {}});
 }
 
 void SceneReader::Include() {
@@ -593,7 +606,7 @@ void SceneReader::Include() {
         if (tokens->Failed())
             return;
         scopes_.emplace_back();
-        frames_.push_back(Frame{std::move(tokens), false, false, {}, 0, candidate.string()});
+        PushFrame(Frame{std::move(tokens), false, false, {}, 0, candidate.string()});
         return;
     }
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -73,6 +74,8 @@ public:
     // The names the colour file itself declares for the scene, each once, in the order of its
     // first declaration since it was last undefined; a name since undefined is left out.
     [[nodiscard]] std::vector<std::string_view> OwnNames() const;
+    // Each of them with what it holds, in the same order, without looking them up again.
+    void ForEachOwn(const std::function<void(std::string_view, const SceneSymbol&)>& take) const;
     // Declarations the renderer would refuse or the reader could not evaluate, in the colour
     // file itself.
     [[nodiscard]] int Skipped() const { return skipped_; }
@@ -107,7 +110,8 @@ private:
     };
     enum class Stop { End, Else, ElseIf, Case, Range, Break, FileEnd };
 
-    Frame& Top() { return frames_.back(); }
+    Frame& Top() { return *top_; }
+    void PushFrame(Frame frame);
     const SceneToken& RawPeek();
     SceneToken RawNext();
     void RawSkip();
@@ -141,6 +145,8 @@ private:
 
     // Frames stay where they are while others come and go above them.
     std::deque<Frame> frames_;
+    // The last of them, looked at for every token.
+    Frame* top_ = nullptr;
     std::vector<SceneNames> scopes_;
     IncludeFolders folders_;
     std::set<std::string> includedFiles_;
