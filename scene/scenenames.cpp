@@ -80,8 +80,7 @@ std::uint32_t SceneNames::Added(std::string_view name, std::uint64_t hash) {
     return entry;
 }
 
-SceneNames::Placed SceneNames::Place(std::string_view name) {
-    const std::uint64_t hash = HashOf(name);
+SceneNames::Placed SceneNames::Place(std::string_view name, std::uint64_t hash) {
     std::uint32_t number = OwnEntry(name, hash);
     if (number == kNone)
         number = Added(name, hash);

@@ -41,7 +41,14 @@ public:
         bool wasPresent;
         std::uint32_t entry;
     };
-    Placed Place(std::string_view name);
+    Placed Place(std::string_view name) { return Place(name, HashOf(name)); }
+    Placed Place(std::string_view name, std::uint64_t hash);
+    // Asks for the name's slot ahead of its Place, so that in a large scope the wait for it
+    // overlaps other work.
+    void Prefetch(std::uint64_t hash) const {
+        if (!slots_.empty())
+            __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+    }
     [[nodiscard]] std::string_view NameOf(std::uint32_t entry) const { return At(entry).name; }
     [[nodiscard]] const SceneSymbol* SymbolOf(std::uint32_t entry) const {
         const Entry& at = At(entry);

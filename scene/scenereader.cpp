@@ -414,13 +414,15 @@ void SceneReader::SkipStatement(std::size_t frames) {
     }
 }
 
-void SceneReader::Declare(const std::string& name, bool local, SceneSymbol symbol, bool own) {
+// hash: the name's, as SceneNames hashes it.
+void SceneReader::Declare(const std::string& name, std::uint64_t hash, bool local,
+                          SceneSymbol symbol, bool own) {
     if (local) {
-        scopes_.back().Set(name, std::move(symbol));
+        scopes_.back().Place(name, hash).symbol = std::move(symbol);
         return;
     }
     // A name keeps its place among the colour file's own while it stays declared.
-    SceneNames::Placed placed = scopes_.front().Place(name);
+    SceneNames::Placed placed = scopes_.front().Place(name, hash);
     symbol.ownOrder = placed.wasPresent ? placed.symbol.ownOrder : -1;
     if (own && symbol.ownOrder < 0) {
         symbol.ownOrder = static_cast<int>(ownNames_.size());
@@ -430,7 +432,7 @@ void SceneReader::Declare(const std::string& name, bool local, SceneSymbol symbo
 }
 
 void SceneReader::Taint(const std::string& name, bool local) {
-    Declare(name, local, SceneSymbol{}, Top().own);
+    Declare(name, SceneNames::HashOf(name), local, SceneSymbol{}, Top().own);
 }
 
 void SceneReader::Declaration(bool local) {
@@ -453,11 +455,14 @@ void SceneReader::Declaration(bool local) {
         return;
     }
     const std::string name = RawNext().text;
+    const std::uint64_t hash = SceneNames::HashOf(name);
+    // The value is read before the name is stored: its slot is on its way meanwhile.
+    (local ? scopes_.back() : scopes_.front()).Prefetch(hash);
     if (!RawPeek().IsSymbol("=")) {
         // An array's element, or no declaration the renderer reads.
         if (!RawPeek().IsSymbol("["))
             skipped_ += own;
-        Declare(name, local, SceneSymbol{}, own);
+        Declare(name, hash, local, SceneSymbol{}, own);
         SkipStatement(frames);
         return;
     }
@@ -466,7 +471,7 @@ void SceneReader::Declaration(bool local) {
         if (std::optional<SceneSymbol> symbol = values_->Read(*this, name)) {
             if (RawPeek().IsSymbol(";"))
                 RawSkip();
-            Declare(name, local, std::move(*symbol), own);
+            Declare(name, hash, local, std::move(*symbol), own);
             return;
         }
     }
@@ -474,13 +479,13 @@ void SceneReader::Declaration(bool local) {
     std::optional<SceneValue> value = ReadValue(*this);
     if (value && RawPeek().IsSymbol(";")) {
         RawSkip();
-        Declare(name, local, SceneSymbol{SceneSymbol::Kind::Value, *value, nullptr, false}, own);
+        Declare(name, hash, local, SceneSymbol{SceneSymbol::Kind::Value, *value, nullptr, false}, own);
         return;
     }
     // A value the renderer refuses (a ";" missing, say) or the reader cannot evaluate: nothing
     // later may take it for what it held before.
     skipped_ += own && (value || !other);
-    Declare(name, local, SceneSymbol{}, own);
+    Declare(name, hash, local, SceneSymbol{}, own);
     SkipStatement(frames);
 }
 

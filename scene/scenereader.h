@@ -140,7 +140,8 @@ private:
     }
     bool AtFileEnd() { return Top().tokens->Peek().kind == TokenKind::End; }
     std::optional<bool> Condition();
-    void Declare(const std::string& name, bool local, SceneSymbol symbol, bool own);
+    void Declare(const std::string& name, std::uint64_t hash, bool local, SceneSymbol symbol,
+                 bool own);
     void Taint(const std::string& name, bool local);
 
     // Frames stay where they are while others come and go above them.
