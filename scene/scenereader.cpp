@@ -32,12 +32,6 @@ private:
     SceneToken end_;
 };
 
-std::uint64_t MacroMark(std::string_view name) {
-    const auto first = static_cast<unsigned char>(name.front());
-    const auto last = static_cast<unsigned char>(name.back());
-    return std::uint64_t{1} << ((name.size() * 7 + std::size_t{first} * 3 + last) & 63);
-}
-
 bool Opens(const SceneToken& token) {
     constexpr std::string_view kOpening[] = {"if",  "ifdef",  "ifndef", "while",
                                              "for", "switch", "macro"};
@@ -153,7 +147,8 @@ SceneToken SceneReader::Next() {
 }
 
 void SceneReader::Skip() {
-    Settle();
+    if (!IsSettled(Top().tokens->Peek()))
+        Settle();
     Top().tokens->Skip();
 }
 

@@ -57,9 +57,8 @@ public:
     [[nodiscard]] const std::string& File() const;
 
     [[nodiscard]] const SceneToken& Peek() override {
-        // Numbers and symbols, most of what an expression peeks at, need nothing done first.
         const SceneToken& next = Top().tokens->Peek();
-        if (next.kind == TokenKind::Number || next.kind == TokenKind::Symbol)
+        if (IsSettled(next))
             return next;
         Settle();
         return Top().tokens->Peek();
@@ -111,6 +110,17 @@ private:
     enum class Stop { End, Else, ElseIf, Case, Range, Break, FileEnd };
 
     Frame& Top() { return *top_; }
+    // Numbers, symbols and words no macro is named by, most of what an expression reads, need
+    // nothing done before them.
+    [[nodiscard]] bool IsSettled(const SceneToken& token) const {
+        return token.kind == TokenKind::Number || token.kind == TokenKind::Symbol ||
+               (token.kind == TokenKind::Word && (macroMarks_ & MacroMark(token.text)) == 0);
+    }
+    [[nodiscard]] static std::uint64_t MacroMark(std::string_view name) {
+        const auto first = static_cast<unsigned char>(name.front());
+        const auto last = static_cast<unsigned char>(name.back());
+        return std::uint64_t{1} << ((name.size() * 7 + std::size_t{first} * 3 + last) & 63);
+    }
     void PushFrame(Frame frame);
     const SceneToken& RawPeek();
     SceneToken RawNext();
