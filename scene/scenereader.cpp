@@ -474,7 +474,8 @@ void SceneReader::Declaration(bool local) {
     std::optional<SceneValue> value = ReadValue(*this);
     if (value && RawPeek().IsSymbol(";")) {
         RawSkip();
-        Declare(name, hash, local, SceneSymbol{SceneSymbol::Kind::Value, *value, nullptr, false}, own);
+        Declare(name, hash, local, SceneSymbol{SceneSymbol::Kind::Value, *value, nullptr, false},
+                own);
         return;
     }
     // A value the renderer refuses (a ";" missing, say) or the reader cannot evaluate: nothing

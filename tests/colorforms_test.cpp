@@ -218,14 +218,15 @@ TEST(ColorForms, StockNamesUndefinedByOneFileServeTheNext) {
     if (!std::filesystem::exists(std::string(kIncludeFolder) + "/colors.inc"))
         GTEST_SKIP() << "povray-includes is not installed";
     test::TempFolder folder;
-    const std::string changing = folder.Write("changing.inc", "#undef DustyRose\n"
-                                                              "#undef CHSV2RGB\n"
-                                                              "#undef Red\n"
-                                                              "#declare SlateBlue = rgb 0.5;\n"
-                                                              "#declare Dusty = color DustyRose;\n"
-                                                              "#declare Hsv = CHSV2RGB(<0, 1, 1>);\n"
-                                                              "#declare Reddish = Red * 0.5;\n"
-                                                              "#declare Slate = color SlateBlue;\n");
+    const std::string changing =
+        folder.Write("changing.inc", "#undef DustyRose\n"
+                                     "#undef CHSV2RGB\n"
+                                     "#undef Red\n"
+                                     "#declare SlateBlue = rgb 0.5;\n"
+                                     "#declare Dusty = color DustyRose;\n"
+                                     "#declare Hsv = CHSV2RGB(<0, 1, 1>);\n"
+                                     "#declare Reddish = Red * 0.5;\n"
+                                     "#declare Slate = color SlateBlue;\n");
     const std::string using_ = folder.Write("using.inc", "#declare Dusty = color DustyRose;\n"
                                                          "#declare Hsv = CHSV2RGB(<0, 1, 1>);\n"
                                                          "#declare Reddish = Red * 0.5;\n"
