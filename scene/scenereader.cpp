@@ -19,14 +19,24 @@ constexpr std::size_t kMostIncludes = 16;
 // The tokens of a macro's body, read again at each call.
 class MacroTokens : public TokenSource {
 public:
-    explicit MacroTokens(std::shared_ptr<const SceneMacro> macro) : macro_(std::move(macro)) {}
-    [[nodiscard]] const SceneToken& Peek() const override {
-        return at_ < macro_->body.size() ? macro_->body[at_] : end_;
+    explicit MacroTokens(std::shared_ptr<const SceneMacro> macro) : macro_(std::move(macro)) {
+        Point();
     }
-    SceneToken Next() override { return at_ < macro_->body.size() ? macro_->body[at_++] : end_; }
-    void Skip() override { at_ += at_ < macro_->body.size(); }
+    MacroTokens(const MacroTokens&) = delete;
+    MacroTokens& operator=(const MacroTokens&) = delete;
+    SceneToken Next() override {
+        SceneToken token = Peek();
+        Skip();
+        return token;
+    }
+    void Skip() override {
+        at_ += at_ < macro_->body.size();
+        Point();
+    }
 
 private:
+    void Point() { peeked_ = at_ < macro_->body.size() ? &macro_->body[at_] : &end_; }
+
     std::shared_ptr<const SceneMacro> macro_;
     std::size_t at_ = 0;
     SceneToken end_;

@@ -87,7 +87,10 @@ double NumberOf(std::string_view text) {
 
 unsigned char SceneTokens::ClassAt(std::size_t at) const { return ClassOf(window_[at]); }
 
-SceneTokens::SceneTokens(std::string_view text) : window_(text) { ReadInto(current_); }
+SceneTokens::SceneTokens(std::string_view text) : window_(text) {
+    peeked_ = &current_;
+    ReadInto(current_);
+}
 
 std::unique_ptr<SceneTokens> SceneTokens::OfFile(const std::string& path) {
     std::unique_ptr<SceneTokens> tokens(new SceneTokens());

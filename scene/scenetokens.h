@@ -39,10 +39,15 @@ struct SceneToken {
 class TokenSource {
 public:
     virtual ~TokenSource() = default;
-    [[nodiscard]] virtual const SceneToken& Peek() const = 0;
+    // Not virtual: the reader peeks several times at every token.
+    [[nodiscard]] const SceneToken& Peek() const { return *peeked_; }
     virtual SceneToken Next() = 0;
     // Passes the next token by without handing it over, which spares copying its text.
     virtual void Skip() = 0;
+
+protected:
+    // The next token, which each source keeps up to date.
+    const SceneToken* peeked_ = nullptr;
 };
 
 // Cuts scene text into tokens one at a time, as the renderer reads it: "//" comments to the line's
@@ -55,8 +60,10 @@ public:
     explicit SceneTokens(std::string_view text);
     // Tokens of a file; Failed() when it cannot be opened or read.
     static std::unique_ptr<SceneTokens> OfFile(const std::string& path);
+    // The next token is peeked at in place.
+    SceneTokens(const SceneTokens&) = delete;
+    SceneTokens& operator=(const SceneTokens&) = delete;
 
-    [[nodiscard]] const SceneToken& Peek() const override { return current_; }
     SceneToken Next() override;
     void Skip() override {
         if (current_.kind != TokenKind::End)
@@ -65,7 +72,7 @@ public:
     [[nodiscard]] bool Failed() const { return failed_; }
 
 private:
-    SceneTokens() = default;
+    SceneTokens() { peeked_ = &current_; }
     void ReadInto(SceneToken& token);
     // Makes the byte at at_ + ahead available; false at the text's end.
     bool Has(std::size_t ahead = 0) {
