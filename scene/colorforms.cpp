@@ -34,11 +34,19 @@ struct Reading {
     std::vector<FormEntry> all;
     std::vector<bool> builtInAgain;
 
+    // The entries are those of all that are no built-in again, moved down in place rather than
+    // into a list of their own.
     [[nodiscard]] FormsReading Forms() && {
+        std::size_t kept = 0;
         for (std::size_t i = 0; i < all.size(); ++i) {
-            if (!builtInAgain[i])
-                forms.entries.push_back(std::move(all[i]));
+            if (builtInAgain[i])
+                continue;
+            if (kept != i)
+                all[kept] = std::move(all[i]);
+            ++kept;
         }
+        all.resize(kept);
+        forms.entries = std::move(all);
         return std::move(forms);
     }
 };
