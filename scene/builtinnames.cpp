@@ -22,7 +22,8 @@ std::shared_ptr<const SceneNames> SharedBuiltIns() {
         StoreBuiltInEntries(*table);
         auto built = std::make_shared<SceneNames>();
         for (int i = 1; i <= kBuiltInCount; ++i) {
-            SceneSymbol symbol{SceneSymbol::Kind::Value, SceneValue{5, {}}, nullptr, true};
+            SceneSymbol symbol = SceneSymbol::OfValue(SceneValue{5, {}});
+            symbol.builtIn = true;
             symbol.value.at[0] = ParseNumber(table->ColorRed[i]).value_or(0);
             symbol.value.at[1] = ParseNumber(table->ColorGreen[i]).value_or(0);
             symbol.value.at[2] = ParseNumber(table->ColorBlue[i]).value_or(0);

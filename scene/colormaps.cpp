@@ -92,7 +92,7 @@ public:
         const SceneSymbol* copied = reader.Find(first.text);
         if (!copied || copied->kind != SceneSymbol::Kind::Map)
             return std::nullopt;
-        ColorMap map = *copied->map;
+        ColorMap map = *copied->Map();
         reader.Skip();
         return Declared(std::move(map), name, reader);
     }
@@ -103,7 +103,7 @@ public:
         reading.skipped = skipped_;
         for (const auto& [name, map] : read_) {
             const SceneSymbol* symbol = reader.Find(name);
-            if (symbol && symbol->map == map)
+            if (symbol && symbol->Map() == map)
                 reading.maps.push_back(*map);
         }
         return reading;
@@ -120,8 +120,9 @@ private:
         map->name = name;
         map->file = reader.File();
         symbol.kind = SceneSymbol::Kind::Map;
-        symbol.map = std::make_shared<const ColorMap>(std::move(*map));
-        read_.emplace_back(name, symbol.map);
+        auto shared = std::make_shared<const ColorMap>(std::move(*map));
+        symbol.held = shared;
+        read_.emplace_back(name, std::move(shared));
         return symbol;
     }
 
@@ -136,7 +137,7 @@ private:
             if (!copied || copied->kind != SceneSymbol::Kind::Map)
                 return SkipBlock(input);
             input.Skip();
-            map.entries = copied->map->entries;
+            map.entries = copied->Map()->entries;
         } else {
             while (input.Peek().IsSymbol("[")) {
                 input.Skip();

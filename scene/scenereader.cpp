@@ -135,7 +135,7 @@ void SceneReader::Settle() {
             const SceneSymbol* symbol = Find(token.text);
             if (!symbol || symbol->kind != SceneSymbol::Kind::Macro)
                 return;
-            CallMacro(symbol->macro);
+            CallMacro(symbol->Macro());
         } else {
             return;
         }
@@ -484,8 +484,7 @@ void SceneReader::Declaration(bool local) {
     std::optional<SceneValue> value = ReadValue(*this);
     if (value && RawPeek().IsSymbol(";")) {
         RawSkip();
-        Declare(name, hash, local, SceneSymbol{SceneSymbol::Kind::Value, *value, nullptr, false},
-                own);
+        Declare(name, hash, local, SceneSymbol::OfValue(*value), own);
         return;
     }
     // A value the renderer refuses (a ";" missing, say) or the reader cannot evaluate: nothing
@@ -543,7 +542,7 @@ void SceneReader::DefineMacro() {
     SceneSymbol symbol;
     if (readable) {
         symbol.kind = SceneSymbol::Kind::Macro;
-        symbol.macro = std::move(macro);
+        symbol.held = std::move(macro);
         macroMarks_ |= MacroMark(name.text);
     }
     scopes_.front().Set(name.text, std::move(symbol));
@@ -574,8 +573,7 @@ void SceneReader::CallMacro(std::shared_ptr<const SceneMacro> macro) {
         return;
     SceneNames parameters;
     for (std::size_t i = 0; i < arguments.size(); ++i)
-        parameters.Set(macro->parameters[i],
-                       SceneSymbol{SceneSymbol::Kind::Value, arguments[i], nullptr, false});
+        parameters.Set(macro->parameters[i], SceneSymbol::OfValue(arguments[i]));
     const bool own = macro->own;
     scopes_.push_back(std::move(parameters));
     PushFrame(Frame{std::make_unique<MacroTokens>(std::move(macro)), true, own, {}});

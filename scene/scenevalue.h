@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,18 +34,31 @@ struct SceneMacro {
 // What a name holds: a value the reader knows, a macro, a colour map, or something else (a
 // texture, an array, a value the reader could not evaluate), which no expression can use.
 struct SceneSymbol {
-    enum class Kind { Value, Macro, Map, Other };
-    Kind kind = Kind::Other;
+    enum class Kind : std::uint8_t { Value, Macro, Map, Other };
     SceneValue value;
-    std::shared_ptr<const SceneMacro> macro;
+    Kind kind = Kind::Other;
     // Held before the colour file is read: a built-in entry, or a colour of the stock colour file
     // the render header includes first.
     bool builtIn = false;
     // Where the colour file's own names list it, while it stays declared; -1 for none.
     int ownOrder = -1;
-    std::shared_ptr<const ColorMap> map = nullptr;
+    // The macro of a Macro, the colour map of a Map, shared by every copy of the symbol. One
+    // pointer for both keeps the symbol small: a file may declare a million names.
+    std::shared_ptr<const void> held;
 
+    [[nodiscard]] static SceneSymbol OfValue(const SceneValue& value) {
+        SceneSymbol symbol;
+        symbol.value = value;
+        symbol.kind = Kind::Value;
+        return symbol;
+    }
     [[nodiscard]] bool IsColor() const { return kind == Kind::Value && value.IsColor(); }
+    [[nodiscard]] std::shared_ptr<const SceneMacro> Macro() const {
+        return kind == Kind::Macro ? std::static_pointer_cast<const SceneMacro>(held) : nullptr;
+    }
+    [[nodiscard]] std::shared_ptr<const ColorMap> Map() const {
+        return kind == Kind::Map ? std::static_pointer_cast<const ColorMap>(held) : nullptr;
+    }
 };
 
 } // namespace orvanel
