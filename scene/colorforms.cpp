@@ -1,5 +1,6 @@
 #include "colorforms.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -16,7 +17,19 @@ namespace orvanel {
 
 namespace {
 
+std::size_t LongestBuiltInName() {
+    std::size_t longest = 0;
+    BuiltInSceneNames().ForEach([&longest](const std::string& name, const SceneSymbol&) {
+        longest = std::max(longest, name.size());
+    });
+    return longest;
+}
+
 bool IsBuiltInAgain(std::string_view name, const SceneValue& value) {
+    // Most names are longer than any built-in entry's, and need not be looked up.
+    static const std::size_t longest = LongestBuiltInName();
+    if (name.size() > longest)
+        return false;
     const SceneSymbol* builtIn = BuiltInSceneNames().Find(name);
     if (!builtIn)
         return false;
