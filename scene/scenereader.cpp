@@ -15,6 +15,10 @@ namespace {
 // Macro calls and included files nested deeper than any colour file needs are not followed.
 constexpr std::size_t kMostFrames = 48;
 constexpr std::size_t kMostIncludes = 16;
+// What a name costs the reader besides its letters: its entry and index in a scope, its place
+// among the file's own; and what a macro's token costs besides its text.
+constexpr std::size_t kHeldPerName = 200;
+constexpr std::size_t kHeldPerToken = sizeof(SceneToken);
 
 // The tokens of a macro's body, read again at each call.
 class MacroTokens : public TokenSource {
@@ -109,7 +113,7 @@ void SceneReader::Settle() {
                 return;
             PopFrame();
         } else if (token.kind == TokenKind::Directive) {
-            if (Top().arguments > 0)
+            if (Top().arguments > 0 || Stopped())
                 return;
             Directive();
         } else if (token.kind == TokenKind::Word) {
@@ -140,7 +144,7 @@ SceneToken SceneReader::Next() {
 }
 
 void SceneReader::Read() {
-    while (Peek().kind != TokenKind::End)
+    while (!Stopped() && Peek().kind != TokenKind::End)
         Next();
 }
 
@@ -385,11 +389,15 @@ void SceneReader::SkipStatement(std::size_t frames) {
 
 void SceneReader::Declare(const std::string& name, bool local, SceneSymbol symbol, bool own) {
     if (local) {
+        if (!scopes_.back().Find(name))
+            held_ += kHeldPerName + name.size();
         scopes_.back().Set(name, std::move(symbol));
         return;
     }
     // A name keeps its place among the colour file's own while it stays declared.
     const SceneSymbol* before = scopes_.front().Find(name);
+    if (!before)
+        held_ += kHeldPerName + name.size();
     symbol.ownOrder = before ? before->ownOrder : -1;
     if (own && symbol.ownOrder < 0) {
         symbol.ownOrder = static_cast<int>(ownNames_.size());
@@ -493,6 +501,7 @@ void SceneReader::DefineMacro() {
             ++depth;
         else if (token.IsDirective("end") && depth-- == 0)
             break;
+        held_ += kHeldPerToken + token.text.size();
         macro->body.push_back(std::move(token));
     }
     if (name.kind != TokenKind::Word)
@@ -503,6 +512,8 @@ void SceneReader::DefineMacro() {
         symbol.macro = std::move(macro);
         macroMarks_ |= MacroMark(name.text);
     }
+    if (!scopes_.front().Find(name.text))
+        held_ += kHeldPerName + name.text.size();
     scopes_.front().Set(name.text, std::move(symbol));
 }
 
