@@ -18,7 +18,7 @@ display=:$((220 + RANDOM % 50))
 # -noreset: a server that resets whenever its last client leaves makes every start wait for it.
 Xvfb "$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset > /dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2> /dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+trap 'kill $xvfb 2> /dev/null; rm -rf "$work"' EXIT
 sleep 1
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 

@@ -502,6 +502,9 @@ void SceneReader::DefineMacro() {
         else if (token.IsDirective("end") && depth-- == 0)
             break;
         held_ += kHeldPerToken + token.text.size();
+        // Past the budget the reading ends here: the body's rest is never read as a macro's.
+        if (Stopped())
+            return;
         macro->body.push_back(std::move(token));
     }
     if (name.kind != TokenKind::Word)
