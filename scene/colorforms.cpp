@@ -17,8 +17,9 @@ namespace orvanel {
 
 namespace {
 
-// How much of the names a colour file declares the count holds: about 20,000 names, far more
-// than a colour file declares, and a few MB however long the file.
+// How much the count holds of the names and macros a colour file declares: about 20,000 names,
+// two to four times what all the renderer's include files hold together, and a few MB however
+// long the file.
 constexpr std::size_t kCountBudget = std::size_t{4} << 20;
 
 bool IsBuiltInAgain(std::string_view name, const SceneValue& value) {
