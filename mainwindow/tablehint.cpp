@@ -37,8 +37,8 @@ TableHint MakeTableHint(PaletteState palettes, PaletteLook look, const UnreadCol
         return OtherLookHint(look);
     const std::string detail = std::string("Or set AllColorForms=1 in ") + kIniFileName + ".";
     if (!unread.counted)
-        return {"The colour file declares too many names to count its colours in other forms: "
-                "right-click and choose Read Every Colour Form.",
+        return {"Too many names to count the colours in other forms: right-click and choose Read "
+                "Every Colour Form.",
                 detail};
     std::string said;
     if (unread.missed > 0)

@@ -104,8 +104,8 @@ TEST_F(TableHintTest, AFileTooLongToCountSaysSo) {
     };
     const Case cases[] = {
         {nullptr, kBuiltInCount + 1,
-         "The colour file declares too many names to count its colours in other forms: "
-         "right-click and choose Read Every Colour Form."},
+         "Too many names to count the colours in other forms: right-click and choose Read Every "
+         "Colour Form."},
         {"1", kBuiltInCount + 3, nullptr},
     };
     for (const Case& c : cases) {
