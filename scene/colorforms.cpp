@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
@@ -16,6 +17,11 @@
 namespace orvanel {
 
 namespace {
+
+// How much the count holds of the names and macros a colour file declares: about 20,000 names,
+// two to four times what all the renderer's include files hold together, and a few MB however
+// long the file.
+constexpr std::size_t kCountBudget = std::size_t{4} << 20;
 
 std::size_t LongestBuiltInName() {
     std::size_t longest = 0;
@@ -46,6 +52,8 @@ struct Reading {
     // Every colour of the file's own, the built-ins declared again included and so marked.
     std::vector<FormEntry> all;
     std::vector<bool> builtInAgain;
+    // Ended where its budget ran out: nothing above holds the file's colours.
+    bool stopped = false;
 
     // The entries are those of all that are no built-in again, moved down in place rather than
     // into a list of their own.
@@ -65,14 +73,19 @@ struct Reading {
 };
 
 Reading ReadAll(std::unique_ptr<TokenSource> tokens, const IncludeFolders& folders,
-                const std::string& path, bool failed, SceneNames globals) {
+                const std::string& path, bool failed, SceneNames globals, std::size_t budget) {
     Reading reading;
     if (failed) {
         reading.forms.failure = LoadFailure{LoadProblem::Unreadable};
         return reading;
     }
     SceneReader reader(std::move(tokens), std::move(globals), folders, path);
+    reader.StopPast(budget);
     reader.Read();
+    if (reader.Stopped()) {
+        reading.stopped = true;
+        return reading;
+    }
     reading.forms.skipped = reader.Skipped();
     std::size_t taken = 0;
     reader.ForEachOwn([&reading, &taken](std::string_view name, const SceneSymbol& symbol) {
@@ -88,19 +101,21 @@ Reading ReadAll(std::unique_ptr<TokenSource> tokens, const IncludeFolders& folde
 }
 
 Reading ReadAll(std::unique_ptr<TokenSource> tokens, const IncludeFolders& folders,
-                const std::string& path, bool failed) {
-    return ReadAll(std::move(tokens), folders, path, failed, NamesBeforeColorFile(folders.library));
+                const std::string& path, bool failed, std::size_t budget = SIZE_MAX) {
+    return ReadAll(std::move(tokens), folders, path, failed, NamesBeforeColorFile(folders.library),
+                   budget);
 }
 
-Reading ReadAllOfText(std::string_view text) {
-    return ReadAll(std::make_unique<SceneTokens>(text), {}, {}, false);
+Reading ReadAllOfText(std::string_view text, std::size_t budget = SIZE_MAX) {
+    return ReadAll(std::make_unique<SceneTokens>(text), {}, {}, false, budget);
 }
 
-Reading ReadAllOfFile(const std::string& path, const std::vector<std::string>& library) {
+Reading ReadAllOfFile(const std::string& path, const std::vector<std::string>& library,
+                      std::size_t budget = SIZE_MAX) {
     std::unique_ptr<SceneTokens> tokens = SceneTokens::OfFile(path);
     const bool failed = tokens->Failed();
     IncludeFolders folders{std::filesystem::path(path).parent_path().string(), library};
-    return ReadAll(std::move(tokens), folders, path, failed);
+    return ReadAll(std::move(tokens), folders, path, failed, budget);
 }
 
 // A component as the table's text: every digit its single-precision value needs.
@@ -161,10 +176,20 @@ LoadResult Loaded(ColorTable& table, const Reading& reading, LoadFailure* failur
     return LoadResult::Completed;
 }
 
+// What the count says whatever the lines hold: nothing where the scene's reading would be
+// abandoned, and that it was not taken where the reading ran out of budget.
+std::optional<UnreadColors> SaidWithoutLines(const Reading& reading) {
+    if (reading.stopped)
+        return UnreadColors{0, 0, false};
+    if (reading.forms.failure)
+        return UnreadColors{};
+    return std::nullopt;
+}
+
 // The declaration lines' entries against the colours the scene holds.
 UnreadColors Compared(const Reading& reading, ColorTable& lines, LoadResult linesLoaded) {
-    if (reading.forms.failure)
-        return {};
+    if (std::optional<UnreadColors> said = SaidWithoutLines(reading))
+        return *said;
     UnreadColors unread;
     if (linesLoaded == LoadResult::Abandoned) {
         for (bool again : reading.builtInAgain)
@@ -217,18 +242,24 @@ LoadResult LoadAllColorForms(ColorTable& table, const std::string& path, LoadFai
 }
 
 UnreadColors UnreadColorsIn(std::string_view text) {
+    const Reading reading = ReadAllOfText(text, kCountBudget);
     auto lines = std::make_unique<ColorTable>();
     const LoadResult loaded = LoadColorTableFromText(*lines, text);
-    return Compared(ReadAllOfText(text), *lines, loaded);
+    return Compared(reading, *lines, loaded);
 }
 
 UnreadColors UnreadColorsOfFile(const std::string& path, const std::vector<std::string>& library) {
+    // The scene's reading first: where it runs out of budget, early in a long file, the lines
+    // need no second read.
+    const Reading reading = ReadAllOfFile(path, library, kCountBudget);
+    if (std::optional<UnreadColors> said = SaidWithoutLines(reading))
+        return *said;
     auto lines = std::make_unique<ColorTable>();
     LoadFailure failure;
     const LoadResult loaded = LoadColorTable(*lines, path, &failure);
     if (loaded == LoadResult::Abandoned && failure.problem == LoadProblem::Unreadable)
         return {};
-    return Compared(ReadAllOfFile(path, library), *lines, loaded);
+    return Compared(reading, *lines, loaded);
 }
 
 } // namespace orvanel

@@ -82,10 +82,14 @@ std::uint32_t SceneNames::Added(std::string_view name, std::uint64_t hash) {
 
 SceneNames::Placed SceneNames::Place(std::string_view name, std::uint64_t hash) {
     std::uint32_t number = OwnEntry(name, hash);
-    if (number == kNone)
+    bool was = false;
+    if (number == kNone) {
+        was = under_ && under_->Find(name, hash);
         number = Added(name, hash);
+    } else {
+        was = At(number).present;
+    }
     Entry& entry = At(number);
-    const bool was = entry.present;
     entry.present = true;
     return {entry.symbol, was, number};
 }

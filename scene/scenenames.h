@@ -37,7 +37,8 @@ public:
     // number stays the entry's for the scope's life.
     struct Placed {
         SceneSymbol& symbol;
-        // Present in this scope before, not counting the scope underneath.
+        // Present before, in this scope or the one underneath; the symbol of a name taken over
+        // from underneath starts afresh.
         bool wasPresent;
         std::uint32_t entry;
     };

@@ -15,6 +15,10 @@ namespace {
 // Macro calls and included files nested deeper than any colour file needs are not followed.
 constexpr std::size_t kMostFrames = 48;
 constexpr std::size_t kMostIncludes = 16;
+// What a name costs the reader besides its letters: its entry and index in a scope, its place
+// among the file's own; and what a macro's token costs besides its text.
+constexpr std::size_t kHeldPerName = 200;
+constexpr std::size_t kHeldPerToken = sizeof(SceneToken);
 
 // The tokens of a macro's body, read again at each call.
 class MacroTokens : public TokenSource {
@@ -126,7 +130,7 @@ void SceneReader::Settle() {
                 return;
             PopFrame();
         } else if (token.kind == TokenKind::Directive) {
-            if (Top().arguments > 0)
+            if (Top().arguments > 0 || Stopped())
                 return;
             Directive();
         } else if (token.kind == TokenKind::Word) {
@@ -163,7 +167,7 @@ void SceneReader::Skip() {
 }
 
 void SceneReader::Read() {
-    while (Peek().kind != TokenKind::End)
+    while (!Stopped() && Peek().kind != TokenKind::End)
         Skip();
 }
 
@@ -423,11 +427,16 @@ void SceneReader::SkipStatement(std::size_t frames) {
 void SceneReader::Declare(const std::string& name, std::uint64_t hash, bool local,
                           SceneSymbol symbol, bool own) {
     if (local) {
-        scopes_.back().Place(name, hash).symbol = std::move(symbol);
+        SceneNames::Placed placed = scopes_.back().Place(name, hash);
+        if (!placed.wasPresent)
+            held_ += kHeldPerName + name.size();
+        placed.symbol = std::move(symbol);
         return;
     }
     // A name keeps its place among the colour file's own while it stays declared.
     SceneNames::Placed placed = scopes_.front().Place(name, hash);
+    if (!placed.wasPresent)
+        held_ += kHeldPerName + name.size();
     symbol.ownOrder = placed.wasPresent ? placed.symbol.ownOrder : -1;
     if (own && symbol.ownOrder < 0) {
         symbol.ownOrder = static_cast<int>(ownNames_.size());
@@ -535,6 +544,10 @@ void SceneReader::DefineMacro() {
             ++depth;
         else if (token.IsDirective("end") && depth-- == 0)
             break;
+        held_ += kHeldPerToken + token.text.size();
+        // Past the budget the reading ends here: the body's rest is never read as a macro's.
+        if (Stopped())
+            return;
         macro->body.push_back(std::move(token));
     }
     if (name.kind != TokenKind::Word)
@@ -545,6 +558,8 @@ void SceneReader::DefineMacro() {
         symbol.held = std::move(macro);
         macroMarks_ |= MacroMark(name.text);
     }
+    if (!scopes_.front().Find(name.text))
+        held_ += kHeldPerName + name.text.size();
     scopes_.front().Set(name.text, std::move(symbol));
 }
 

@@ -79,6 +79,12 @@ public:
     // file itself.
     [[nodiscard]] int Skipped() const { return skipped_; }
 
+    // Ends the reading at the first directive after the names and macros it has added come to
+    // hold about bytes, so that a caller who can do without the rest reads a file of any length
+    // in bounded memory; Stopped() then tells.
+    void StopPast(std::size_t bytes) { budget_ = bytes; }
+    [[nodiscard]] bool Stopped() const { return held_ > budget_; }
+
 private:
     struct Conditional {
         bool isSwitch = false;
@@ -170,6 +176,9 @@ private:
     std::vector<OwnName> ownNames_;
     int skipped_ = 0;
     ValueReader* values_ = nullptr;
+    // About what the names and macros the reader added hold, each counted when first set.
+    std::size_t held_ = 0;
+    std::size_t budget_ = SIZE_MAX;
     // A bit for each macro name's mark (MacroMark): most words are no macro's, and this tells so
     // without looking them up.
     std::uint64_t macroMarks_ = 0;

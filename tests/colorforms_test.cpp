@@ -275,6 +275,50 @@ TEST(ColorForms, UnreadColoursAreTheSceneColoursTheLinesMiss) {
         EXPECT_EQ(UnreadColorsIn(c.text), c.unread) << c.what;
 }
 
+// Declarations of floats, each a name of its own, after the given text.
+std::string WithFloats(std::string text, int count) {
+    for (int i = 0; i < count; ++i)
+        text += "#declare F" + std::to_string(i) + " = " + std::to_string(i % 7) + ";\n";
+    return text;
+}
+
+// The count holds the file's names up to a bound, so that a long file costs it little memory; a
+// file past the bound is said not to be counted, never counted in part. The reader of every
+// form, as the key asks for, is not bounded.
+TEST(ColorForms, TheCountIsTakenWithinItsBoundAndSaidNotTakenPastIt) {
+    const std::string colours = "#declare A = rgb 1;\n#declare B = color red 1 green 0 blue 0;\n";
+    std::string macro = "#macro Long()\n";
+    for (int i = 0; i < 200000; ++i)
+        macro += "x ";
+    macro += "\n#end\n";
+    std::string again;
+    for (int i = 0; i < 100000; ++i)
+        again += "#declare F0 = " + std::to_string(i) + ";\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        UnreadColors unread;
+    };
+    const Case cases[] = {
+        {"some thousands of names", WithFloats(colours, 5000), {1, 0, true}},
+        {"a colour in another form after them",
+         WithFloats({}, 5000) + "#declare C = rgb 0.5;\n",
+         {1, 0, true}},
+        {"a hundred thousand names", WithFloats(colours, 100000), {0, 0, false}},
+        {"a colour after them", WithFloats({}, 100000) + "#declare C = rgb 0.5;\n", {0, 0, false}},
+        {"the same name again and again", colours + again, {1, 0, true}},
+        {"a macro of a long body", colours + macro, {0, 0, false}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UnreadColorsIn(c.text), c.unread) << c.what;
+
+    const std::unique_ptr<ColorTable> table =
+        LoadedAllForms(WithFloats(colours, 100000) + "#declare C = rgb 0.5;\n");
+    ExpectEntries(
+        *table,
+        {{"A", "1.0", "1.0", "1.0"}, {"B", "1.0", "0.0", "0.0"}, {"C", "0.5", "0.5", "0.5"}});
+}
+
 // The renderer's own include files: every colour the reader takes there is checked against the
 // renderer by colorforms_renderer_test.cpp; here the table and the hint's count.
 TEST(ColorForms, TheRenderersOwnIncludeFiles) {
