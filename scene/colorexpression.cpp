@@ -285,11 +285,14 @@ class ExpressionReader {
 public:
     explicit ExpressionReader(SceneInput& input) : input_(input) {}
 
+    // A colour read from its word is already kept as the renderer keeps it; a value of five
+    // terms from an expression is a colour too, which the renderer keeps in single precision.
     Value RValue() {
         const SceneToken& first = input_.Peek();
         if (first.kind == TokenKind::Word && BeginsColor(first.text))
             return Color();
-        return Expression();
+        Value value = Expression();
+        return value && value->IsColor() ? Kept(*value) : value;
     }
 
     Value Color() {
@@ -607,11 +610,7 @@ bool BeginsColor(std::string_view word) {
     return IsColorWord(word) || ColorKeywordOf(word) || ComponentKeyword(word);
 }
 
-std::optional<SceneValue> ReadValue(SceneInput& input) {
-    Value value = ExpressionReader(input).RValue();
-    // A value of five terms is a colour, which the renderer keeps in single precision.
-    return value && value->IsColor() ? Kept(*value) : value;
-}
+std::optional<SceneValue> ReadValue(SceneInput& input) { return ExpressionReader(input).RValue(); }
 
 std::optional<SceneValue> ReadColor(SceneInput& input) { return ExpressionReader(input).Color(); }
 
