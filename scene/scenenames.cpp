@@ -111,7 +111,10 @@ bool SceneNames::Erase(std::string_view name) {
 
 void SceneNames::ForEach(
     const std::function<void(const std::string&, const SceneSymbol&)>& take) const {
-    if (under_) {
+    // A reading begins with no names of its own: nothing underneath is hidden yet.
+    if (under_ && count_ == 0) {
+        under_->ForEach(take);
+    } else if (under_) {
         under_->ForEach([this, &take](const std::string& name, const SceneSymbol& symbol) {
             if (OwnEntry(name, HashOf(name)) == kNone)
                 take(name, symbol);
