@@ -387,7 +387,14 @@ void SceneReader::SkipStatement(std::size_t frames) {
     }
 }
 
+bool SceneReader::Unneeded(const std::string& name, const SceneSymbol& symbol,
+                           const SceneNames& scope) const {
+    return needed_ && !symbol.IsColor() && !needed_->contains(name) && !scope.Find(name);
+}
+
 void SceneReader::Declare(const std::string& name, bool local, SceneSymbol symbol, bool own) {
+    if (Unneeded(name, symbol, local ? scopes_.back() : scopes_.front()))
+        return;
     if (local) {
         if (!scopes_.back().Find(name))
             held_ += kHeldPerName + name.size();
@@ -515,6 +522,8 @@ void SceneReader::DefineMacro() {
         symbol.macro = std::move(macro);
         macroMarks_ |= MacroMark(name.text);
     }
+    if (Unneeded(name.text, symbol, scopes_.front()))
+        return;
     if (!scopes_.front().Find(name.text))
         held_ += kHeldPerName + name.text.size();
     scopes_.front().Set(name.text, std::move(symbol));
@@ -568,29 +577,18 @@ void SceneReader::Include() {
         includedFiles_.insert(fs::weakly_canonical(ownPath_, error).string());
         ownPath_.clear();
     }
-    std::vector<fs::path> candidates;
-    const fs::path written(name.text);
-    if (written.is_absolute()) {
-        candidates.push_back(written);
-    } else {
-        candidates.push_back(fs::path(folders_.own.empty() ? "." : folders_.own) / written);
-        for (const std::string& folder : folders_.library)
-            candidates.push_back(fs::path(folder) / written);
-    }
-    for (const fs::path& candidate : candidates) {
-        std::error_code error;
-        if (!fs::is_regular_file(candidate, error))
-            continue;
-        const std::string canonical = fs::weakly_canonical(candidate, error).string();
-        if (!includedFiles_.insert(canonical).second)
-            return;
-        std::unique_ptr<SceneTokens> tokens = SceneTokens::OfFile(candidate.string());
-        if (tokens->Failed())
-            return;
-        scopes_.emplace_back();
-        frames_.push_back(Frame{std::move(tokens), false, false, {}, 0, candidate.string()});
+    const std::optional<fs::path> file = FindIncludedFile(name.text, folders_);
+    if (!file)
         return;
-    }
+    std::error_code error;
+    const std::string canonical = fs::weakly_canonical(*file, error).string();
+    if (!includedFiles_.insert(canonical).second)
+        return;
+    std::unique_ptr<SceneTokens> tokens = SceneTokens::OfFile(file->string());
+    if (tokens->Failed())
+        return;
+    scopes_.emplace_back();
+    frames_.push_back(Frame{std::move(tokens), false, false, {}, 0, file->string()});
 }
 
 } // namespace orvanel
