@@ -15,8 +15,8 @@
 namespace orvanel {
 
 // What a reading may hold of a file's names before it is read again keeping only those that
-// matter: about 20,000 names, two to four times what all the renderer's include files hold.
-inline constexpr std::size_t kNamesHeldInFull = std::size_t{4} << 20;
+// matter: about 5,000 names, a few MB of memory, more than most colour files declare.
+inline constexpr std::size_t kNamesHeldInFull = std::size_t{1} << 20;
 
 // The tokens of the file being read, made afresh for each pass over it.
 using TokensMaker = std::function<std::unique_ptr<SceneTokens>()>;

@@ -18,6 +18,10 @@ namespace orvanel {
 
 namespace {
 
+// How much the count holds of the names and macros that matter to it: about 20,000 names, two to
+// four times what all the renderer's include files hold together.
+constexpr std::size_t kCountBudget = std::size_t{4} << 20;
+
 bool IsBuiltInAgain(std::string_view name, const SceneValue& value) {
     const SceneSymbol* builtIn = BuiltInSceneNames().Find(name);
     if (!builtIn)
@@ -88,12 +92,12 @@ IncludeFolders FoldersOf(const std::string& path, const std::vector<std::string>
     return {std::filesystem::path(path).parent_path().string(), library};
 }
 
-// The count holds no more than kNamesHeldInFull of the file's names, however long the file.
+// The count holds no more than kCountBudget of the file's names, however long the file.
 Reading CountReading(const TokensMaker& tokens, const IncludeFolders& folders,
                      const std::string& path) {
     if (tokens()->Failed())
         return Unreadable();
-    return TakenFrom(*ReadBounded(tokens, path, folders, {}, kNamesHeldInFull).reader);
+    return TakenFrom(*ReadBounded(tokens, path, folders, {}, kCountBudget).reader);
 }
 
 // A component as the table's text: every digit its single-precision value needs.
