@@ -11,6 +11,7 @@
 
 #include "benchfiles.h"
 #include "scene/colorforms.h"
+#include "scene/otherdeclarations.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
 
@@ -128,11 +129,18 @@ BENCHMARK(LongFileByLines)->Unit(benchmark::kMillisecond);
 
 void LongFileUnreadCount(benchmark::State& state) {
     for (auto _ : state) {
-        if (UnreadColorsOfFile(LongColorFilePath()).counted)
-            state.SkipWithError("counted past the bound");
+        if (!UnreadColorsOfFile(LongColorFilePath()).counted)
+            state.SkipWithError("not counted");
     }
 }
 BENCHMARK(LongFileUnreadCount)->Unit(benchmark::kMillisecond);
+
+// What the read ahead of the declarations costs on the same file: the names it uses kept.
+void LongFileDeclarations(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OtherDeclarationsOf(LongColorFilePath()).names.size());
+}
+BENCHMARK(LongFileDeclarations)->Unit(benchmark::kMillisecond);
 
 // The reader over n declarations of floats, vectors and colours by turns: linear in n.
 void EveryFormOfManyDeclarations(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "boundedreading.h"
 #include "builtinnames.h"
 #include "table/builtins.h"
 #include "table/normalize.h"
@@ -18,9 +19,8 @@ namespace orvanel {
 
 namespace {
 
-// How much the count holds of the names and macros a colour file declares: about 20,000 names,
-// two to four times what all the renderer's include files hold together, and a few MB however
-// long the file.
+// How much the count holds of the names and macros that matter to it: about 20,000 names, two to
+// four times what all the renderer's include files hold together.
 constexpr std::size_t kCountBudget = std::size_t{4} << 20;
 
 std::size_t LongestBuiltInName() {
@@ -72,16 +72,9 @@ struct Reading {
     }
 };
 
-Reading ReadAll(std::unique_ptr<TokenSource> tokens, const IncludeFolders& folders,
-                const std::string& path, bool failed, SceneNames globals, std::size_t budget) {
+// What the reader holds once it has read the colour file.
+Reading TakenFrom(const SceneReader& reader) {
     Reading reading;
-    if (failed) {
-        reading.forms.failure = LoadFailure{LoadProblem::Unreadable};
-        return reading;
-    }
-    SceneReader reader(std::move(tokens), std::move(globals), folders, path);
-    reader.StopPast(budget);
-    reader.Read();
     if (reader.Stopped()) {
         reading.stopped = true;
         return reading;
@@ -100,22 +93,31 @@ Reading ReadAll(std::unique_ptr<TokenSource> tokens, const IncludeFolders& folde
     return reading;
 }
 
-Reading ReadAll(std::unique_ptr<TokenSource> tokens, const IncludeFolders& folders,
-                const std::string& path, bool failed, std::size_t budget = SIZE_MAX) {
-    return ReadAll(std::move(tokens), folders, path, failed, NamesBeforeColorFile(folders.library),
-                   budget);
+Reading Unreadable() {
+    Reading reading;
+    reading.forms.failure = LoadFailure{LoadProblem::Unreadable};
+    return reading;
 }
 
-Reading ReadAllOfText(std::string_view text, std::size_t budget = SIZE_MAX) {
-    return ReadAll(std::make_unique<SceneTokens>(text), {}, {}, false, budget);
+Reading ReadAll(std::unique_ptr<SceneTokens> tokens, const IncludeFolders& folders,
+                const std::string& path) {
+    if (tokens->Failed())
+        return Unreadable();
+    SceneReader reader(std::move(tokens), NamesBeforeColorFile(folders.library), folders, path);
+    reader.Read();
+    return TakenFrom(reader);
 }
 
-Reading ReadAllOfFile(const std::string& path, const std::vector<std::string>& library,
-                      std::size_t budget = SIZE_MAX) {
-    std::unique_ptr<SceneTokens> tokens = SceneTokens::OfFile(path);
-    const bool failed = tokens->Failed();
-    IncludeFolders folders{std::filesystem::path(path).parent_path().string(), library};
-    return ReadAll(std::move(tokens), folders, path, failed, budget);
+IncludeFolders FoldersOf(const std::string& path, const std::vector<std::string>& library) {
+    return {std::filesystem::path(path).parent_path().string(), library};
+}
+
+// The count holds no more than kCountBudget of the file's names, however long the file.
+Reading CountReading(const TokensMaker& tokens, const IncludeFolders& folders,
+                     const std::string& path) {
+    if (tokens()->Failed())
+        return Unreadable();
+    return TakenFrom(*ReadBounded(tokens, path, folders, {}, kCountBudget).reader);
 }
 
 // A component as the table's text: every digit its single-precision value needs.
@@ -223,26 +225,28 @@ UnreadColors Compared(const Reading& reading, ColorTable& lines, LoadResult line
 } // namespace
 
 FormsReading ReadColorForms(std::string_view text, const IncludeFolders& folders) {
-    return ReadAll(std::make_unique<SceneTokens>(text), folders, {}, false).Forms();
+    return ReadAll(std::make_unique<SceneTokens>(text), folders, {}).Forms();
 }
 
 FormsReading ReadColorFormsOfFile(const std::string& path,
                                   const std::vector<std::string>& library) {
-    return ReadAllOfFile(path, library).Forms();
+    return ReadAll(SceneTokens::OfFile(path), FoldersOf(path, library), path).Forms();
 }
 
 LoadResult LoadAllColorFormsFromText(ColorTable& table, std::string_view text,
                                      LoadFailure* failure) {
-    return Loaded(table, ReadAllOfText(text), failure);
+    return Loaded(table, ReadAll(std::make_unique<SceneTokens>(text), {}, {}), failure);
 }
 
 LoadResult LoadAllColorForms(ColorTable& table, const std::string& path, LoadFailure* failure,
                              const std::vector<std::string>& library) {
-    return Loaded(table, ReadAllOfFile(path, library), failure);
+    return Loaded(table, ReadAll(SceneTokens::OfFile(path), FoldersOf(path, library), path),
+                  failure);
 }
 
 UnreadColors UnreadColorsIn(std::string_view text) {
-    const Reading reading = ReadAllOfText(text, kCountBudget);
+    const Reading reading =
+        CountReading([text] { return std::make_unique<SceneTokens>(text); }, {}, {});
     auto lines = std::make_unique<ColorTable>();
     const LoadResult loaded = LoadColorTableFromText(*lines, text);
     return Compared(reading, *lines, loaded);
@@ -251,7 +255,8 @@ UnreadColors UnreadColorsIn(std::string_view text) {
 UnreadColors UnreadColorsOfFile(const std::string& path, const std::vector<std::string>& library) {
     // The scene's reading first: where it runs out of budget, early in a long file, the lines
     // need no second read.
-    const Reading reading = ReadAllOfFile(path, library, kCountBudget);
+    const Reading reading =
+        CountReading([&path] { return SceneTokens::OfFile(path); }, FoldersOf(path, library), path);
     if (std::optional<UnreadColors> said = SaidWithoutLines(reading))
         return *said;
     auto lines = std::make_unique<ColorTable>();

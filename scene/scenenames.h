@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scenevalue.h"
+#include "seededhash.h"
 
 namespace orvanel {
 
@@ -17,8 +18,7 @@ namespace orvanel {
 // shadow and undefine without copying it. Each name is stored once, in blocks that never move,
 // so a symbol found stays where it is while names are added; an index of open slots finds it,
 // by a hash seeded afresh in each process so that no file can be made of names that all land on
-// one slot: a file declares up to a million names, each looked up several times. An erased name
-// keeps its entry, marked absent, until it is set again.
+// one slot (SeededHash). An erased name keeps its entry, marked absent, until it is set again.
 class SceneNames {
 public:
     SceneNames() = default;
@@ -31,7 +31,9 @@ public:
     }
     // The same with the name's hash given, for a name looked up in several scopes.
     [[nodiscard]] const SceneSymbol* Find(std::string_view name, std::uint64_t hash) const;
-    [[nodiscard]] static std::uint64_t HashOf(std::string_view name) noexcept;
+    [[nodiscard]] static std::uint64_t HashOf(std::string_view name) noexcept {
+        return SeededHash{}(name);
+    }
     void Set(std::string_view name, SceneSymbol symbol) { Place(name).symbol = std::move(symbol); }
     // The name's entry in this scope's own, made when it has none, and present from now on; its
     // number stays the entry's for the scope's life.

@@ -423,9 +423,16 @@ void SceneReader::SkipStatement(std::size_t frames) {
     }
 }
 
+bool SceneReader::Unneeded(const std::string& name, const SceneSymbol& symbol,
+                           const SceneNames& scope) const {
+    return needed_ && !symbol.IsColor() && !needed_->contains(name) && !scope.Find(name);
+}
+
 // hash: the name's, as SceneNames hashes it.
 void SceneReader::Declare(const std::string& name, std::uint64_t hash, bool local,
                           SceneSymbol symbol, bool own) {
+    if (Unneeded(name, symbol, local ? scopes_.back() : scopes_.front()))
+        return;
     if (local) {
         SceneNames::Placed placed = scopes_.back().Place(name, hash);
         if (!placed.wasPresent)
@@ -558,6 +565,8 @@ void SceneReader::DefineMacro() {
         symbol.held = std::move(macro);
         macroMarks_ |= MacroMark(name.text);
     }
+    if (Unneeded(name.text, symbol, scopes_.front()))
+        return;
     if (!scopes_.front().Find(name.text))
         held_ += kHeldPerName + name.text.size();
     scopes_.front().Set(name.text, std::move(symbol));
@@ -610,29 +619,18 @@ void SceneReader::Include() {
         includedFiles_.insert(fs::weakly_canonical(ownPath_, error).string());
         ownPath_.clear();
     }
-    std::vector<fs::path> candidates;
-    const fs::path written(name.text);
-    if (written.is_absolute()) {
-        candidates.push_back(written);
-    } else {
-        candidates.push_back(fs::path(folders_.own.empty() ? "." : folders_.own) / written);
-        for (const std::string& folder : folders_.library)
-            candidates.push_back(fs::path(folder) / written);
-    }
-    for (const fs::path& candidate : candidates) {
-        std::error_code error;
-        if (!fs::is_regular_file(candidate, error))
-            continue;
-        const std::string canonical = fs::weakly_canonical(candidate, error).string();
-        if (!includedFiles_.insert(canonical).second)
-            return;
-        std::unique_ptr<SceneTokens> tokens = SceneTokens::OfFile(candidate.string());
-        if (tokens->Failed())
-            return;
-        scopes_.emplace_back();
-        PushFrame(Frame{std::move(tokens), false, false, {}, 0, candidate.string()});
+    const std::optional<fs::path> file = FindIncludedFile(name.text, folders_);
+    if (!file)
         return;
-    }
+    std::error_code error;
+    const std::string canonical = fs::weakly_canonical(*file, error).string();
+    if (!includedFiles_.insert(canonical).second)
+        return;
+    std::unique_ptr<SceneTokens> tokens = SceneTokens::OfFile(file->string());
+    if (tokens->Failed())
+        return;
+    scopes_.emplace_back();
+    PushFrame(Frame{std::move(tokens), false, false, {}, 0, file->string()});
 }
 
 } // namespace orvanel

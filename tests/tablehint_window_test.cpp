@@ -90,12 +90,13 @@ TEST_F(TableHintTest, NothingShowsWhenEveryColourWasRead) {
     }
 }
 
-// A colour file that declares more names than the count may hold says so, in place of a count
-// of part of it; with the key on every colour is read all the same.
+// A colour file that uses more names than the count may hold says so, in place of a count of
+// part of it; with the key on every colour is read all the same.
 TEST_F(TableHintTest, AFileTooLongToCountSaysSo) {
     std::string text = "#declare A = color red 1 green 0 blue 0;\n#declare B = rgb 0.5;\n";
-    for (int i = 0; i < 100000; ++i)
-        text += "#declare F" + std::to_string(i) + " = <" + std::to_string(i % 7) + ", 1, 2>;\n";
+    text += "#declare F0 = <0, 1, 2>;\n";
+    for (int i = 1; i < 100000; ++i)
+        text += "#declare F" + std::to_string(i) + " = F" + std::to_string(i - 1) + " + 1;\n";
     text += "#declare C = rgb 0.25;\n";
     struct Case {
         const char* key;

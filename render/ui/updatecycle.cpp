@@ -49,7 +49,7 @@ void UpdateCycle::UpdateSamples() {
     // An earlier render still running (its box answered early) ends before anything is written.
     job_.reset();
     // Read ahead where the file has changed, beside the start-up sequence's own read of it.
-    declarations_.Prepare(host_.settings().ColorIncPath, LibraryFolders());
+    declarations_.Prepare(host_.settings().ColorIncPath, LibraryFolders(), TableNames());
     host_.runStartupSequence();
     if (host_.colorFileUnreadable()) {
         CannotRead();
@@ -60,7 +60,7 @@ void UpdateCycle::UpdateSamples() {
         return;
     }
     const KnownDeclarations& declarations =
-        declarations_.Of(host_.settings().ColorIncPath, LibraryFolders());
+        declarations_.Of(host_.settings().ColorIncPath, LibraryFolders(), TableNames());
     if (!WriteSampleInclude(host_.table(), host_.programFolder, declarations.declarations)) {
         CannotWrite(kSampleIncludeName);
     } else if (StartRender(declarations)) {
@@ -70,6 +70,11 @@ void UpdateCycle::UpdateSamples() {
         host_.takeFocus();
     }
     host_.runStartupSequence();
+}
+
+std::span<const std::string> UpdateCycle::TableNames() const {
+    const ColorTable& table = host_.table();
+    return {table.ColorName.data() + 1, static_cast<std::size_t>(table.ColorCount)};
 }
 
 std::vector<std::string> UpdateCycle::LibraryFolders() const {
@@ -82,11 +87,12 @@ bool UpdateCycle::StartRender() {
         NothingToRender();
         return false;
     }
-    return StartRender(declarations_.Of(host_.settings().ColorIncPath, LibraryFolders()));
+    return StartRender(
+        declarations_.Of(host_.settings().ColorIncPath, LibraryFolders(), TableNames()));
 }
 
 void UpdateCycle::ReadDeclarationsAhead() {
-    declarations_.Prepare(host_.settings().ColorIncPath, LibraryFolders());
+    declarations_.Prepare(host_.settings().ColorIncPath, LibraryFolders(), TableNames());
 }
 
 bool UpdateCycle::StartRender(const KnownDeclarations& declarations) {
