@@ -1,5 +1,5 @@
 // A render is done when its bitmaps are: a renderer that takes its time to end after its last
-// frame delays neither the bitmaps nor the verdict.
+// frame delays neither the bitmaps nor the verdict, and is ended with the verdict.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -98,13 +98,14 @@ TEST_P(RenderShutdownTest, TheVerdictComesWhenTheBitmapsAreComplete) {
     ASSERT_EQ(job.StatusText(), "2 of 2 palettes rendered.\rRendering finished.");
     for (int palette = 1; palette <= palettes; ++palette)
         EXPECT_EQ(folder.Read(PaletteBitmapName(palette, palettes)), bitmap) << palette;
-    // Both stand-ins are still ending when the verdict comes.
+    // Both stand-ins would sleep for minutes after their frame: the verdict has ended them, and
+    // they end without the job being stopped.
     ASSERT_EQ(Pids().size(), 2u);
-    for (int pid : Pids())
-        EXPECT_TRUE(Alive(pid)) << pid;
-    job.Stop();
-    for (int pid : Pids())
+    for (int pid : Pids()) {
+        for (int i = 0; i < 300 && Alive(pid); ++i)
+            QTest::qWait(10);
         EXPECT_FALSE(Alive(pid)) << pid;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

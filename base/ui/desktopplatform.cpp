@@ -1,6 +1,7 @@
 #include "desktopplatform.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -80,6 +81,23 @@ void SetUp(QMessageBox& box, const MessageRequest& request) {
     }
 }
 
+// Tells the status once the box has painted, after the paint has reached the screen.
+class FirstPaintWatch final : public QObject {
+public:
+    explicit FirstPaintWatch(StatusSource& status) : status_(status) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { status_.Shown(); });
+        }
+        return false;
+    }
+
+private:
+    StatusSource& status_;
+};
+
 MessageAnswer AnswerOf(int button) {
     return button == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
@@ -104,6 +122,8 @@ MessageAnswer DesktopPlatform::ShowWaitMessage(const MessageRequest& request,
         label->setTextFormat(Qt::PlainText);
     // The box's own event loop delivers what changes the status while it is open.
     status.OnStatusChange(show);
+    FirstPaintWatch painted(status);
+    box.installEventFilter(&painted);
     const int button = box.exec();
     status.OnStatusChange({});
     return AnswerOf(button);
