@@ -49,6 +49,7 @@ public:
         return MessageAnswer::Ok;
     }
     MessageAnswer ShowWaitMessage(const MessageRequest& request, StatusSource& status) override {
+        askedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         paintedMs = -1;
         QTimer verdictCheck;
         verdictCheck.setInterval(kVerdictCheckMs);
@@ -77,6 +78,7 @@ public:
     }
 
     QElapsedTimer clock;
+    double askedMs = 0;
     double paintedMs = -1;
     std::string verdict;
 
@@ -122,16 +124,18 @@ void Measure(const char* what, int others, int settleMs, int runs, const std::st
     window.show();
     // The declarations read ahead of the first Update, as a user's first press finds them.
     Wait(kSettleMs + 500);
-    std::vector<double> painted;
+    std::vector<double> asked, painted;
     for (int run = 0; run < runs; ++run) {
         platform.clock.start();
         orvanel::test::Ui(window).cmdUpdateSamples->click();
+        asked.push_back(platform.askedMs);
         painted.push_back(platform.paintedMs);
         Wait(settleMs);
     }
     const std::string& verdict = platform.verdict;
-    std::printf("12 palettes, %-38s press to the box painted %6.1f ms  (%s)\n", what,
-                Median(painted), verdict.substr(verdict.find('\r') + 1).c_str());
+    std::printf("12 palettes, %-38s press to the box asked for %5.1f ms, painted %5.1f ms  (%s)\n",
+                what, Median(asked), Median(painted),
+                verdict.substr(verdict.find('\r') + 1).c_str());
     std::fflush(stdout);
     std::filesystem::remove_all(folder);
 }

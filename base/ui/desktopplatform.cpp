@@ -4,8 +4,11 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
+
+#include <vector>
 
 #include "base/platformchoices.h"
 #include "localtext.h"
@@ -81,21 +84,45 @@ void SetUp(QMessageBox& box, const MessageRequest& request) {
     }
 }
 
-// Tells the status once the box has painted, after the paint has reached the screen.
-class FirstPaintWatch final : public QObject {
+// The wait box paints before the windows behind it, which the step that asks for it has just
+// changed: theirs is the larger paint, and the box is what the user waits for. They paint once
+// the box has, and the status is told then, after the paint has reached the screen.
+class BoxPaintsFirst final : public QObject {
 public:
-    explicit FirstPaintWatch(StatusSource& status) : status_(status) {}
+    BoxPaintsFirst(QWidget& box, StatusSource& status) : status_(status) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != &box && window->isVisible() && window->updatesEnabled()) {
+                window->setUpdatesEnabled(false);
+                held_.emplace_back(window);
+            }
+        }
+        box.installEventFilter(this);
+    }
+    ~BoxPaintsFirst() override { Release(); }
+    BoxPaintsFirst(const BoxPaintsFirst&) = delete;
+    BoxPaintsFirst& operator=(const BoxPaintsFirst&) = delete;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { status_.Shown(); });
+            QTimer::singleShot(0, this, [this] {
+                Release();
+                status_.Shown();
+            });
         }
         return false;
     }
 
 private:
+    void Release() {
+        for (const QPointer<QWidget>& window : held_)
+            if (window)
+                window->setUpdatesEnabled(true);
+        held_.clear();
+    }
+
     StatusSource& status_;
+    std::vector<QPointer<QWidget>> held_;
 };
 
 MessageAnswer AnswerOf(int button) {
@@ -122,8 +149,7 @@ MessageAnswer DesktopPlatform::ShowWaitMessage(const MessageRequest& request,
         label->setTextFormat(Qt::PlainText);
     // The box's own event loop delivers what changes the status while it is open.
     status.OnStatusChange(show);
-    FirstPaintWatch painted(status);
-    box.installEventFilter(&painted);
+    BoxPaintsFirst paintsFirst(box, status);
     const int button = box.exec();
     status.OnStatusChange({});
     return AnswerOf(button);
