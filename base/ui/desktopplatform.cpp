@@ -115,9 +115,13 @@ public:
 
 private:
     void Release() {
-        for (const QPointer<QWidget>& window : held_)
-            if (window)
-                window->setUpdatesEnabled(true);
+        for (const QPointer<QWidget>& window : held_) {
+            if (!window)
+                continue;
+            window->setUpdatesEnabled(true);
+            // The update asked for while it was held is dropped by then: it paints now.
+            window->repaint();
+        }
         held_.clear();
     }
 
