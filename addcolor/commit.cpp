@@ -50,8 +50,8 @@ std::string AppendOutcomeText(AppendResult result, const std::string& path) {
 void ColorCommit::Tell(const std::string& text) { host_.platform.ShowMessage({text}); }
 
 bool ColorCommit::Commit(const ComposedColor& color) {
-    const NameProblem problem =
-        CheckNewName(host_.table, color.name, OtherDeclarationsOf(host_.colorIncPath));
+    const NameProblem problem = CheckNewName(
+        host_.table, color.name, DeclarationsForNewNames(host_.colorIncPath, {color.name}));
     if (!NameIsAccepted(host_.platform, problem, color.name) || !AcceptSameIndexValues(color))
         return false;
     if (AnyAbove255(color)) {

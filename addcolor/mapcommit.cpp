@@ -40,7 +40,8 @@ std::string MapDeclarationText(const ColorMap& map) {
 
 bool CommitMap(const ColorTable& table, const std::string& colorIncPath, Platform& platform,
                const ColorMap& map, const AppendCalls& append) {
-    const NameProblem problem = CheckNewName(table, map.name, OtherDeclarationsOf(colorIncPath));
+    const NameProblem problem =
+        CheckNewName(table, map.name, DeclarationsForNewNames(colorIncPath, {map.name}));
     if (!NameIsAccepted(platform, problem, map.name))
         return false;
     if (map.entries.empty()) {

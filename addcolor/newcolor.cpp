@@ -66,6 +66,15 @@ NameProblem CheckNewName(const ColorTable& table, const std::string& name,
                : NameProblem::None;
 }
 
+OtherDeclarations DeclarationsForNewNames(const std::string& path,
+                                          const std::vector<std::string>& names) {
+    std::vector<std::string> asked;
+    asked.reserve(names.size());
+    for (const std::string& name : names)
+        asked.emplace_back(TrimSpaces(name));
+    return OtherDeclarationsOf(path, {}, asked);
+}
+
 TableIndex::TableIndex(const ColorTable& table) {
     for (int i = 1; i <= table.ColorCount; ++i)
         Add(table, i);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "scene/otherdeclarations.h"
 #include "table/colortable.h"
@@ -28,6 +29,10 @@ enum class NameProblem {
 };
 [[nodiscard]] NameProblem CheckNewName(const ColorTable& table, const std::string& name,
                                        const OtherDeclarations& declarations = {});
+// What the colour file at path declares besides its colours, answering for each new name as
+// CheckNewName reads it, however many names the file declares.
+[[nodiscard]] OtherDeclarations DeclarationsForNewNames(const std::string& path,
+                                                        const std::vector<std::string>& names);
 
 // The index values a component box stands for: its number rounded halves to even.
 struct IndexTriple {

@@ -1,9 +1,10 @@
 // Starts a program on the X display and reports how long it took until its first window was
 // painted in full, as the X server's DAMAGE extension reports the drawing, and its peak memory a
-// moment later. Prints "<milliseconds> <peak kB>" and ends the program. An X error over one of
+// moment later (300 ms, or as --settle asks, so that work the program does later counts too).
+// Prints "<milliseconds> <peak kB>" and ends the program. An X error over one of
 // the program's windows (an input-only window takes no damage record) leaves that window out,
 // and the program is ended on every way out: a failure, the display lost, or a signal.
-// Usage: firstpaint <program> [arguments]
+// Usage: firstpaint [--settle=<ms>] <program> [arguments]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -35,6 +37,7 @@ constexpr auto kMostWait = std::chrono::seconds(30);
 constexpr auto kMostEnd = std::chrono::seconds(2);
 // How long after the paint the peak memory is read, so that it includes what follows the paint.
 constexpr auto kSettle = std::chrono::milliseconds(300);
+constexpr std::string_view kSettleOption = "--settle=";
 
 // What the server has reported drawn into one top-level window so far.
 struct Drawn {
@@ -89,8 +92,15 @@ void EndOnSignal(int signal) {
 } // namespace
 
 int main(int argc, char** argv) {
+    auto settle = std::chrono::milliseconds(kSettle);
+    if (argc > 1 && std::string_view(argv[1]).starts_with(kSettleOption)) {
+        settle = std::chrono::milliseconds(std::atol(argv[1] + kSettleOption.size()));
+        argv[1] = argv[0];
+        ++argv;
+        --argc;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <program> [arguments]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--settle=<ms>] <program> [arguments]\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -170,7 +180,7 @@ int main(int argc, char** argv) {
         EndStarted();
         return 1;
     }
-    std::this_thread::sleep_for(kSettle);
+    std::this_thread::sleep_for(settle);
     const long peak = PeakKilobytes(pid);
     kill(pid, SIGTERM);
     // A program that does not end when asked is ended all the same.

@@ -1,11 +1,17 @@
 // Loading and normalising a colour file of 1700 declaration lines, the most the table takes.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "benchfiles.h"
 #include "scene/colorforms.h"
+#include "scene/otherdeclarations.h"
 #include "table/colorloader.h"
 #include "table/normalize.h"
 
@@ -79,6 +85,62 @@ void StockFileUnreadCount(benchmark::State& state) {
         benchmark::DoNotOptimize(UnreadColorsOfFile(kStockFile, {kStockFolder}));
 }
 BENCHMARK(StockFileUnreadCount)->Unit(benchmark::kMicrosecond);
+
+// A colour file of 1700 declaration lines followed by 10^6 declarations of floats and vectors
+// (about 26 MB), on the disk for as long as the benchmarks run: start-up's own read of it by its
+// lines, against the hint's count, which stops early where the names outgrow its bound.
+class LongColorFile {
+public:
+    LongColorFile()
+        : path_((std::filesystem::temp_directory_path() /
+                 ("orvanel-long-" + std::to_string(getpid()) + ".inc"))
+                    .string()) {
+        std::ofstream file(path_, std::ios::binary);
+        file << ColorFileText(1700);
+        char line[64];
+        for (int i = 0; i < 1000000; ++i) {
+            const char* form = i % 2 ? "#declare V%d = <%d,1,2>;\r\n" : "#declare F%d = %d.5;\r\n";
+            file.write(line, std::snprintf(line, sizeof line, form, i, i % 97));
+        }
+    }
+    ~LongColorFile() { std::filesystem::remove(path_); }
+    LongColorFile(const LongColorFile&) = delete;
+    LongColorFile& operator=(const LongColorFile&) = delete;
+    [[nodiscard]] const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+const std::string& LongColorFilePath() {
+    static const LongColorFile file;
+    return file.Path();
+}
+
+void LongFileByLines(benchmark::State& state) {
+    auto table = std::make_unique<ColorTable>();
+    for (auto _ : state) {
+        if (LoadColorTable(*table, LongColorFilePath()) != LoadResult::Completed)
+            state.SkipWithError("load abandoned");
+        NormalizeComponents(*table);
+    }
+}
+BENCHMARK(LongFileByLines)->Unit(benchmark::kMillisecond);
+
+void LongFileUnreadCount(benchmark::State& state) {
+    for (auto _ : state) {
+        if (!UnreadColorsOfFile(LongColorFilePath()).counted)
+            state.SkipWithError("not counted");
+    }
+}
+BENCHMARK(LongFileUnreadCount)->Unit(benchmark::kMillisecond);
+
+// What the read ahead of the declarations costs on the same file: the names it uses kept.
+void LongFileDeclarations(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OtherDeclarationsOf(LongColorFilePath()).names.size());
+}
+BENCHMARK(LongFileDeclarations)->Unit(benchmark::kMillisecond);
 
 // The reader over n declarations of floats, vectors and colours by turns: linear in n.
 void EveryFormOfManyDeclarations(benchmark::State& state) {

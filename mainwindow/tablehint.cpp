@@ -35,6 +35,11 @@ TableHint MakeTableHint(PaletteState palettes, PaletteLook look, const UnreadCol
         return {kStalePalettesHint, {}};
     if (palettes == PaletteState::OtherLook)
         return OtherLookHint(look);
+    const std::string detail = std::string("Or set AllColorForms=1 in ") + kIniFileName + ".";
+    if (!unread.counted)
+        return {"Too many names to count the colours in other forms: right-click and choose Read "
+                "Every Colour Form.",
+                detail};
     std::string said;
     if (unread.missed > 0)
         said = Counted(unread.missed, " colour in another form was not read",
@@ -45,8 +50,7 @@ TableHint MakeTableHint(PaletteState palettes, PaletteLook look, const UnreadCol
                                                         " colours were read differently");
     if (said.empty())
         return {};
-    return {said + ": right-click and choose Read Every Colour Form.",
-            std::string("Or set AllColorForms=1 in ") + kIniFileName + "."};
+    return {said + ": right-click and choose Read Every Colour Form.", detail};
 }
 
 } // namespace orvanel

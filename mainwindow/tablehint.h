@@ -30,7 +30,8 @@ struct TableHint {
 // What the line says: that the palettes' record at recordPath cannot be read, or that the
 // palettes were rendered from another table or in another look (`look` being the look shown
 // now), which Update mends, before the colours the load left unread or read otherwise than the
-// renderer does and the menu item that reads them; empty when none of that holds.
+// renderer does (or that the file is too long for them to be counted) and the menu item that
+// reads them; empty when none of that holds.
 [[nodiscard]] TableHint MakeTableHint(PaletteState palettes, PaletteLook look,
                                       const UnreadColors& unread,
                                       const std::string& recordPath = {},

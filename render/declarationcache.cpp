@@ -1,5 +1,6 @@
 #include "declarationcache.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -19,8 +20,9 @@ std::string Lines(const OtherDeclarations::Names& names) {
     return text;
 }
 
-KnownDeclarations Read(const std::string& path, const std::vector<std::string>& library) {
-    KnownDeclarations known{OtherDeclarationsOf(path, library), {}};
+KnownDeclarations Read(const std::string& path, const std::vector<std::string>& library,
+                       std::span<const std::string> asked) {
+    KnownDeclarations known{OtherDeclarationsOf(path, library, asked), {}};
     // Only the names that hold no colour change how an entry goes into the scene: a colour added
     // to the file leaves every other palette as it was.
     known.digest = FieldsDigest({Lines(known.declarations.notColors)});
@@ -54,14 +56,20 @@ DeclarationCache::StampOf(const std::string& path, const std::vector<std::string
                  library};
 }
 
-void DeclarationCache::Prepare(const std::string& path, const std::vector<std::string>& library) {
+void DeclarationCache::Prepare(const std::string& path, const std::vector<std::string>& library,
+                               std::span<const std::string> asked) {
     // Taken before the read, so that a change while it runs makes the next look read again.
     std::optional<Stamp> stamp = StampOf(path, library);
-    if (!stamp || stamp == kept_ || stamp == reading_)
+    if (!stamp || (stamp == kept_ && KeptAnswers(asked)) || stamp == reading_)
         return;
     DropRead();
     reading_ = stamp;
-    read_ = std::async(std::launch::async, [path, library] { return Read(path, library); });
+    // The table may change while the read runs.
+    read_ =
+        std::async(std::launch::async,
+                   [path, library, names = std::vector<std::string>(asked.begin(), asked.end())] {
+                       return Read(path, library, names);
+                   });
 }
 
 void DeclarationCache::TakeRead() {
@@ -70,16 +78,22 @@ void DeclarationCache::TakeRead() {
     reading_.reset();
 }
 
+bool DeclarationCache::KeptAnswers(std::span<const std::string> asked) const {
+    return std::ranges::all_of(
+        asked, [this](const std::string& name) { return known_.declarations.Answers(name); });
+}
+
 const KnownDeclarations& DeclarationCache::Of(const std::string& path,
-                                              const std::vector<std::string>& library) {
+                                              const std::vector<std::string>& library,
+                                              std::span<const std::string> asked) {
     const std::optional<Stamp> stamp = StampOf(path, library);
     if (stamp && stamp == reading_)
         TakeRead();
-    if (stamp && stamp == kept_)
+    if (stamp && stamp == kept_ && KeptAnswers(asked))
         return known_;
     DropRead();
     // A file that cannot be looked at is read all the same, to what it gives.
-    known_ = Read(path, library);
+    known_ = Read(path, library, asked);
     kept_ = stamp;
     return known_;
 }

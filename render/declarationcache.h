@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <future>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,15 @@ public:
 
     // Begins reading the file unless what is kept, or being read, is of the file as it is now.
     // library: the renderer's include folders, where the file's includes are looked for after
-    // its own folder.
-    void Prepare(const std::string& path, const std::vector<std::string>& library = {});
-    // The declarations of the file as it is now: those kept or being read where they are of it,
-    // otherwise read now.
+    // its own folder. asked: names the declarations must answer for (the table's), however many
+    // names the file declares.
+    void Prepare(const std::string& path, const std::vector<std::string>& library = {},
+                 std::span<const std::string> asked = {});
+    // The declarations of the file as it is now, answering for the names asked: those kept or
+    // being read where they are of it and answer for them, otherwise read now.
     [[nodiscard]] const KnownDeclarations& Of(const std::string& path,
-                                              const std::vector<std::string>& library = {});
+                                              const std::vector<std::string>& library = {},
+                                              std::span<const std::string> asked = {});
 
 private:
     // The file as it stood when a read began: a change to it gives another stamp.
@@ -47,6 +51,7 @@ private:
     [[nodiscard]] static std::optional<Stamp> StampOf(const std::string& path,
                                                       const std::vector<std::string>& library);
     void TakeRead();
+    [[nodiscard]] bool KeptAnswers(std::span<const std::string> asked) const;
     void DropRead();
 
     std::optional<Stamp> kept_;

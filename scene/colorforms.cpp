@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
 
+#include "boundedreading.h"
 #include "builtinnames.h"
 #include "table/builtins.h"
 #include "table/normalize.h"
@@ -15,6 +17,10 @@
 namespace orvanel {
 
 namespace {
+
+// How much the count holds of the names and macros that matter to it: about 20,000 names, two to
+// four times what all the renderer's include files hold together.
+constexpr std::size_t kCountBudget = std::size_t{4} << 20;
 
 bool IsBuiltInAgain(std::string_view name, const SceneValue& value) {
     const SceneSymbol* builtIn = BuiltInSceneNames().Find(name);
@@ -33,6 +39,8 @@ struct Reading {
     // Every colour of the file's own, the built-ins declared again included and so marked.
     std::vector<FormEntry> all;
     std::vector<bool> builtInAgain;
+    // Ended where its budget ran out: nothing above holds the file's colours.
+    bool stopped = false;
 
     [[nodiscard]] FormsReading Forms() && {
         for (std::size_t i = 0; i < all.size(); ++i) {
@@ -43,15 +51,13 @@ struct Reading {
     }
 };
 
-Reading ReadAll(std::unique_ptr<TokenSource> tokens, const IncludeFolders& folders,
-                const std::string& path, bool failed, SceneNames globals) {
+// What the reader holds once it has read the colour file.
+Reading TakenFrom(const SceneReader& reader) {
     Reading reading;
-    if (failed) {
-        reading.forms.failure = LoadFailure{LoadProblem::Unreadable};
+    if (reader.Stopped()) {
+        reading.stopped = true;
         return reading;
     }
-    SceneReader reader(std::move(tokens), std::move(globals), folders, path);
-    reader.Read();
     reading.forms.skipped = reader.Skipped();
     std::size_t taken = 0;
     for (std::string_view name : reader.OwnNames()) {
@@ -67,20 +73,31 @@ Reading ReadAll(std::unique_ptr<TokenSource> tokens, const IncludeFolders& folde
     return reading;
 }
 
-Reading ReadAll(std::unique_ptr<TokenSource> tokens, const IncludeFolders& folders,
-                const std::string& path, bool failed) {
-    return ReadAll(std::move(tokens), folders, path, failed, NamesBeforeColorFile(folders.library));
+Reading Unreadable() {
+    Reading reading;
+    reading.forms.failure = LoadFailure{LoadProblem::Unreadable};
+    return reading;
 }
 
-Reading ReadAllOfText(std::string_view text) {
-    return ReadAll(std::make_unique<SceneTokens>(text), {}, {}, false);
+Reading ReadAll(std::unique_ptr<SceneTokens> tokens, const IncludeFolders& folders,
+                const std::string& path) {
+    if (tokens->Failed())
+        return Unreadable();
+    SceneReader reader(std::move(tokens), NamesBeforeColorFile(folders.library), folders, path);
+    reader.Read();
+    return TakenFrom(reader);
 }
 
-Reading ReadAllOfFile(const std::string& path, const std::vector<std::string>& library) {
-    std::unique_ptr<SceneTokens> tokens = SceneTokens::OfFile(path);
-    const bool failed = tokens->Failed();
-    IncludeFolders folders{std::filesystem::path(path).parent_path().string(), library};
-    return ReadAll(std::move(tokens), folders, path, failed);
+IncludeFolders FoldersOf(const std::string& path, const std::vector<std::string>& library) {
+    return {std::filesystem::path(path).parent_path().string(), library};
+}
+
+// The count holds no more than kCountBudget of the file's names, however long the file.
+Reading CountReading(const TokensMaker& tokens, const IncludeFolders& folders,
+                     const std::string& path) {
+    if (tokens()->Failed())
+        return Unreadable();
+    return TakenFrom(*ReadBounded(tokens, path, folders, {}, kCountBudget).reader);
 }
 
 // A component as the table's text: every digit its single-precision value needs.
@@ -141,10 +158,20 @@ LoadResult Loaded(ColorTable& table, const Reading& reading, LoadFailure* failur
     return LoadResult::Completed;
 }
 
+// What the count says whatever the lines hold: nothing where the scene's reading would be
+// abandoned, and that it was not taken where the reading ran out of budget.
+std::optional<UnreadColors> SaidWithoutLines(const Reading& reading) {
+    if (reading.stopped)
+        return UnreadColors{0, 0, false};
+    if (reading.forms.failure)
+        return UnreadColors{};
+    return std::nullopt;
+}
+
 // The declaration lines' entries against the colours the scene holds.
 UnreadColors Compared(const Reading& reading, ColorTable& lines, LoadResult linesLoaded) {
-    if (reading.forms.failure)
-        return {};
+    if (std::optional<UnreadColors> said = SaidWithoutLines(reading))
+        return *said;
     UnreadColors unread;
     if (linesLoaded == LoadResult::Abandoned) {
         for (bool again : reading.builtInAgain)
@@ -178,37 +205,46 @@ UnreadColors Compared(const Reading& reading, ColorTable& lines, LoadResult line
 } // namespace
 
 FormsReading ReadColorForms(std::string_view text, const IncludeFolders& folders) {
-    return ReadAll(std::make_unique<SceneTokens>(text), folders, {}, false).Forms();
+    return ReadAll(std::make_unique<SceneTokens>(text), folders, {}).Forms();
 }
 
 FormsReading ReadColorFormsOfFile(const std::string& path,
                                   const std::vector<std::string>& library) {
-    return ReadAllOfFile(path, library).Forms();
+    return ReadAll(SceneTokens::OfFile(path), FoldersOf(path, library), path).Forms();
 }
 
 LoadResult LoadAllColorFormsFromText(ColorTable& table, std::string_view text,
                                      LoadFailure* failure) {
-    return Loaded(table, ReadAllOfText(text), failure);
+    return Loaded(table, ReadAll(std::make_unique<SceneTokens>(text), {}, {}), failure);
 }
 
 LoadResult LoadAllColorForms(ColorTable& table, const std::string& path, LoadFailure* failure,
                              const std::vector<std::string>& library) {
-    return Loaded(table, ReadAllOfFile(path, library), failure);
+    return Loaded(table, ReadAll(SceneTokens::OfFile(path), FoldersOf(path, library), path),
+                  failure);
 }
 
 UnreadColors UnreadColorsIn(std::string_view text) {
+    const Reading reading =
+        CountReading([text] { return std::make_unique<SceneTokens>(text); }, {}, {});
     auto lines = std::make_unique<ColorTable>();
     const LoadResult loaded = LoadColorTableFromText(*lines, text);
-    return Compared(ReadAllOfText(text), *lines, loaded);
+    return Compared(reading, *lines, loaded);
 }
 
 UnreadColors UnreadColorsOfFile(const std::string& path, const std::vector<std::string>& library) {
+    // The scene's reading first: where it runs out of budget, early in a long file, the lines
+    // need no second read.
+    const Reading reading =
+        CountReading([&path] { return SceneTokens::OfFile(path); }, FoldersOf(path, library), path);
+    if (std::optional<UnreadColors> said = SaidWithoutLines(reading))
+        return *said;
     auto lines = std::make_unique<ColorTable>();
     LoadFailure failure;
     const LoadResult loaded = LoadColorTable(*lines, path, &failure);
     if (loaded == LoadResult::Abandoned && failure.problem == LoadProblem::Unreadable)
         return {};
-    return Compared(ReadAllOfFile(path, library), *lines, loaded);
+    return Compared(reading, *lines, loaded);
 }
 
 } // namespace orvanel

@@ -55,6 +55,10 @@ struct FormsReading {
 struct UnreadColors {
     int missed = 0;
     int different = 0;
+    // False, and nothing counted, when the file declares more names than the count may hold
+    // (about 20,000): it is read in a few MB however long it is, and says so rather
+    // than give a count of part of the file.
+    bool counted = true;
     [[nodiscard]] bool operator==(const UnreadColors&) const = default;
 };
 // None when either reading would be abandoned or the file cannot be read.

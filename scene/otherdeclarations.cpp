@@ -3,39 +3,41 @@
 #include <filesystem>
 #include <memory>
 
-#include "builtinnames.h"
+#include "boundedreading.h"
 
 namespace orvanel {
 
 namespace {
 
-OtherDeclarations Read(std::unique_ptr<SceneTokens> tokens, const IncludeFolders& folders,
-                       const std::string& path) {
-    if (tokens->Failed())
+OtherDeclarations Read(const TokensMaker& tokens, const IncludeFolders& folders,
+                       const std::string& path, std::span<const std::string> asked) {
+    if (tokens()->Failed())
         return {};
-    SceneReader reader(std::move(tokens), NamesBeforeColorFile(folders.library), folders, path);
-    reader.Read();
+    BoundedReading reading = ReadBounded(tokens, path, folders, asked);
     OtherDeclarations declarations;
-    reader.Globals().ForEach([&declarations](const std::string& name, const SceneSymbol& symbol) {
-        if (symbol.builtIn || name.size() > kLongestSceneIdentifier)
-            return;
-        declarations.names.insert(name);
-        if (!symbol.IsColor())
-            declarations.notColors.insert(name);
-    });
+    reading.reader->Globals().ForEach(
+        [&declarations](const std::string& name, const SceneSymbol& symbol) {
+            if (symbol.builtIn || name.size() > kLongestSceneIdentifier)
+                return;
+            declarations.names.insert(name);
+            if (!symbol.IsColor())
+                declarations.notColors.insert(name);
+        });
+    declarations.answered = std::move(reading.kept);
     return declarations;
 }
 
 } // namespace
 
 OtherDeclarations OtherDeclarationsIn(std::string_view text) {
-    return Read(std::make_unique<SceneTokens>(text), {}, {});
+    return Read([text] { return std::make_unique<SceneTokens>(text); }, {}, {}, {});
 }
 
 OtherDeclarations OtherDeclarationsOf(const std::string& path,
-                                      const std::vector<std::string>& library) {
-    return Read(SceneTokens::OfFile(path),
-                {std::filesystem::path(path).parent_path().string(), library}, path);
+                                      const std::vector<std::string>& library,
+                                      std::span<const std::string> asked) {
+    return Read([&path] { return SceneTokens::OfFile(path); },
+                {std::filesystem::path(path).parent_path().string(), library}, path, asked);
 }
 
 } // namespace orvanel

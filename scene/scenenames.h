@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "scenevalue.h"
+#include "seededhash.h"
 
 namespace orvanel {
 
-// The names of one scope and what each holds, in the order first set. The index is the
-// standard hash map with a hash seeded afresh in each process, so that no file can be made of
-// names that all land in one bucket: a file declares up to thousands of names, each looked up
-// several times. An erased name keeps its entry, marked absent, until it is set again.
+// The names of one scope and what each holds, in the order first set, indexed by the seeded
+// hash. An erased name keeps its entry, marked absent, until it is set again.
 class SceneNames {
 public:
     [[nodiscard]] const SceneSymbol* Find(std::string_view name) const {
@@ -35,11 +34,6 @@ private:
         SceneSymbol symbol;
         bool present = true;
     };
-    struct SeededHash {
-        using is_transparent = void;
-        [[nodiscard]] std::size_t operator()(std::string_view name) const noexcept;
-    };
-
     std::vector<Entry> entries_;
     // Each name's entry.
     std::unordered_map<std::string, std::uint32_t, SeededHash, std::equal_to<>> index_;

@@ -15,6 +15,10 @@ namespace {
 // Macro calls and included files nested deeper than any colour file needs are not followed.
 constexpr std::size_t kMostFrames = 48;
 constexpr std::size_t kMostIncludes = 16;
+// What a name costs the reader besides its letters: its entry and index in a scope, its place
+// among the file's own; and what a macro's token costs besides its text.
+constexpr std::size_t kHeldPerName = 200;
+constexpr std::size_t kHeldPerToken = sizeof(SceneToken);
 
 // The tokens of a macro's body, read again at each call.
 class MacroTokens : public TokenSource {
@@ -109,7 +113,7 @@ void SceneReader::Settle() {
                 return;
             PopFrame();
         } else if (token.kind == TokenKind::Directive) {
-            if (Top().arguments > 0)
+            if (Top().arguments > 0 || Stopped())
                 return;
             Directive();
         } else if (token.kind == TokenKind::Word) {
@@ -140,7 +144,7 @@ SceneToken SceneReader::Next() {
 }
 
 void SceneReader::Read() {
-    while (Peek().kind != TokenKind::End)
+    while (!Stopped() && Peek().kind != TokenKind::End)
         Next();
 }
 
@@ -383,13 +387,24 @@ void SceneReader::SkipStatement(std::size_t frames) {
     }
 }
 
+bool SceneReader::Unneeded(const std::string& name, const SceneSymbol& symbol,
+                           const SceneNames& scope) const {
+    return needed_ && !symbol.IsColor() && !needed_->contains(name) && !scope.Find(name);
+}
+
 void SceneReader::Declare(const std::string& name, bool local, SceneSymbol symbol, bool own) {
+    if (Unneeded(name, symbol, local ? scopes_.back() : scopes_.front()))
+        return;
     if (local) {
+        if (!scopes_.back().Find(name))
+            held_ += kHeldPerName + name.size();
         scopes_.back().Set(name, std::move(symbol));
         return;
     }
     // A name keeps its place among the colour file's own while it stays declared.
     const SceneSymbol* before = scopes_.front().Find(name);
+    if (!before)
+        held_ += kHeldPerName + name.size();
     symbol.ownOrder = before ? before->ownOrder : -1;
     if (own && symbol.ownOrder < 0) {
         symbol.ownOrder = static_cast<int>(ownNames_.size());
@@ -493,6 +508,10 @@ void SceneReader::DefineMacro() {
             ++depth;
         else if (token.IsDirective("end") && depth-- == 0)
             break;
+        held_ += kHeldPerToken + token.text.size();
+        // Past the budget the reading ends here: the body's rest is never read as a macro's.
+        if (Stopped())
+            return;
         macro->body.push_back(std::move(token));
     }
     if (name.kind != TokenKind::Word)
@@ -503,6 +522,10 @@ void SceneReader::DefineMacro() {
         symbol.macro = std::move(macro);
         macroMarks_ |= MacroMark(name.text);
     }
+    if (Unneeded(name.text, symbol, scopes_.front()))
+        return;
+    if (!scopes_.front().Find(name.text))
+        held_ += kHeldPerName + name.text.size();
     scopes_.front().Set(name.text, std::move(symbol));
 }
 
@@ -554,29 +577,18 @@ void SceneReader::Include() {
         includedFiles_.insert(fs::weakly_canonical(ownPath_, error).string());
         ownPath_.clear();
     }
-    std::vector<fs::path> candidates;
-    const fs::path written(name.text);
-    if (written.is_absolute()) {
-        candidates.push_back(written);
-    } else {
-        candidates.push_back(fs::path(folders_.own.empty() ? "." : folders_.own) / written);
-        for (const std::string& folder : folders_.library)
-            candidates.push_back(fs::path(folder) / written);
-    }
-    for (const fs::path& candidate : candidates) {
-        std::error_code error;
-        if (!fs::is_regular_file(candidate, error))
-            continue;
-        const std::string canonical = fs::weakly_canonical(candidate, error).string();
-        if (!includedFiles_.insert(canonical).second)
-            return;
-        std::unique_ptr<SceneTokens> tokens = SceneTokens::OfFile(candidate.string());
-        if (tokens->Failed())
-            return;
-        scopes_.emplace_back();
-        frames_.push_back(Frame{std::move(tokens), false, false, {}, 0, candidate.string()});
+    const std::optional<fs::path> file = FindIncludedFile(name.text, folders_);
+    if (!file)
         return;
-    }
+    std::error_code error;
+    const std::string canonical = fs::weakly_canonical(*file, error).string();
+    if (!includedFiles_.insert(canonical).second)
+        return;
+    std::unique_ptr<SceneTokens> tokens = SceneTokens::OfFile(file->string());
+    if (tokens->Failed())
+        return;
+    scopes_.emplace_back();
+    frames_.push_back(Frame{std::move(tokens), false, false, {}, 0, file->string()});
 }
 
 } // namespace orvanel

@@ -12,17 +12,11 @@
 #include <vector>
 
 #include "colorexpression.h"
+#include "includefile.h"
 #include "scenenames.h"
 #include "scenetokens.h"
 
 namespace orvanel {
-
-// Where included files are looked for: the colour file's folder, then the renderer's library
-// path.
-struct IncludeFolders {
-    std::string own;
-    std::vector<std::string> library;
-};
 
 class SceneReader;
 
@@ -75,6 +69,16 @@ public:
     // Declarations the renderer would refuse or the reader could not evaluate, in the colour
     // file itself.
     [[nodiscard]] int Skipped() const { return skipped_; }
+
+    // Ends the reading at the first directive after the names and macros it has added come to
+    // hold about bytes, so that a caller who can do without the rest reads a file of any length
+    // in bounded memory; Stopped() then tells.
+    void StopPast(std::size_t bytes) { budget_ = bytes; }
+    [[nodiscard]] bool Stopped() const { return held_ > budget_; }
+    // Leaves out names that hold no colour, are not held yet and are not among needed (the
+    // words the file uses, say), so that a long file of such declarations is read in memory in
+    // proportion to what it uses; needed outlives the reading.
+    void KeepOnly(const NameSet& needed) { needed_ = &needed; }
 
 private:
     struct Conditional {
@@ -136,6 +140,8 @@ private:
     std::optional<bool> Condition();
     void Declare(const std::string& name, bool local, SceneSymbol symbol, bool own);
     void Taint(const std::string& name, bool local);
+    [[nodiscard]] bool Unneeded(const std::string& name, const SceneSymbol& symbol,
+                                const SceneNames& scope) const;
 
     // Frames stay where they are while others come and go above them.
     std::deque<Frame> frames_;
@@ -150,6 +156,10 @@ private:
     std::vector<OwnName> ownNames_;
     int skipped_ = 0;
     ValueReader* values_ = nullptr;
+    // About what the names and macros the reader added hold, each counted when first set.
+    std::size_t held_ = 0;
+    std::size_t budget_ = SIZE_MAX;
+    const NameSet* needed_ = nullptr;
     // A bit for each macro name's mark (MacroMark): most words are no macro's, and this tells so
     // without looking them up.
     std::uint64_t macroMarks_ = 0;

@@ -1,9 +1,12 @@
 // The checks and the bytes of a new colour, before any window is involved.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "addcolor/newcolor.h"
 #include "scene/identifier.h"
 #include "scene/otherdeclarations.h"
+#include "support/tempfolder.h"
 #include "table/colorloader.h"
 #include "table/declarationline.h"
 #include "table/normalize.h"
@@ -70,6 +73,26 @@ TEST(CheckNewName, NamesTheColourFileDeclaresOtherwiseAndOverlongNames) {
         EXPECT_EQ(CheckNewName(table, c.name, declarations), c.problem) << c.name;
         EXPECT_EQ(CheckNewName(TableIndex(table), c.name, declarations), c.problem) << c.name;
     }
+}
+
+// A colour file of more names than are held in full still refuses each name it declares, asked
+// as the name is typed.
+TEST(CheckNewName, ALongFileRefusesTheNamesItDeclares) {
+    ColorTable table = BuiltIns();
+    const test::TempFolder folder;
+    std::string text = "#declare Shade = rgb 0.5;\n";
+    for (int i = 0; i < 100000; ++i)
+        text += "#declare F" + std::to_string(i) + " = " + std::to_string(i % 7) + ";\n";
+    const std::string path = folder.Write("long.inc", text);
+    struct Case {
+        const char* name;
+        NameProblem problem;
+    };
+    for (Case c :
+         {Case{"F500", NameProblem::AlreadyDefined}, Case{" F99999", NameProblem::AlreadyDefined},
+          Case{"Shade", NameProblem::AlreadyDefined}, Case{"Fresh", NameProblem::None}})
+        EXPECT_EQ(CheckNewName(table, c.name, DeclarationsForNewNames(path, {c.name})), c.problem)
+            << c.name;
 }
 
 TEST(IsSceneIdentifier, ReservedWordsAreRefused) {

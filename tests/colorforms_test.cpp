@@ -238,6 +238,75 @@ TEST(ColorForms, UnreadColoursAreTheSceneColoursTheLinesMiss) {
         EXPECT_EQ(UnreadColorsIn(c.text), c.unread) << c.what;
 }
 
+// Declarations of floats, each a name of its own, after the given text.
+std::string WithFloats(std::string text, int count) {
+    for (int i = 0; i < count; ++i)
+        text += "#declare F" + std::to_string(i) + " = " + std::to_string(i % 7) + ";\n";
+    return text;
+}
+
+// Names each used by the next: every one of them matters to the count.
+std::string WithChain(std::string text, int count) {
+    text += "#declare F0 = 0;\n";
+    for (int i = 1; i < count; ++i)
+        text += "#declare F" + std::to_string(i) + " = F" + std::to_string(i - 1) + " + 1;\n";
+    return text;
+}
+
+// However long the file, the count holds only the names that matter to it: past a bound it keeps
+// only the names some declaration uses, and where even those are too many it says it did not
+// count, never counting in part. The reader of every form, as the key asks for, is not bounded.
+TEST(ColorForms, TheCountHoldsWhatMattersAndIsSaidNotTakenPastItsBound) {
+    const std::string colours = "#declare A = rgb 1;\n#declare B = color red 1 green 0 blue 0;\n";
+    std::string macro = "#macro Long()\n";
+    for (int i = 0; i < 200000; ++i)
+        macro += "x ";
+    macro += "\n#end\n";
+    std::string again;
+    for (int i = 0; i < 100000; ++i)
+        again += "#declare F0 = " + std::to_string(i) + ";\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        UnreadColors unread;
+    };
+    const Case cases[] = {
+        {"some thousands of names", WithFloats(colours, 5000), {1, 0, true}},
+        {"a colour in another form after them",
+         WithFloats({}, 5000) + "#declare C = rgb 0.5;\n",
+         {1, 0, true}},
+        {"a hundred thousand names", WithFloats(colours, 100000), {1, 0, true}},
+        {"a colour after them", WithFloats({}, 100000) + "#declare C = rgb 0.5;\n", {1, 0, true}},
+        {"a colour of one of them",
+         WithFloats({}, 100000) + "#declare C = rgb F99998;\n",
+         {1, 0, true}},
+        {"a colour once, a float at last",
+         WithFloats("#declare D = rgb 1;\n", 100000) + "#declare D = 2;\n",
+         {0, 0, true}},
+        {"the same name again and again", colours + again, {1, 0, true}},
+        {"a hundred thousand names each used", WithChain(colours, 100000), {0, 0, false}},
+        {"a macro of a long body", colours + macro, {0, 0, false}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UnreadColorsIn(c.text), c.unread) << c.what;
+
+    const std::unique_ptr<ColorTable> table =
+        LoadedAllForms(WithChain(colours, 100000) + "#declare C = rgb 0.5;\n");
+    ExpectEntries(
+        *table,
+        {{"A", "1.0", "1.0", "1.0"}, {"B", "1.0", "0.0", "0.0"}, {"C", "0.5", "0.5", "0.5"}});
+}
+
+// A name a long file uses only in a file it includes still holds its value there.
+TEST(ColorForms, ALongFilesNamesUsedInItsIncludesAreKept) {
+    const test::TempFolder folder;
+    folder.Write("uses.inc", "#declare Mid = Base * 2;\n");
+    const std::string path = folder.Write(
+        "colors.inc", WithFloats({}, 100000) +
+                          "#declare Base = 0.25;\n#include \"uses.inc\"\n#declare C = rgb Mid;\n");
+    EXPECT_EQ(UnreadColorsOfFile(path), (UnreadColors{1, 0, true}));
+}
+
 // The renderer's own include files: every colour the reader takes there is checked against the
 // renderer by colorforms_renderer_test.cpp; here the table and the hint's count.
 TEST(ColorForms, TheRenderersOwnIncludeFiles) {

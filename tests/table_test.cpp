@@ -242,6 +242,37 @@ TEST(OtherDeclarations, ReadAsTheRendererReadsDirectives) {
     }
 }
 
+// A file of more names than are held in full keeps the names its declarations use and those
+// asked about, and says which names it answers for; a short file answers for every name.
+TEST(OtherDeclarations, ALongFileAnswersForTheNamesItUsesAndThoseAsked) {
+    const test::TempFolder folder;
+    std::string text = "#declare Used = 2;\n#declare Shade = rgb Used / 4;\n";
+    for (int i = 0; i < 100000; ++i)
+        text += "#declare F" + std::to_string(i) + " = " + std::to_string(i % 7) + ";\n";
+    text += "#macro Never() 1 #end\n#declare Late = rgb 1;\n";
+    const std::string path = folder.Write("long.inc", text);
+    const std::string asked[] = {"F7", "Absent"};
+    const OtherDeclarations declarations = OtherDeclarationsOf(path, {}, asked);
+    struct Case {
+        const char* name;
+        bool answered;
+        bool declared;
+        bool colour;
+    };
+    const Case cases[] = {
+        {"Used", true, true, false},    {"Shade", true, true, true},    {"Late", true, true, true},
+        {"F7", true, true, false},      {"Absent", true, false, false}, {"F8", false, false, false},
+        {"Never", false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(declarations.Answers(c.name), c.answered) << c.name;
+        EXPECT_EQ(declarations.names.contains(c.name), c.declared) << c.name;
+        EXPECT_EQ(declarations.notColors.contains(c.name), c.declared && !c.colour) << c.name;
+    }
+    const std::string shortPath = folder.Write("short.inc", "#declare F = 1;\n");
+    EXPECT_TRUE(OtherDeclarationsOf(shortPath).Answers("Anything"));
+}
+
 TEST(DeclarationLine, ComponentsComeFromTheColourNeverFromTheName) {
     struct Case {
         const char* line;

@@ -90,6 +90,39 @@ TEST_F(TableHintTest, NothingShowsWhenEveryColourWasRead) {
     }
 }
 
+// A colour file that uses more names than the count may hold says so, in place of a count of
+// part of it; with the key on every colour is read all the same.
+TEST_F(TableHintTest, AFileTooLongToCountSaysSo) {
+    std::string text = "#declare A = color red 1 green 0 blue 0;\n#declare B = rgb 0.5;\n";
+    text += "#declare F0 = <0, 1, 2>;\n";
+    for (int i = 1; i < 100000; ++i)
+        text += "#declare F" + std::to_string(i) + " = F" + std::to_string(i - 1) + " + 1;\n";
+    text += "#declare C = rgb 0.25;\n";
+    struct Case {
+        const char* key;
+        int count;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {nullptr, kBuiltInCount + 1,
+         "Too many names to count the colours in other forms: right-click and choose Read Every "
+         "Colour Form."},
+        {"1", kBuiltInCount + 3, nullptr},
+    };
+    for (const Case& c : cases) {
+        UseColorFile(text, c.key);
+        Start();
+        EXPECT_EQ(State(*window).table->ColorCount, c.count) << (c.key ? c.key : "no key");
+        EXPECT_EQ(HintShown(), c.hint != nullptr) << (c.key ? c.key : "no key");
+        if (c.hint) {
+            EXPECT_EQ(HintText(), c.hint);
+            EXPECT_EQ(Ui(*window).lblTableHint->accessibleDescription(),
+                      "Or set AllColorForms=1 in Orvanel.ini.");
+        }
+        window.reset();
+    }
+}
+
 // The line lies where no control of the window stands and inside the window.
 TEST_F(TableHintTest, TheLineCoversNoControl) {
     UseColorFile("#declare B = rgb 0.5;\n");

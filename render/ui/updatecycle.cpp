@@ -52,7 +52,7 @@ void UpdateCycle::UpdateSamples() {
     if (job_)
         job_->EndProcesses();
     // Read ahead where the file has changed, beside the start-up sequence's own read of it.
-    declarations_.Prepare(host_.settings().ColorIncPath, LibraryFolders());
+    declarations_.Prepare(host_.settings().ColorIncPath, LibraryFolders(), TableNames());
     host_.runStartupSequence();
     job_.reset();
     if (host_.colorFileUnreadable()) {
@@ -64,7 +64,7 @@ void UpdateCycle::UpdateSamples() {
         return;
     }
     const KnownDeclarations& declarations =
-        declarations_.Of(host_.settings().ColorIncPath, LibraryFolders());
+        declarations_.Of(host_.settings().ColorIncPath, LibraryFolders(), TableNames());
     if (!WriteSampleInclude(host_.table(), host_.programFolder, declarations.declarations)) {
         CannotWrite(kSampleIncludeName);
     } else if (StartRender(declarations, true)) {
@@ -74,6 +74,11 @@ void UpdateCycle::UpdateSamples() {
         host_.takeFocus();
     }
     host_.runStartupSequence();
+}
+
+std::span<const std::string> UpdateCycle::TableNames() const {
+    const ColorTable& table = host_.table();
+    return {table.ColorName.data() + 1, static_cast<std::size_t>(table.ColorCount)};
 }
 
 std::vector<std::string> UpdateCycle::LibraryFolders() const {
@@ -86,11 +91,12 @@ bool UpdateCycle::StartRender() {
         NothingToRender();
         return false;
     }
-    return StartRender(declarations_.Of(host_.settings().ColorIncPath, LibraryFolders()), false);
+    return StartRender(
+        declarations_.Of(host_.settings().ColorIncPath, LibraryFolders(), TableNames()), false);
 }
 
 void UpdateCycle::ReadDeclarationsAhead() {
-    declarations_.Prepare(host_.settings().ColorIncPath, LibraryFolders());
+    declarations_.Prepare(host_.settings().ColorIncPath, LibraryFolders(), TableNames());
 }
 
 bool UpdateCycle::StartRender(const KnownDeclarations& declarations, bool boxFollows) {

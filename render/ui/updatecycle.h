@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
 private:
     // The renderer's include folders, where the colour file's includes are looked for.
     [[nodiscard]] std::vector<std::string> LibraryFolders() const;
+    // The names the declarations must answer for: the entries go into the scene by them.
+    [[nodiscard]] std::span<const std::string> TableNames() const;
     // declarations: what the colour file declares besides its colours, read once per cycle;
     // boxFollows: the wait box follows, and the renderer's processes after the first start once
     // it has painted.
