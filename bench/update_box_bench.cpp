@@ -71,8 +71,7 @@ public:
     void EndProgram() override {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (paintedMs < 0 && event->type() == QEvent::Paint &&
-            qobject_cast<QMessageBox*>(watched))
+        if (paintedMs < 0 && event->type() == QEvent::Paint && qobject_cast<QMessageBox*>(watched))
             paintedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         return false;
     }
@@ -174,7 +173,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool pinned = argc > 2 && std::string(argv[2]) == orvanel::bench::kPinned;
-    std::printf("%s, %s: medians of %d runs, %d cores\n", pinned ? "pinned to 2 cores" : "all cores",
+    std::printf("%s, %s: medians of %d runs, %d cores\n",
+                pinned ? "pinned to 2 cores" : "all cores",
                 qPrintable(QGuiApplication::platformName()), runs, QThread::idealThreadCount());
     std::fflush(stdout);
     using orvanel::bench::kSettleMs;
