@@ -27,6 +27,9 @@ public:
     [[nodiscard]] virtual std::string StatusText() const = 0;
     // The listener runs whenever the text may have changed; an empty one stops the calls.
     virtual void OnStatusChange(std::function<void()> listener) = 0;
+    // Told once the box showing the text has painted: work that the box need not wait for may
+    // begin.
+    virtual void Shown() {}
 };
 
 // How a program that was started ended, or why it never ran.

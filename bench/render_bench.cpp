@@ -50,6 +50,7 @@ public:
     }
     MessageAnswer ShowWaitMessage(const MessageRequest&, StatusSource& status) override {
         boxMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        status.Shown();
         QEventLoop loop;
         auto check = [&] {
             if (status.StatusText().find("Rendering ") != std::string::npos)

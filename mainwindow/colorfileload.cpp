@@ -1,14 +1,79 @@
 #include "colorfileload.h"
 
+#include <chrono>
+#include <system_error>
+
+#include "base/systemfile.h"
 #include "render/includepath.h"
 
 namespace orvanel {
 
-LoadResult LoadColorFile(ColorTable& table, const SettingsValues& settings, LoadFailure* failure) {
-    if (settings.AllColorForms)
+namespace fs = std::filesystem;
+
+namespace {
+
+// Longer than the coarsest file time tick (two seconds on FAT): a file written this long before
+// its read began gets a later time at its next change.
+constexpr auto kSettledFor = std::chrono::seconds(3);
+
+} // namespace
+
+std::optional<ColorFileMemo::Stamp> ColorFileMemo::StampOf(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return std::nullopt;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    const fs::file_time_type written = fs::last_write_time(path, error);
+    if (error)
+        return std::nullopt;
+    return Stamp{path, size, written};
+}
+
+const ColorTable* ColorFileMemo::TableFor(const std::optional<Stamp>& now) const {
+    return now && now == kept_ ? table_.get() : nullptr;
+}
+
+void ColorFileMemo::Keep(const std::optional<Stamp>& before, fs::file_time_type readStart,
+                         const ColorTable& table) {
+    if (!before || before->written > readStart - kSettledFor) {
+        Forget();
+        return;
+    }
+    if (!table_)
+        table_ = std::make_unique<ColorTable>();
+    *table_ = table;
+    kept_ = before;
+}
+
+void ColorFileMemo::Forget() { kept_.reset(); }
+
+LoadResult LoadColorFile(ColorTable& table, const SettingsValues& settings, LoadFailure* failure,
+                         ColorFileMemo* memo) {
+    if (settings.AllColorForms) {
+        // Every form follows the file's includes too, which the memo does not look at.
+        if (memo)
+            memo->Forget();
         return LoadAllColorForms(table, settings.ColorIncPath, failure,
                                  RendererLibraryFolders(settings.PovExePath));
-    return LoadColorTable(table, settings.ColorIncPath, failure);
+    }
+    if (!memo)
+        return LoadColorTable(table, settings.ColorIncPath, failure);
+    const fs::file_time_type readStart = fs::file_time_type::clock::now();
+    const std::optional<ColorFileMemo::Stamp> stamp = ColorFileMemo::StampOf(settings.ColorIncPath);
+    // A file that can no longer be opened is read, to fail as it does.
+    const ColorTable* kept = memo->TableFor(stamp);
+    if (kept && SystemFile::OpenForReading(settings.ColorIncPath).IsOpen()) {
+        table = *kept;
+        return LoadResult::Completed;
+    }
+    const LoadResult result = LoadColorTable(table, settings.ColorIncPath, failure);
+    if (result == LoadResult::Completed)
+        memo->Keep(stamp, readStart, table);
+    else
+        memo->Forget();
+    return result;
 }
 
 std::future<UnreadColors> CountUnreadColorForms(const SettingsValues& settings) {

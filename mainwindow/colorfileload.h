@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <future>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "scene/colorforms.h"
 #include "settings/settings.h"
@@ -8,10 +13,37 @@
 
 namespace orvanel {
 
+// The table a load of the colour file's declaration lines gave, kept while the file stays as it
+// was read: every Update runs the start-up sequence twice, and a long file left as it was need
+// not be read again.
+class ColorFileMemo {
+public:
+    // The file as it stood before a read: a change to it gives another stamp.
+    struct Stamp {
+        std::string path;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    [[nodiscard]] static std::optional<Stamp> StampOf(const std::string& path);
+    // The table kept for the file as it stands now, if any.
+    [[nodiscard]] const ColorTable* TableFor(const std::optional<Stamp>& now) const;
+    // Keeps the table of a completed load, when the file had been left alone long enough before
+    // its read that a later change cannot give the same stamp; forgets it otherwise.
+    void Keep(const std::optional<Stamp>& before, std::filesystem::file_time_type readStart,
+              const ColorTable& table);
+    void Forget();
+
+private:
+    std::optional<Stamp> kept_;
+    std::unique_ptr<ColorTable> table_;
+};
+
 // Loads the colour file as the settings ask: every colour form with AllColorForms, its
-// declaration lines otherwise.
+// declaration lines otherwise, taken from the memo where the file is as it was read.
 [[nodiscard]] LoadResult LoadColorFile(ColorTable& table, const SettingsValues& settings,
-                                       LoadFailure* failure);
+                                       LoadFailure* failure, ColorFileMemo* memo = nullptr);
 
 // The colours of the colour file the load left unread or read otherwise than the renderer does,
 // none when every form is read, counted on a thread of its own: begun as the load completes and

@@ -1,5 +1,5 @@
 // A render is done when its bitmaps are: a renderer that takes its time to end after its last
-// frame delays neither the bitmaps nor the verdict.
+// frame delays neither the bitmaps nor the verdict, and is ended with the verdict.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -98,13 +98,14 @@ TEST_P(RenderShutdownTest, TheVerdictComesWhenTheBitmapsAreComplete) {
     ASSERT_EQ(job.StatusText(), "2 of 2 palettes rendered.\rRendering finished.");
     for (int palette = 1; palette <= palettes; ++palette)
         EXPECT_EQ(folder.Read(PaletteBitmapName(palette, palettes)), bitmap) << palette;
-    // Both stand-ins are still ending when the verdict comes.
+    // Both stand-ins would sleep for minutes after their frame: the verdict has ended them, and
+    // they end without the job being stopped.
     ASSERT_EQ(Pids().size(), 2u);
-    for (int pid : Pids())
-        EXPECT_TRUE(Alive(pid)) << pid;
-    job.Stop();
-    for (int pid : Pids())
+    for (int pid : Pids()) {
+        for (int i = 0; i < 300 && Alive(pid); ++i)
+            QTest::qWait(10);
         EXPECT_FALSE(Alive(pid)) << pid;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,6 +137,40 @@ TEST(RenderShutdown, ARendererFailingAfterItsLastFrameCostsNothing) {
     for (int i = 0; i < 3000 && job.Running(); ++i)
         QTest::qWait(10);
     EXPECT_EQ(job.StatusText(), "1 of 1 palettes rendered.\rRendering finished.");
+}
+
+// The first process starts at once, to say whether the renderer starts at all; the others wait
+// for the box that shows the render to paint, or start from the event loop in a moment should
+// none paint.
+TEST(RenderShutdown, TheOtherProcessesWaitForTheBox) {
+    if (!platform::kRendererIsWatched || !std::filesystem::exists("/proc/self/stat"))
+        GTEST_SKIP() << "the renderer's processes are not watched here";
+    TempFolder folder;
+    const std::string renderer = folder.Write("povray", "#!/bin/sh\nexec sleep 300\n");
+    std::filesystem::permissions(renderer, std::filesystem::perms::owner_all);
+    ASSERT_TRUE(PrepareRenderFolder(folder.Path()));
+    // This process's children that still run.
+    const auto children = [] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string pid, name, state;
+            int parent = 0;
+            if (stat >> pid >> name >> state >> parent && parent == ::getpid() && state != "Z")
+                ++count;
+        }
+        return count;
+    };
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "the box painted" : "no box");
+        RenderJob job(folder.Path(), 3, {1, 2, 3}, "colors.inc");
+        ASSERT_TRUE(job.Start(RenderCommand{renderer, {}, folder.Path()}, 3));
+        EXPECT_EQ(children(), 1);
+        if (shown)
+            job.Shown();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return children() == 3; }, 5000));
+        job.Stop();
+    }
 }
 
 // A one-palette job on a stand-in renderer script, in the folder.

@@ -158,19 +158,23 @@ TEST_F(UpdateTest, ARendererSlowToEndAfterItsLastFrameDelaysNeitherVerdictNorPal
     WriteColorFile(GeneratedColorFile(200));
     WriteBitmap("source.bmp", QColor(10, 20, 30));
     Start();
-    std::vector<bool> aliveAtVerdict;
+    std::vector<bool> aliveAfterVerdict;
     platform.onMessage = [&](const MessageRequest& message) {
         if (message.text != kWait)
             return;
         WaitForVerdict();
         std::istringstream pids(folder.Exists("pids.log") ? folder.Read("pids.log") : "");
-        for (std::string pid; pids >> pid;)
-            aliveAtVerdict.push_back(Alive(pid));
+        for (std::string pid; pids >> pid;) {
+            for (int i = 0; i < 300 && Alive(pid); ++i)
+                QTest::qWait(10);
+            aliveAfterVerdict.push_back(Alive(pid));
+        }
     };
     Update();
     EXPECT_EQ(platform.closingStatus, "2 of 2 palettes rendered.\rRendering finished.");
-    // Both renderers were still ending when the verdict came.
-    EXPECT_EQ(aliveAtVerdict, (std::vector<bool>{true, true}));
+    // Both renderers would have gone on ending for minutes: the verdict, in, has ended them, while
+    // the box is still open.
+    EXPECT_EQ(aliveAfterVerdict, (std::vector<bool>{false, false}));
     for (int p = 1; p <= 2; ++p)
         EXPECT_EQ(Ui(*window).imgSamples[p]->Picture().pixelColor(5, 5), QColor(10, 20, 30)) << p;
 }

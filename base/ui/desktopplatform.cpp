@@ -1,10 +1,14 @@
 #include "desktopplatform.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
+
+#include <vector>
 
 #include "base/platformchoices.h"
 #include "localtext.h"
@@ -80,6 +84,51 @@ void SetUp(QMessageBox& box, const MessageRequest& request) {
     }
 }
 
+// The wait box paints before the windows behind it, which the step that asks for it has just
+// changed: theirs is the larger paint, and the box is what the user waits for. They paint once
+// the box has, and the status is told then, after the paint has reached the screen.
+class BoxPaintsFirst final : public QObject {
+public:
+    BoxPaintsFirst(QWidget& box, StatusSource& status) : status_(status) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != &box && window->isVisible() && window->updatesEnabled()) {
+                window->setUpdatesEnabled(false);
+                held_.emplace_back(window);
+            }
+        }
+        box.installEventFilter(this);
+    }
+    ~BoxPaintsFirst() override { Release(); }
+    BoxPaintsFirst(const BoxPaintsFirst&) = delete;
+    BoxPaintsFirst& operator=(const BoxPaintsFirst&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                Release();
+                status_.Shown();
+            });
+        }
+        return false;
+    }
+
+private:
+    void Release() {
+        for (const QPointer<QWidget>& window : held_) {
+            if (!window)
+                continue;
+            window->setUpdatesEnabled(true);
+            // The update asked for while it was held is dropped by then: it paints now.
+            window->repaint();
+        }
+        held_.clear();
+    }
+
+    StatusSource& status_;
+    std::vector<QPointer<QWidget>> held_;
+};
+
 MessageAnswer AnswerOf(int button) {
     return button == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
@@ -104,6 +153,7 @@ MessageAnswer DesktopPlatform::ShowWaitMessage(const MessageRequest& request,
         label->setTextFormat(Qt::PlainText);
     // The box's own event loop delivers what changes the status while it is open.
     status.OnStatusChange(show);
+    BoxPaintsFirst paintsFirst(box, status);
     const int button = box.exec();
     status.OnStatusChange({});
     return AnswerOf(button);

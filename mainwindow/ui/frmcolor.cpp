@@ -156,7 +156,8 @@ void FrmColor::StartupSequence() {
     state_.settings = ReadSettings(programFolder_);
     const SettingsValues& settings = state_.settings;
     LoadFailure failure;
-    if (LoadColorFile(*state_.table, settings, &failure) == LoadResult::Abandoned) {
+    if (LoadColorFile(*state_.table, settings, &failure, &colorFileMemo_) ==
+        LoadResult::Abandoned) {
         loadFailure_ = failure;
         ShowPaletteHint(ui_, state_, loadFailure_);
         return;

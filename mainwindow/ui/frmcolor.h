@@ -13,6 +13,7 @@
 #include "colormenu.h"
 #include "colour/colorlikeness.h"
 #include "frmcolorui.h"
+#include "mainwindow/colorfileload.h"
 #include "mainwindow/loadfailure.h"
 #include "mainwindow/sharedstate.h"
 #include "paletteselection.h"
@@ -113,6 +114,7 @@ private:
     bool positionKept_ = false;
     // Why the last load of the colour file was abandoned; no value after a completed one.
     std::optional<LoadFailure> loadFailure_;
+    ColorFileMemo colorFileMemo_;
     // Declared last, so that the render it may be running ends first.
     std::unique_ptr<UpdateCycle> update_;
 };

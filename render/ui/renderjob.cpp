@@ -18,6 +18,8 @@ namespace {
 constexpr int kStopWaitMs = 3000;
 // How soon a bitmap the renderer has reported, but not yet finished writing, is looked at again.
 constexpr int kWrittenCheckMs = 5;
+// The longest the processes after the first wait for the box to paint.
+constexpr int kOthersDueMs = 100;
 
 int ShareLength(FrameShare share) { return share.last - share.first + 1; }
 
@@ -45,6 +47,9 @@ RenderJob::RenderJob(std::string programFolder, int paletteCount, std::vector<in
     connect(&writtenCheck_, &QTimer::timeout, this, &RenderJob::CheckWritten);
     startNext_.setInterval(0);
     connect(&startNext_, &QTimer::timeout, this, &RenderJob::StartNext);
+    othersDue_.setSingleShot(true);
+    othersDue_.setInterval(kOthersDueMs);
+    connect(&othersDue_, &QTimer::timeout, this, &RenderJob::StartTheRest);
 }
 
 RenderJob::~RenderJob() { Stop(); }
@@ -73,7 +78,8 @@ bool RenderJob::Start(const RenderCommand& command, int processes) {
     if (workers_.empty())
         return true;
     // The first start says whether the renderer starts at all. The others start from the event
-    // loop, one at a time, so that the box comes at once; one that fails then fails the render.
+    // loop, one at a time, once the box is painted: each start costs the window's thread a fork.
+    // One that fails then fails the render.
     QProcess& first = *workers_.front()->process;
     first.start();
     if (!first.waitForStarted()) {
@@ -82,8 +88,14 @@ bool RenderJob::Start(const RenderCommand& command, int processes) {
     }
     nextStart_ = 1;
     if (workers_.size() > 1)
-        startNext_.start();
+        othersDue_.start();
     return true;
+}
+
+void RenderJob::StartTheRest() {
+    othersDue_.stop();
+    if (nextStart_ > 0 && nextStart_ < workers_.size())
+        startNext_.start();
 }
 
 void RenderJob::StartNext() {
@@ -93,9 +105,11 @@ void RenderJob::StartNext() {
         startNext_.stop();
 }
 
-void RenderJob::Stop() {
+void RenderJob::EndProcesses() {
     writtenCheck_.stop();
     startNext_.stop();
+    othersDue_.stop();
+    nextStart_ = workers_.size();
     // Every process is told first, so that they end side by side rather than one after another.
     for (const std::unique_ptr<Worker>& worker : workers_) {
         QProcess& process = *worker->process;
@@ -103,6 +117,10 @@ void RenderJob::Stop() {
         if (process.state() != QProcess::NotRunning)
             EndProcess(process);
     }
+}
+
+void RenderJob::Stop() {
+    EndProcesses();
     for (const std::unique_ptr<Worker>& worker : workers_) {
         if (worker->process->state() != QProcess::NotRunning)
             worker->process->waitForFinished(kStopWaitMs);
@@ -208,6 +226,9 @@ void RenderJob::GiveVerdictWhenAllIn() {
     if (!allIn)
         return;
     status_.verdict = failed_ ? RenderVerdict::Failed : RenderVerdict::Finished;
+    // Every frame is in: a process still shutting down has nothing left to give, and is not left
+    // to take the machine from the next Update.
+    EndProcesses();
     if (verdictGiven_)
         verdictGiven_();
 }

@@ -19,7 +19,8 @@ namespace orvanel {
 // One render of the palettes: the renderer in several processes side by side, each on a share
 // of the frames. Each bitmap is moved into the program folder as a whole as soon as it is
 // complete, and the verdict comes once every frame is in: a process still shutting down after
-// its last frame delays nothing. Ending the job, or destroying it, ends every process it started.
+// its last frame delays nothing, and is ended then. Ending the job, or destroying it, ends every
+// process it started.
 class RenderJob final : public QObject, public StatusSource {
     Q_OBJECT
 public:
@@ -31,8 +32,13 @@ public:
 
     // Starts that many processes, each on a share of the frames with one render thread: the first
     // at once, false, with none left running, when it cannot start; the others from the event
-    // loop, where one that cannot start fails the render.
+    // loop once the box that shows the render has painted (Shown), or StartTheRest is called,
+    // where one that cannot start fails the render.
     [[nodiscard]] bool Start(const RenderCommand& command, int processes);
+    void StartTheRest();
+    // Tells every process to end and returns at once; nothing more of the render is done. Stop,
+    // or destroying the job, then waits for what has not yet ended.
+    void EndProcesses();
     void Stop();
     [[nodiscard]] bool Running() const;
     [[nodiscard]] const RenderStatus& Status() const { return status_; }
@@ -44,6 +50,7 @@ public:
 
     std::string StatusText() const override;
     void OnStatusChange(std::function<void()> listener) override;
+    void Shown() override { StartTheRest(); }
 
 private:
     struct Worker {
@@ -77,8 +84,10 @@ private:
     RenderStatus status_;
     bool failed_ = false;
     QTimer writtenCheck_;
-    // The processes still to start, from nextStart_ on.
+    // The processes still to start, from nextStart_ on; begun at the latest when othersDue_ ends,
+    // should no box say it has painted.
     QTimer startNext_;
+    QTimer othersDue_;
     std::size_t nextStart_ = 0;
     std::function<void()> listener_;
     std::function<void(int)> installed_;

@@ -46,11 +46,15 @@ UpdateCycle::UpdateCycle(UpdateHost host) : host_(std::move(host)) {}
 UpdateCycle::~UpdateCycle() = default;
 
 void UpdateCycle::UpdateSamples() {
-    // An earlier render still running (its box answered early) ends before anything is written.
-    job_.reset();
+    // An earlier render still running (its box answered early) is told to end at once, and its
+    // processes end beside the start-up sequence, which writes nothing of the render's; they are
+    // waited for before anything is written.
+    if (job_)
+        job_->EndProcesses();
     // Read ahead where the file has changed, beside the start-up sequence's own read of it.
     declarations_.Prepare(host_.settings().ColorIncPath, LibraryFolders(), TableNames());
     host_.runStartupSequence();
+    job_.reset();
     if (host_.colorFileUnreadable()) {
         CannotRead();
         return;
@@ -63,7 +67,7 @@ void UpdateCycle::UpdateSamples() {
         declarations_.Of(host_.settings().ColorIncPath, LibraryFolders(), TableNames());
     if (!WriteSampleInclude(host_.table(), host_.programFolder, declarations.declarations)) {
         CannotWrite(kSampleIncludeName);
-    } else if (StartRender(declarations)) {
+    } else if (StartRender(declarations, true)) {
         WaitForRender();
         if (unwatchedStart_)
             RecordWrittenSince(*unwatchedStart_);
@@ -88,14 +92,14 @@ bool UpdateCycle::StartRender() {
         return false;
     }
     return StartRender(
-        declarations_.Of(host_.settings().ColorIncPath, LibraryFolders(), TableNames()));
+        declarations_.Of(host_.settings().ColorIncPath, LibraryFolders(), TableNames()), false);
 }
 
 void UpdateCycle::ReadDeclarationsAhead() {
     declarations_.Prepare(host_.settings().ColorIncPath, LibraryFolders(), TableNames());
 }
 
-bool UpdateCycle::StartRender(const KnownDeclarations& declarations) {
+bool UpdateCycle::StartRender(const KnownDeclarations& declarations, bool boxFollows) {
     // One render at a time: a new one must not write beside the one before.
     job_.reset();
     unwatchedStart_.reset();
@@ -111,7 +115,7 @@ bool UpdateCycle::StartRender(const KnownDeclarations& declarations) {
         record_ = ReadPaletteRecord(host_.programFolder).record;
         std::vector<int> changed = PalettesToRender(host_.programFolder, record_, wanted_);
         ForgetPalettes(changed);
-        started = StartRenderer(palettes, std::move(changed));
+        started = StartRenderer(palettes, std::move(changed), boxFollows);
     }
     host_.takeFocus();
     return started;
@@ -156,7 +160,7 @@ std::vector<PaletteSource> UpdateCycle::WantedSources(int paletteCount,
     return sources;
 }
 
-bool UpdateCycle::StartRenderer(int paletteCount, std::vector<int> palettes) {
+bool UpdateCycle::StartRenderer(int paletteCount, std::vector<int> palettes, bool boxFollows) {
     std::optional<RenderCommand> command =
         MakeRenderCommand(host_.settings().PovExePath, host_.programFolder, host_.settings().Look);
     bool started = false;
@@ -169,6 +173,8 @@ bool UpdateCycle::StartRenderer(int paletteCount, std::vector<int> palettes) {
         job->OnInstalled([this](int palette) { installed_.push_back(palette); });
         job->OnVerdict([this] { RecordPalettes(installed_); });
         started = job->Start(*command, processes);
+        if (started && !boxFollows)
+            job->StartTheRest();
         if (started)
             job_ = std::move(job);
     } else if (command) {

@@ -56,15 +56,17 @@ private:
     [[nodiscard]] std::vector<std::string> LibraryFolders() const;
     // The names the declarations must answer for: the entries go into the scene by them.
     [[nodiscard]] std::span<const std::string> TableNames() const;
-    // declarations: what the colour file declares besides its colours, read once per cycle.
-    bool StartRender(const KnownDeclarations& declarations);
+    // declarations: what the colour file declares besides its colours, read once per cycle;
+    // boxFollows: the wait box follows, and the renderer's processes after the first start once
+    // it has painted.
+    bool StartRender(const KnownDeclarations& declarations, bool boxFollows);
     [[nodiscard]] bool WriteRenderFiles(int finalFrame, const std::string& headerLead,
                                         const OtherDeclarations& declarations);
     // What each palette would be rendered from now, palette 1 first.
     [[nodiscard]] std::vector<PaletteSource> WantedSources(int paletteCount,
                                                            const std::string& headerLead,
                                                            const KnownDeclarations& declarations);
-    [[nodiscard]] bool StartRenderer(int paletteCount, std::vector<int> palettes);
+    [[nodiscard]] bool StartRenderer(int paletteCount, std::vector<int> palettes, bool boxFollows);
     // Before the render: the record no longer speaks for the bitmaps about to be replaced, nor
     // for bitmaps of another palette count.
     void ForgetPalettes(const std::vector<int>& palettes);

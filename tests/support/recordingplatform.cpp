@@ -67,6 +67,7 @@ MessageAnswer RecordingPlatform::ShowWaitMessage(const MessageRequest& request,
     record();
     status.OnStatusChange(record);
     waitStatus = &status;
+    status.Shown();
     MessageAnswer answer = ShowMessage(request);
     waitStatus = nullptr;
     status.OnStatusChange({});
