@@ -51,6 +51,8 @@ void ColorFileMemo::Forget() { kept_.reset(); }
 
 LoadResult LoadColorFile(ColorTable& table, const SettingsValues& settings, LoadFailure* failure,
                          ColorFileMemo* memo) {
+    if (memo)
+        memo->SetReused(false);
     if (settings.AllColorForms) {
         // Every form follows the file's includes too, which the memo does not look at.
         if (memo)
@@ -66,6 +68,7 @@ LoadResult LoadColorFile(ColorTable& table, const SettingsValues& settings, Load
     const ColorTable* kept = memo->TableFor(stamp);
     if (kept && SystemFile::OpenForReading(settings.ColorIncPath).IsOpen()) {
         table = *kept;
+        memo->SetReused(true);
         return LoadResult::Completed;
     }
     const LoadResult result = LoadColorTable(table, settings.ColorIncPath, failure);

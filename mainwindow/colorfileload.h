@@ -34,9 +34,13 @@ public:
     void Keep(const std::optional<Stamp>& before, std::filesystem::file_time_type readStart,
               const ColorTable& table);
     void Forget();
+    // The last load took the table kept: the file is as it was read before.
+    [[nodiscard]] bool Reused() const { return reused_; }
+    void SetReused(bool reused) { reused_ = reused; }
 
 private:
     std::optional<Stamp> kept_;
+    bool reused_ = false;
     std::unique_ptr<ColorTable> table_;
 };
 

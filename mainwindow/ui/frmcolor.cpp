@@ -163,7 +163,7 @@ void FrmColor::StartupSequence() {
         return;
     }
     loadFailure_.reset();
-    tableHint_.CountUnread();
+    tableHint_.CountUnread(colorFileMemo_.Reused());
     state_.PaletteCount = ComputePaletteCount(state_.table->ColorCount);
     state_.CurrentPalette = ChoosePalette(
         ReadIniValue(settings.IniPath, settings.IniSection, kLastPaletteKey), *state_.PaletteCount);

@@ -29,7 +29,15 @@ TableHintLine::TableHintLine(const std::string& programFolder, const SharedState
     QObject::connect(&countCheck_, &QTimer::timeout, [this] { TakeCount(); });
 }
 
-void TableHintLine::CountUnread() {
+void TableHintLine::CountUnread(bool fileAsRead) {
+    const SettingsValues& settings = state_.settings;
+    // Every Update loads the file twice: a count of the file as it stands is running or taken,
+    // and a second one would only take the cores the renderers are starting on.
+    if (fileAsRead && !settings.AllColorForms && countedFile_ == settings.ColorIncPath &&
+        countedRenderer_ == settings.PovExePath)
+        return;
+    countedFile_ = settings.AllColorForms ? std::string() : settings.ColorIncPath;
+    countedRenderer_ = settings.PovExePath;
     // A count still running is not waited for: it is left to end, and its number unused.
     if (counting_.valid() && !Ready(counting_))
         superseded_.push_back(std::move(counting_));

@@ -22,8 +22,9 @@ public:
     TableHintLine(const std::string& programFolder, const SharedState& state, FrmColorUi& ui);
 
     // As a load completes: begins counting the colours it left unread, on a thread of its own;
-    // the line takes the count when it comes, so nothing waits for it.
-    void CountUnread();
+    // the line takes the count when it comes, so nothing waits for it. A file as it was when
+    // last counted, with the same renderer, is not counted again.
+    void CountUnread(bool fileAsRead);
     // After a completed load: shows the line, with the latest count taken.
     void TableLoaded();
     // The line for the table and the palettes as they are now (after an Add, say).
@@ -43,6 +44,9 @@ private:
     std::vector<std::future<UnreadColors>> superseded_;
     QTimer countCheck_;
     UnreadColors unreadColors_;
+    // The colour file and renderer of the last count begun.
+    std::string countedFile_;
+    std::string countedRenderer_;
 };
 
 } // namespace orvanel
