@@ -1,5 +1,6 @@
 #include "scenecolor.h"
 
+#include <array>
 #include <charconv>
 
 #include "colour/palettelook.h"
@@ -11,10 +12,16 @@ namespace orvanel {
 
 namespace {
 
-std::string ComponentText(const std::string& percent) {
-    // The index value the plain swatch shows.
-    const int index = ShownChannel(percent, PaletteLook::Plain);
-    return SceneNumberText(static_cast<double>(index) / 255.0);
+// The index value the plain swatch shows, as the scene's number: one of 256 texts, made once,
+// since the header and the sample include write three for each of up to 1700 entries.
+const std::string& ComponentText(const std::string& percent) {
+    static const std::array<std::string, 256> texts = [] {
+        std::array<std::string, 256> made;
+        for (int index = 0; index < 256; ++index)
+            made[index] = SceneNumberText(static_cast<double>(index) / 255.0);
+        return made;
+    }();
+    return texts[ShownChannel(percent, PaletteLook::Plain)];
 }
 
 // Filter and transmit as the window blends them: the numbers themselves.
@@ -30,13 +37,19 @@ std::string SceneNumberText(double value) {
 }
 
 std::string SceneColorText(const ColorTable& table, int i) {
-    const std::string rgb = ComponentText(table.ColorRed[i]) + ", " +
-                            ComponentText(table.ColorGreen[i]) + ", " +
-                            ComponentText(table.ColorBlue[i]);
-    if (!IsSeeThrough(table, i))
-        return "rgb <" + rgb + ">";
-    return "rgbft <" + rgb + ", " + SeeThroughText(table.ColorFilter[i]) + ", " +
-           SeeThroughText(table.ColorTransmit[i]) + ">";
+    const bool seeThrough = IsSeeThrough(table, i);
+    std::string text(seeThrough ? "rgbft <" : "rgb <");
+    text.append(ComponentText(table.ColorRed[i]))
+        .append(", ")
+        .append(ComponentText(table.ColorGreen[i]))
+        .append(", ")
+        .append(ComponentText(table.ColorBlue[i]));
+    if (seeThrough)
+        text.append(", ")
+            .append(SeeThroughText(table.ColorFilter[i]))
+            .append(", ")
+            .append(SeeThroughText(table.ColorTransmit[i]));
+    return text.append(">");
 }
 
 bool NamedInScene(std::string_view name, const OtherDeclarations& declarations) {
