@@ -45,6 +45,14 @@ void ColorFileMemo::Keep(const std::optional<Stamp>& before, fs::file_time_type 
         table_ = std::make_unique<ColorTable>();
     *table_ = table;
     kept_ = before;
+    normalized_ = false;
+}
+
+void ColorFileMemo::TakeNormalized(const ColorTable& table) {
+    if (!kept_ || normalized_)
+        return;
+    *table_ = table;
+    normalized_ = true;
 }
 
 void ColorFileMemo::Forget() { kept_.reset(); }

@@ -37,10 +37,17 @@ public:
     // The last load took the table kept: the file is as it was read before.
     [[nodiscard]] bool Reused() const { return reused_; }
     void SetReused(bool reused) { reused_ = reused; }
+    // The table kept replaced by the same table normalised, which later loads of the file as it
+    // stands then give as it is, so that a start-up sequence of a file left alone need not
+    // normalise it again.
+    void TakeNormalized(const ColorTable& table);
+    // The last load gave a table already normalised.
+    [[nodiscard]] bool GaveNormalized() const { return reused_ && normalized_; }
 
 private:
     std::optional<Stamp> kept_;
     bool reused_ = false;
+    bool normalized_ = false;
     std::unique_ptr<ColorTable> table_;
 };
 

@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "mainwindow/colorfileload.h"
 #include "support/tempfolder.h"
+#include "table/normalize.h"
 
 namespace orvanel::test {
 namespace {
@@ -62,6 +64,27 @@ TEST_F(ColorFileMemoTest, AnUnchangedSettledFileIsTakenFromTheMemo) {
     folder.Write("colors.inc", kBlue);
     fs::last_write_time(settings.ColorIncPath, settled);
     EXPECT_EQ(LastName(), "Aa");
+}
+
+// The start-up sequence hands back the table it normalised: a later load of the file left alone
+// gives that table, said to be normalised, and a changed file is read and normalised afresh.
+TEST_F(ColorFileMemoTest, TheNormalisedTableIsGivenBackForAFileLeftAlone) {
+    Settle(settings.ColorIncPath);
+    auto table = std::make_unique<ColorTable>();
+    ASSERT_EQ(LoadColorFile(*table, settings, nullptr, &memo), LoadResult::Completed);
+    EXPECT_FALSE(memo.GaveNormalized());
+    NormalizeComponents(*table);
+    memo.TakeNormalized(*table);
+    auto again = std::make_unique<ColorTable>();
+    ASSERT_EQ(LoadColorFile(*again, settings, nullptr, &memo), LoadResult::Completed);
+    EXPECT_TRUE(memo.GaveNormalized());
+    EXPECT_EQ(again->ColorRed[again->ColorCount], table->ColorRed[table->ColorCount]);
+    EXPECT_EQ(again->ColorName[again->ColorCount], "Aa");
+
+    folder.Write("colors.inc", kBlue);
+    ASSERT_EQ(LoadColorFile(*again, settings, nullptr, &memo), LoadResult::Completed);
+    EXPECT_FALSE(memo.GaveNormalized());
+    EXPECT_EQ(again->ColorName[again->ColorCount], "Bb");
 }
 
 TEST_F(ColorFileMemoTest, AFileGoneOrEveryColourFormReadIsReadAsItStands) {

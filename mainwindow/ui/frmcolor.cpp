@@ -167,7 +167,10 @@ void FrmColor::StartupSequence() {
     state_.PaletteCount = ComputePaletteCount(state_.table->ColorCount);
     state_.CurrentPalette = ChoosePalette(
         ReadIniValue(settings.IniPath, settings.IniSection, kLastPaletteKey), *state_.PaletteCount);
-    NormalizeComponents(*state_.table);
+    if (!colorFileMemo_.GaveNormalized()) {
+        NormalizeComponents(*state_.table);
+        colorFileMemo_.TakeNormalized(*state_.table);
+    }
     LoadPaletteImages();
     ShowPaletteOfStartup();
     ListColors();
