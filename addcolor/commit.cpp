@@ -51,7 +51,8 @@ void ColorCommit::Tell(const std::string& text) { host_.platform.ShowMessage({te
 
 bool ColorCommit::Commit(const ComposedColor& color) {
     const NameProblem problem = CheckNewName(
-        host_.table, color.name, DeclarationsForNewNames(host_.colorIncPath, {color.name}));
+        host_.table, color.name,
+        DeclarationsForNewNames(host_.colorIncPath, {color.name}, host_.LibraryFolders()));
     if (!NameIsAccepted(host_.platform, problem, color.name) || !AcceptSameIndexValues(color))
         return false;
     if (AnyAbove255(color)) {

@@ -27,6 +27,13 @@ struct CommitHost {
     const std::string& colorIncPath;
     Platform& platform;
     std::function<void(bool busy)> showBusy;
+    // The renderer's include folders as the settings name them now, where the colour file's
+    // includes are looked for after its own folder; none when not given.
+    std::function<std::vector<std::string>()> libraryFolders = {};
+
+    [[nodiscard]] std::vector<std::string> LibraryFolders() const {
+        return libraryFolders ? libraryFolders() : std::vector<std::string>();
+    }
 };
 
 // Appends the colours' declaration lines to the colour file in one write, after ending a last

@@ -39,9 +39,10 @@ std::string MapDeclarationText(const ColorMap& map) {
 }
 
 bool CommitMap(const ColorTable& table, const std::string& colorIncPath, Platform& platform,
-               const ColorMap& map, const AppendCalls& append) {
+               const ColorMap& map, const AppendCalls& append,
+               const std::vector<std::string>& library) {
     const NameProblem problem =
-        CheckNewName(table, map.name, DeclarationsForNewNames(colorIncPath, {map.name}));
+        CheckNewName(table, map.name, DeclarationsForNewNames(colorIncPath, {map.name}, library));
     if (!NameIsAccepted(platform, problem, map.name))
         return false;
     if (map.entries.empty()) {

@@ -27,9 +27,11 @@ struct ComposedMapEntry {
 
 // Appends the map's declaration to the colour file under the add dialog's name rules, in one
 // write that leaves the file as it was when it fails, telling the user each outcome. True when
-// the map went into the file.
+// the map went into the file. library: the renderer's include folders, where the colour file's
+// includes are looked for after its own folder.
 [[nodiscard]] bool CommitMap(const ColorTable& table, const std::string& colorIncPath,
                              Platform& platform, const ColorMap& map,
-                             const AppendCalls& append = {});
+                             const AppendCalls& append = {},
+                             const std::vector<std::string>& library = {});
 
 } // namespace orvanel

@@ -67,12 +67,13 @@ NameProblem CheckNewName(const ColorTable& table, const std::string& name,
 }
 
 OtherDeclarations DeclarationsForNewNames(const std::string& path,
-                                          const std::vector<std::string>& names) {
+                                          const std::vector<std::string>& names,
+                                          const std::vector<std::string>& library) {
     std::vector<std::string> asked;
     asked.reserve(names.size());
     for (const std::string& name : names)
         asked.emplace_back(TrimSpaces(name));
-    return OtherDeclarationsOf(path, {}, asked);
+    return OtherDeclarationsOf(path, library, asked);
 }
 
 TableIndex::TableIndex(const ColorTable& table) {

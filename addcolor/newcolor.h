@@ -31,8 +31,11 @@ enum class NameProblem {
                                        const OtherDeclarations& declarations = {});
 // What the colour file at path declares besides its colours, answering for each new name as
 // CheckNewName reads it, however many names the file declares.
-[[nodiscard]] OtherDeclarations DeclarationsForNewNames(const std::string& path,
-                                                        const std::vector<std::string>& names);
+// library: the renderer's include folders, where the file's includes are looked for after its
+// own folder.
+[[nodiscard]] OtherDeclarations
+DeclarationsForNewNames(const std::string& path, const std::vector<std::string>& names,
+                        const std::vector<std::string>& library = {});
 
 // The index values a component box stands for: its number rounded halves to even.
 struct IndexTriple {

@@ -123,11 +123,12 @@ std::string FileProblemMessage(PaletteFileProblem problem, const std::string& pa
 // What the colour file declares as it stands now, its colour lines' names among them: another
 // program may have changed it since the table was read, while the file dialog was open.
 OtherDeclarations DeclaredNow(const std::string& colorIncPath,
-                              const std::vector<PaletteLine>& lines) {
+                              const std::vector<PaletteLine>& lines,
+                              const std::vector<std::string>& library) {
     std::vector<std::string> names;
     for (const PaletteLine& line : lines)
         names.push_back(IdentifierFromName(line.name));
-    OtherDeclarations declared = DeclarationsForNewNames(colorIncPath, names);
+    OtherDeclarations declared = DeclarationsForNewNames(colorIncPath, names, library);
     auto now = std::make_unique<ColorTable>();
     if (LoadColorTable(*now, colorIncPath) != LoadResult::Completed)
         return declared;
@@ -155,8 +156,9 @@ bool ImportPalette(const CommitHost& host, const std::string& palettePath,
         host.platform.ShowMessage({FileProblemMessage(palette.problem, palettePath)});
         return false;
     }
-    ImportPlan plan =
-        PlanPaletteImport(host.table, DeclaredNow(host.colorIncPath, palette.lines), palette.lines);
+    ImportPlan plan = PlanPaletteImport(
+        host.table, DeclaredNow(host.colorIncPath, palette.lines, host.LibraryFolders()),
+        palette.lines);
     std::optional<AppendResult> written;
     if (!plan.added.empty()) {
         std::vector<Declaration> colors;

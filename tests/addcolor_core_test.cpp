@@ -95,6 +95,19 @@ TEST(CheckNewName, ALongFileRefusesTheNamesItDeclares) {
             << c.name;
 }
 
+// A name a file included from the renderer's own folders declares is refused as the scene's.
+TEST(CheckNewName, NamesOfFilesIncludedFromTheRenderersFoldersAreRefused) {
+    ColorTable table = BuiltIns();
+    const test::TempFolder own;
+    const test::TempFolder library;
+    library.Write("lib.inc", "#declare Tex = 5;\n");
+    const std::string path = own.Write("colors.inc", "#include \"lib.inc\"\n");
+    EXPECT_EQ(CheckNewName(table, "Tex", DeclarationsForNewNames(path, {"Tex"}, {library.Path()})),
+              NameProblem::AlreadyDefined);
+    EXPECT_EQ(CheckNewName(table, "Tex", DeclarationsForNewNames(path, {"Tex"})),
+              NameProblem::None);
+}
+
 TEST(IsSceneIdentifier, ReservedWordsAreRefused) {
     for (const char* word : {"aa_level", "declare", "pigment", "color", "colour", "rgb", "srgb",
                              "x", "pi", "clock", "version", "yes", "z", "include"})

@@ -171,9 +171,11 @@ TEST(AddColorDialog, WorksWithoutTheMainWindow) {
     int refills = 0;
     const PaletteLook look = PaletteLook::Plain;
     const bool escapeCloses = false;
+    const std::string povExe;
     FrmAddColor dialog({shown,
                         table,
                         colorInc,
+                        povExe,
                         look,
                         escapeCloses,
                         platform,

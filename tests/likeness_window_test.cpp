@@ -117,10 +117,17 @@ TEST(NearestLine, NoLineForATableOfOneOrNone) {
         int selected = 0;
         const PaletteLook look = PaletteLook::Plain;
         const bool escapeCloses = false;
-        FrmAddColor dialog(
-            {shown, table, colorInc, look, escapeCloses, platform, main, {}, [&selected](int) {
-                 ++selected;
-             }});
+        const std::string povExe;
+        FrmAddColor dialog({shown,
+                            table,
+                            colorInc,
+                            povExe,
+                            look,
+                            escapeCloses,
+                            platform,
+                            main,
+                            {},
+                            [&selected](int) { ++selected; }});
         dialog.ShowForSelection();
         NearestLine& line = *WindowSeam::Ui(dialog).lblNearest;
         EXPECT_TRUE(line.text().isEmpty()) << count;

@@ -7,6 +7,7 @@
 #include "base/ui/localtext.h"
 #include "base/ui/standinfonts.h"
 #include "base/ui/twips.h"
+#include "render/includepath.h"
 #include "table/conversions.h"
 #include "table/findcolor.h"
 #include "table/numbertext.h"
@@ -33,7 +34,8 @@ std::optional<int> RoundedBoxValue(const QLineEdit* box) {
 
 FrmAddColor::FrmAddColor(AddColorHost host)
     : QDialog(nullptr), host_(std::move(host)),
-      commit_({host_.table, host_.colorIncPath, host_.platform, &ShowBusyCursor}) {
+      commit_({host_.table, host_.colorIncPath, host_.platform, &ShowBusyCursor,
+               [&povExe = host_.povExePath] { return RendererLibraryFolders(povExe); }}) {
     LoadStandInFonts();
     ui_.Build(*this);
     hsv_ = new HsvBoxes(*this, ui_.txtR, ui_.txtG, ui_.txtB);

@@ -24,6 +24,9 @@ struct AddColorHost {
     const std::string& shownColorName;
     ColorTable& table;
     const std::string& colorIncPath;
+    // The renderer as the settings name it, whose include folders the colour file's includes are
+    // looked for in.
+    const std::string& povExePath;
     // How the preview shows the composed colour.
     const PaletteLook& look;
     // Whether Esc closes the window as Cancel does.

@@ -70,8 +70,8 @@ FrmColor::FrmColor(std::string programFolder, Platform& platform, QWidget* paren
     ui_.Build(*this);
     ConnectHandlers();
     exchange_ = std::make_unique<PaletteExchange>(
-        PaletteExchangeHost{*state_.table, state_.settings.ColorIncPath, programFolder_, platform_,
-                            *this, [this] { ListColors(); }});
+        PaletteExchangeHost{*state_.table, state_.settings.ColorIncPath, state_.settings.PovExePath,
+                            programFolder_, platform_, *this, [this] { ListColors(); }});
     colorMenuSections_ = ColorMenuSections();
     AddWindowKeys(*this, [this] { ShowHelp(); });
     // Key preview: the window sees every key press before the control that has the focus.
@@ -420,7 +420,8 @@ void FrmColor::cmdAddColor_Click() {
     if (!addColor_) {
         addColor_ = std::make_unique<FrmAddColor>(
             AddColorHost{selection_.ShownColorName(), *state_.table, state_.settings.ColorIncPath,
-                         state_.settings.Look, state_.settings.EscapeCloses, platform_, *this,
+                         state_.settings.PovExePath, state_.settings.Look,
+                         state_.settings.EscapeCloses, platform_, *this,
                          [this] {
                              ListColors();
                              // The table changed: the palettes show an earlier one.

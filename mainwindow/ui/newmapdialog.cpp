@@ -13,6 +13,7 @@
 
 #include "base/paths.h"
 #include "base/ui/localtext.h"
+#include "render/includepath.h"
 #include "render/mapstrips.h"
 #include "render/ui/stripsjob.h"
 #include "table/numbertext.h"
@@ -242,7 +243,9 @@ void NewMapDialog::Append() {
     std::optional<ColorMap> map = Map();
     if (!map)
         return;
-    if (CommitMap(host_.table(), host_.settings().ColorIncPath, host_.platform, *map) && appended_)
+    if (CommitMap(host_.table(), host_.settings().ColorIncPath, host_.platform, *map, {},
+                  RendererLibraryFolders(host_.settings().PovExePath)) &&
+        appended_)
         appended_();
 }
 

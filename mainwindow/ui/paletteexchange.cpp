@@ -8,6 +8,7 @@
 #include "addcolor/paletteimport.h"
 #include "base/ui/busycursor.h"
 #include "mainwindow/paletteexport.h"
+#include "render/includepath.h"
 
 namespace orvanel {
 
@@ -62,7 +63,8 @@ void PaletteExchange::Import() {
     const QString chosen = choosePath(Direction::Import);
     if (chosen.isEmpty())
         return;
-    if (ImportPalette({host_.table, host_.colorIncPath, host_.platform, &ShowBusyCursor},
+    if (ImportPalette({host_.table, host_.colorIncPath, host_.platform, &ShowBusyCursor,
+                       [this] { return RendererLibraryFolders(host_.povExePath); }},
                       PathBytes(chosen)) &&
         host_.listColors)
         host_.listColors();

@@ -16,6 +16,9 @@ namespace orvanel {
 struct PaletteExchangeHost {
     ColorTable& table;
     const std::string& colorIncPath;
+    // The renderer as the settings name it, whose include folders the colour file's includes are
+    // looked for in.
+    const std::string& povExePath;
     const std::string& programFolder;
     Platform& platform;
     // The window the file dialogs belong to.
