@@ -64,24 +64,24 @@ TEST_F(TableHintTest, TheStockFileSaysHowManyColoursWereNotReadUntilTheKeyIsOn) 
 }
 
 // Update loads the file twice: a file left as it was counted keeps its count and is not counted
-// again, and a changed one is counted afresh.
+// again (bytes no change of size or time shows stay unread), and a changed one is counted afresh.
 TEST_F(TableHintTest, AFileLeftAsItWasIsNotCountedAgain) {
+    namespace fs = std::filesystem;
     UseColorFile("#declare A = color red 1 green 0 blue 0;\n#declare B = rgb 0.5;\n");
     // Settled, as a file the user saved a while ago, so that the load keeps its table.
-    std::filesystem::last_write_time(colorInc, std::filesystem::file_time_type::clock::now() -
-                                                   std::chrono::seconds(10));
+    const fs::file_time_type settled = fs::file_time_type::clock::now() - std::chrono::seconds(10);
+    fs::last_write_time(colorInc, settled);
     Start();
     const std::string one =
         "1 colour in another form was not read: right-click and choose Read Every Colour Form.";
     EXPECT_EQ(HintText(), one);
-    WindowSeam::StartupSequence(*window);
-    EXPECT_FALSE(WindowSeam::CountingUnread(*window));
+    WriteBytes(colorInc, "#declare A = rgb <1, 0, 0>; //xxxxxxxxxx\n#declare B = rgb 0.5;\n");
+    fs::last_write_time(colorInc, settled);
+    RunStartupSequence(*window);
     EXPECT_EQ(HintText(), one);
 
     WriteColorFile("#declare A = rgb 1;\n#declare B = rgb 0.5;\n");
-    WindowSeam::StartupSequence(*window);
-    EXPECT_TRUE(WindowSeam::CountingUnread(*window));
-    AwaitUnreadCount(*window);
+    RunStartupSequence(*window);
     EXPECT_EQ(HintText(), "2 colours in other forms were not read: right-click and choose Read "
                           "Every Colour Form.");
 }
