@@ -126,6 +126,7 @@ OtherDeclarations DeclaredNow(const std::string& colorIncPath,
                               const std::vector<PaletteLine>& lines,
                               const std::vector<std::string>& library) {
     std::vector<std::string> names;
+    names.reserve(lines.size());
     for (const PaletteLine& line : lines)
         names.push_back(IdentifierFromName(line.name));
     OtherDeclarations declared = DeclarationsForNewNames(colorIncPath, names, library);

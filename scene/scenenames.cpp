@@ -5,7 +5,7 @@
 namespace orvanel {
 
 SceneNames::Entry& SceneNames::At(std::uint32_t entry) const {
-    const std::uint32_t block = std::bit_width(entry / kFirstBlock + 1) - 1;
+    const std::uint32_t block = BlockOf(entry);
     return blocks_[block][entry - kFirstBlock * ((std::uint32_t{1} << block) - 1)];
 }
 
@@ -44,10 +44,10 @@ void SceneNames::Grow() {
 }
 
 std::uint32_t SceneNames::Added(std::string_view name, std::uint64_t hash) {
-    if (2 * (count_ + 1) > slots_.size())
+    if (2 * (std::size_t{count_} + 1) > slots_.size())
         Grow();
     const std::uint32_t entry = count_++;
-    const auto block = static_cast<std::size_t>(std::bit_width(entry / kFirstBlock + 1) - 1);
+    const std::size_t block = BlockOf(entry);
     if (block == blocks_.size())
         blocks_.push_back(std::make_unique<Entry[]>(std::size_t{kFirstBlock} << block));
     At(entry).name.assign(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -82,6 +83,12 @@ private:
     [[nodiscard]] std::uint32_t Added(std::string_view name, std::uint64_t hash);
     void Grow();
     [[nodiscard]] Entry& At(std::uint32_t entry) const;
+    // The block that holds the entry: the one past kFirstBlock * (2^b - 1). The width is never
+    // 0, as entry / kFirstBlock + 1 never is, but the guard says so to the analyser too.
+    [[nodiscard]] static std::uint32_t BlockOf(std::uint32_t entry) {
+        const auto width = static_cast<std::uint32_t>(std::bit_width(entry / kFirstBlock + 1));
+        return width > 0 ? width - 1 : 0;
+    }
 
     std::shared_ptr<const SceneNames> under_;
     // Block b holds entries kFirstBlock * (2^b - 1) onwards, kFirstBlock * 2^b of them.

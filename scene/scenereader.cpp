@@ -115,9 +115,12 @@ void SceneReader::PushFrame(Frame frame) {
 }
 
 void SceneReader::PopFrame() {
+    // The colour file's own frame stays to the end of the reading.
+    if (frames_.size() <= 1)
+        return;
     frames_.pop_back();
     scopes_.pop_back();
-    top_ = frames_.empty() ? nullptr : &frames_.back();
+    top_ = &frames_.back();
 }
 
 // Does the directives and enters the macros that stand next, and leaves ended files and macro
