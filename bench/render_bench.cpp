@@ -22,6 +22,7 @@
 #include "base/filewrite.h"
 #include "benchfiles.h"
 #include "mainwindow/ui/frmcolor.h"
+#include "pinnedrun.h"
 #include "render/renderheader.h"
 #include "render/renderini.h"
 #include "table/colortable.h"
@@ -30,10 +31,6 @@
 
 namespace orvanel::bench {
 namespace {
-
-constexpr const char* kPinned = "--pinned";
-// Long enough for every renderer of a render to end after its verdict.
-constexpr int kSettleMs = 1000;
 
 // Answers the wait box once the renderer has given its verdict, noting how long that took.
 class TimingPlatform final : public Platform {
@@ -72,11 +69,6 @@ public:
     qint64 verdictMs = 0;
     std::string verdict;
 };
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // One frame of the same scene and files, by one renderer process, as the program would start it.
 double SingleFrameMs(const std::string& folder, const std::string& povray) {
@@ -173,21 +165,6 @@ void MeasureBox(int others, int runs, const std::string& povray) {
                 others, Median(boxes));
     std::fflush(stdout);
     std::filesystem::remove_all(folder);
-}
-
-// The same measurement again in a process of its own, it and every renderer it starts kept to
-// the first two cores.
-int RunPinned(const char* self, int runs) {
-    QProcess pinned;
-    pinned.setProcessChannelMode(QProcess::ForwardedChannels);
-    pinned.start("taskset", {"-c", "0,1", QString::fromLocal8Bit(self), QString::number(runs),
-                             QString::fromLatin1(kPinned)});
-    if (!pinned.waitForStarted()) {
-        std::fprintf(stderr, "taskset is needed to pin the render to two cores\n");
-        return 1;
-    }
-    pinned.waitForFinished(-1);
-    return pinned.exitCode();
 }
 
 } // namespace

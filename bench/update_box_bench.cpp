@@ -24,14 +24,12 @@
 #include "base/ui/desktopplatform.h"
 #include "benchfiles.h"
 #include "mainwindow/ui/frmcolor.h"
+#include "pinnedrun.h"
 #include "tests/support/windowseam.h"
 
 namespace orvanel::bench {
 namespace {
 
-constexpr const char* kPinned = "--pinned";
-// Long enough for every renderer of a render to end after its verdict.
-constexpr int kSettleMs = 1000;
 constexpr int kVerdictCheckMs = 2;
 
 // The program's own boxes, the wait box timed to its first paint and answered once the renderer
@@ -85,11 +83,6 @@ private:
     DesktopPlatform desktop_;
 };
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // A program folder of its own, whose colour file holds 1690 colours (12 palettes) and then that
 // many declarations of other things.
 std::filesystem::path MakeFolder(int others, const std::string& povray) {
@@ -137,21 +130,6 @@ void Measure(const char* what, int others, int settleMs, int runs, const std::st
                 verdict.substr(verdict.find('\r') + 1).c_str());
     std::fflush(stdout);
     std::filesystem::remove_all(folder);
-}
-
-// The same measurement again in a process of its own, it and every renderer it starts kept to
-// the first two cores.
-int RunPinned(const char* self, int runs) {
-    QProcess pinned;
-    pinned.setProcessChannelMode(QProcess::ForwardedChannels);
-    pinned.start("taskset", {"-c", "0,1", QString::fromLocal8Bit(self), QString::number(runs),
-                             QString::fromLatin1(kPinned)});
-    if (!pinned.waitForStarted()) {
-        std::fprintf(stderr, "taskset is needed to pin the render to two cores\n");
-        return 1;
-    }
-    pinned.waitForFinished(-1);
-    return pinned.exitCode();
 }
 
 } // namespace
