@@ -3,6 +3,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "base/filestamp.h"
 #include "base/systemfile.h"
 #include "render/includepath.h"
 
@@ -22,13 +23,10 @@ std::optional<ColorFileMemo::Stamp> ColorFileMemo::StampOf(const std::string& pa
     std::error_code error;
     if (!fs::is_regular_file(path, error))
         return std::nullopt;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error)
+    const std::optional<FileStamp> file = FileStampOf(path);
+    if (!file)
         return std::nullopt;
-    const fs::file_time_type written = fs::last_write_time(path, error);
-    if (error)
-        return std::nullopt;
-    return Stamp{path, size, written};
+    return Stamp{path, file->size, file->written};
 }
 
 const ColorTable* ColorFileMemo::TableFor(const std::optional<Stamp>& now) const {

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <system_error>
 
+#include "base/filestamp.h"
 #include "palettestamp.h"
 
 namespace orvanel {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -45,15 +43,11 @@ void DeclarationCache::DropRead() {
 
 std::optional<DeclarationCache::Stamp>
 DeclarationCache::StampOf(const std::string& path, const std::vector<std::string>& library) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error)
+    const std::optional<FileStamp> file = FileStampOf(path);
+    if (!file)
         return std::nullopt;
-    const fs::file_time_type written = fs::last_write_time(path, error);
-    if (error)
-        return std::nullopt;
-    return Stamp{path, size, static_cast<std::int64_t>(written.time_since_epoch().count()),
-                 library};
+    return Stamp{path, file->size,
+                 static_cast<std::int64_t>(file->written.time_since_epoch().count()), library};
 }
 
 void DeclarationCache::Prepare(const std::string& path, const std::vector<std::string>& library,

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 
+#include "base/filestamp.h"
 #include "scenereader.h"
 #include "table/builtins.h"
 #include "table/numbertext.h"
@@ -51,11 +52,11 @@ std::shared_ptr<const SceneNames> StockNames(const std::string& folder,
     static std::mutex guard;
     static std::map<std::string, Prelude> read;
     const fs::path stock = fs::path(folder) / "colors.inc";
-    std::error_code error;
-    const fs::file_time_type written = fs::last_write_time(stock, error);
-    const std::uintmax_t size = error ? 0 : fs::file_size(stock, error);
-    if (error)
+    const std::optional<FileStamp> file = FileStampOf(stock);
+    if (!file)
         return nullptr;
+    const fs::file_time_type written = file->written;
+    const std::uintmax_t size = file->size;
     {
         std::lock_guard lock(guard);
         auto at = read.find(folder);
